@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("threetables-sim: no commands yet");
+  return 0;
+}
