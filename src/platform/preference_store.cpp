@@ -32,4 +32,9 @@ bool MemoryPreferenceStore::HasKey(std::string_view key) const { return find(key
 void MemoryPreferenceStore::DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
 void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
 
+std::unique_ptr<PreferenceStore> open_preference_store(const std::string& path) {
+  (void)path;  // replaced by the SQLite store as soon as it lands
+  return std::make_unique<MemoryPreferenceStore>();
+}
+
 }  // namespace engine

@@ -43,4 +43,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
   std::unordered_map<std::string, Value> values_;
 };
 
+// The saved game's store at `path`: SQLite, or a fresh in-memory store with a clear message
+// when the file cannot be used at all.
+std::unique_ptr<PreferenceStore> open_preference_store(const std::string& path);
+
 }  // namespace engine

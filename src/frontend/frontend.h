@@ -1,0 +1,2 @@
+#pragma once
+// The SDL2 view over the engine layer.

@@ -1,0 +1,40 @@
+#include "platform/component.h"
+
+#include <cstdio>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace engine {
+
+namespace detail {
+void empty_ref_dereferenced(const char* type_name) {
+  log_error("a reference to a destroyed or missing {} was dereferenced", type_name);
+  std::fprintf(stderr, "fatal: a reference to a destroyed or missing %s was dereferenced\n", type_name);
+  std::abort();
+}
+}  // namespace detail
+
+Transform& Component::transform() const { return object_->transform(); }
+Scene& Component::scene() const { return object_->scene(); }
+
+bool Component::isActiveAndEnabled() const { return enabled && object_ && object_->activeInHierarchy(); }
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  Scene& s = scene();
+  if (destroying_ || object_->is_destroying() || !object_->activeInHierarchy()) {
+    log_debug("routine not started: {} is inactive or being destroyed", object_->name);
+    return {};
+  }
+  return s.routines().start(*this, std::move(routine), s.time(), s.realtime(), s.frame());
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+  if (handle) scene().routines().stop(handle);
+}
+
+void Component::StopAllCoroutines() { scene().routines().stop_all(*this); }
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// A scene object: a name, an active flag, a transform and the components it owns.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Lifetime {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  // Deactivating stops the routines of every component below; activating wakes components
+  // that never woke and queues their Start.
+  void SetActive(bool active);
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+  // The first component of type T or of a class derived from it; nullptr if none.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+  }
+  // Depth first, this object included.
+  template <class T>
+  T* GetComponentInChildren(bool include_inactive = false) const {
+    if (!include_inactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (GameObject* child : transform_.children()) {
+      if (auto* t = child->GetComponentInChildren<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  bool is_destroying() const { return destroying_; }
+  bool persistent() const { return persistent_; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> component);
+
+  Scene* scene_;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace engine

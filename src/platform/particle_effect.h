@@ -1,0 +1,30 @@
+#pragma once
+// A particle effect: play, stop, is playing. The frontend draws a cheap burst while it plays.
+#include <string>
+
+#include "platform/component.h"
+
+namespace engine {
+
+class ParticleEffect : public Component {
+ public:
+  ENGINE_COMPONENT(ParticleEffect)
+  std::string effect = "sparkle";  // look: "smoke", "fire", "sparkle", "confetti", ...
+  Color color{1, 0.9f, 0.4f, 1};
+  bool loop = false;
+  double duration = 1.0;           // seconds of game time for a burst that does not loop
+  bool playOnAwake = false;
+
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  double age() const { return age_; }
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool playing_ = false;
+  double age_ = 0;
+};
+
+}  // namespace engine

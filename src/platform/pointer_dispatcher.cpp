@@ -1,0 +1,189 @@
+#include "platform/pointer_dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/box_area.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+const Canvas* screen_canvas_of(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->transform().parent()) {
+    if (const Canvas* c = o->GetComponent<Canvas>()) return c->screenSpace ? c : nullptr;
+  }
+  return nullptr;
+}
+
+// Sibling-index path from the root: later paths draw on top.
+std::vector<int> hierarchy_path(const Scene& scene, const GameObject& object) {
+  std::vector<int> path;
+  const GameObject* o = &object;
+  for (; o->transform().parent(); o = o->transform().parent()) path.push_back(o->transform().GetSiblingIndex());
+  const auto& all = scene.objects();
+  const auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.get() == o; });
+  path.push_back(static_cast<int>(it - all.begin()));
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+void collect_ui_hits(const GameObject& object, Vec2 canvas_point, std::vector<const GameObject*>& hits) {
+  if (!object.activeInHierarchy() || object.is_destroying()) return;
+  const Image* image = object.GetComponent<Image>();
+  if (image && image->enabled && image->raycastTarget) {
+    Vec2 min, max;
+    if (PointerDispatcher::screen_rect_of(object, min, max)) {
+      // screen_rect_of gives screen pixels; compare in the same space.
+      const Vec2 screen{canvas_point.x + kScreenWidth / 2, kScreenHeight / 2 - canvas_point.y};
+      if (screen.x >= min.x && screen.x <= max.x && screen.y >= min.y && screen.y <= max.y) hits.push_back(&object);
+    }
+  }
+  for (const GameObject* child : object.transform().children()) collect_ui_hits(*child, canvas_point, hits);
+}
+
+GameObject* ui_hit(Scene& scene, Vec2 screen) {
+  const Vec2 canvas_point{screen.x - kScreenWidth / 2, kScreenHeight / 2 - screen.y};
+  std::vector<std::pair<int, const GameObject*>> canvases;
+  for (GameObject* root : scene.roots()) {
+    const Canvas* c = root->GetComponent<Canvas>();
+    if (c && c->screenSpace && root->activeInHierarchy()) canvases.emplace_back(c->sortingOrder, root);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [order, root] : canvases) {
+    std::vector<const GameObject*> hits;
+    collect_ui_hits(*root, canvas_point, hits);
+    if (!hits.empty()) return const_cast<GameObject*>(hits.back());  // drawn last = on top
+  }
+  return nullptr;
+}
+
+int draw_order_of(const GameObject& object) {
+  if (const SpriteRenderer* s = object.GetComponent<SpriteRenderer>()) return s->sortingOrder;
+  for (const GameObject* o = &object; o; o = o->transform().parent()) {
+    if (const Canvas* c = o->GetComponent<Canvas>()) return c->sortingOrder;
+  }
+  return 0;
+}
+
+GameObject* world_hit(Scene& scene, Vec2 screen) {
+  const Camera* camera = scene.mainCamera();
+  if (!camera) return nullptr;
+  const Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  GameObject* best = nullptr;
+  int best_order = 0;
+  std::vector<int> best_path;
+  for (const auto& ref : scene.areas()) {
+    BoxArea* area = ref.get();
+    if (!area || !area->enabled) continue;
+    GameObject& object = area->gameObject();
+    if (object.is_destroying() || !object.activeInHierarchy() || screen_canvas_of(object)) continue;
+    if (!area->world_rect().contains(world.xy())) continue;
+    const int order = draw_order_of(object);
+    if (best && order < best_order) continue;
+    auto path = hierarchy_path(scene, object);
+    if (best && order == best_order && path < best_path) continue;
+    best = &object;
+    best_order = order;
+    best_path = std::move(path);
+  }
+  return best;
+}
+
+GameObject* with_button(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->transform().parent()) {
+    if (o->GetComponent<Button>()) return o;
+  }
+  return hit;
+}
+
+template <class Fn>
+void for_enabled_components(GameObject& object, Fn fn) {
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    Component& c = *object.components()[i];
+    if (c.enabled) fn(c);
+  }
+}
+
+}  // namespace
+
+bool PointerDispatcher::screen_rect_of(const GameObject& object, Vec2& min, Vec2& max) {
+  if (!screen_canvas_of(object)) return false;
+  Vec2 size{0, 0};
+  if (const Image* image = object.GetComponent<Image>()) size = image->size;
+  const Vec3 s = object.transform().lossyScale();
+  const Vec3 p = object.transform().position();
+  const float hx = std::abs(size.x * s.x) / 2, hy = std::abs(size.y * s.y) / 2;
+  const Vec2 center{p.x + kScreenWidth / 2, kScreenHeight / 2 - p.y};
+  min = {center.x - hx, center.y - hy};
+  max = {center.x + hx, center.y + hy};
+  return true;
+}
+
+GameObject* PointerDispatcher::hit_test(Scene& scene, Vec2 screen) {
+  if (GameObject* ui = ui_hit(scene, screen)) return with_button(ui);
+  return world_hit(scene, screen);
+}
+
+void PointerDispatcher::down(Scene& scene, Vec2 screen) {
+  position_ = screen;
+  if (held_) return;  // one pointer: a second press while held is ignored
+  held_ = true;
+  GameObject* hit = hit_test(scene, screen);
+  captured_ = hit;
+  pressed_button_.reset();
+  if (!hit) return;
+  if (Button* button = hit->GetComponent<Button>(); button && button->interactable && button->enabled)
+    pressed_button_ = button;
+  const PointerEvent event{screen};
+  for_enabled_components(*hit, [&](Component& c) { c.OnPointerDown(event); });
+}
+
+void PointerDispatcher::drag(Vec2 screen) {
+  position_ = screen;
+  GameObject* object = captured_.get();
+  if (!held_ || !object) return;
+  const PointerEvent event{screen};
+  for_enabled_components(*object, [&](Component& c) { c.OnPointerDrag(event); });
+}
+
+void PointerDispatcher::up(Scene& scene, Vec2 screen) {
+  position_ = screen;
+  if (!held_) return;
+  held_ = false;
+  GameObject* object = captured_.get();
+  captured_.reset();
+  if (!object) return;
+  const PointerEvent event{screen};
+  for_enabled_components(*object, [&](Component& c) { c.OnPointerUp(event); });
+  Button* button = pressed_button_.get();
+  pressed_button_.reset();
+  if (!button || !button->interactable || !button->isActiveAndEnabled()) return;
+  GameObject* over = hit_test(scene, screen);
+  if (over && over->transform().IsChildOf(button->gameObject())) button->Click();
+}
+
+void PointerDispatcher::step(Scene& scene) {
+  auto events = std::move(queue_);
+  queue_.clear();
+  bool moved = false;
+  for (const auto& e : events) {
+    switch (e.action) {
+      case PointerAction::Down: down(scene, e.screen); break;
+      case PointerAction::Move:
+        drag(e.screen);
+        moved = true;
+        break;
+      case PointerAction::Up: up(scene, e.screen); break;
+    }
+  }
+  // A held pointer drags every frame, moved or not.
+  if (held_ && !moved) drag(position_);
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+// A scene owns its objects and runs one frame at a time in a fixed order (see Scene::Step).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/contact_tracker.h"
+#include "platform/game_object.h"
+#include "platform/pointer_dispatcher.h"
+#include "platform/routine_scheduler.h"
+#include "platform/tween.h"
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class BoxArea;
+class Animator;
+
+enum class Key { Back };
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name, int build_index);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return build_index_; }
+  Runtime& runtime() const { return *runtime_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Copies `original` with all its children and components. References inside the copied
+  // tree are re-pointed to the copy; references outside stay. The copy wakes now and starts
+  // in the next frame.
+  GameObject& Instantiate(const GameObject& original, std::optional<Vec3> world_position = {},
+                          GameObject* parent = nullptr);
+  // Destruction happens at the end of the frame; until then the object is still there.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Marks an object (a root) to survive scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Lookups. Without include_inactive only objects active in the hierarchy are found.
+  GameObject* Find(std::string_view name, bool include_inactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool include_inactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroying_ || (!include_inactive && !o->activeInHierarchy())) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (o->destroying_ || (!include_inactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  // Every live object, in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> roots() const;
+  std::size_t object_count() const { return objects_.size(); }
+
+  Camera* mainCamera() const;
+
+  // One frame of `dt` real seconds; game time advances by dt times the runtime's time scale.
+  void Step(double dt);
+  // Runs Awake of everything the builder made; called once after the scene is built.
+  void finish_build();
+
+  double time() const { return time_; }              // game seconds since the scene loaded
+  double deltaTime() const { return delta_time_; }   // game seconds of this frame
+  double realtime() const { return real_time_; }     // unscaled seconds since the scene loaded
+  double realDeltaTime() const { return real_delta_; }
+  std::uint64_t frame() const { return frame_; }
+
+  bool GetKeyDown(Key key) const { return key == Key::Back && back_down_; }
+  void post_key(Key key) {
+    if (key == Key::Back) back_queued_ = true;
+  }
+
+  PointerDispatcher& pointer() { return pointer_; }
+  ContactTracker& contacts() { return contacts_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenRunner& tweens() { return tweens_; }
+
+  // Takes over the objects of another scene that are marked to survive loads.
+  void adopt_persistent_objects(Scene& old_scene);
+
+  // Live areas and animators, registered when attached (so no frame searches for them).
+  const std::vector<Ref<BoxArea>>& areas() const { return areas_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void queue_awake_and_start(GameObject& object);
+  void wake(Component& component);
+  void run_starts();
+  void run_updates();
+  void advance_animators(double scaled_dt, double real_dt);
+  void end_of_frame();
+  void mark_destroying(GameObject& object);
+  void destroy_now(GameObject& object);
+  void destroy_component_now(Component& component);
+  void notify_deactivated(GameObject& object);
+  void register_component(Component& component);
+  GameObject& clone_tree(const GameObject& original, GameObject* parent, detail::CloneContext& ctx,
+                         std::vector<GameObject*>& made);
+
+  Runtime* runtime_;
+  std::string name_;
+  int build_index_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<Component>> pending_start_;
+  std::vector<Ref<GameObject>> destroy_objects_;
+  std::vector<Ref<Component>> destroy_components_;
+  bool building_ = true;
+  double time_ = 0, delta_time_ = 0, real_time_ = 0, real_delta_ = 0;
+  std::uint64_t frame_ = 0;
+  bool back_queued_ = false, back_down_ = false;
+
+  std::vector<Ref<BoxArea>> areas_;
+  std::vector<Ref<Animator>> animators_;
+  bool tearing_down_ = false;
+
+  ContactTracker contacts_;
+  PointerDispatcher pointer_;
+  RoutineScheduler routines_;
+  TweenRunner tweens_;
+};
+
+}  // namespace engine

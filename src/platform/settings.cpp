@@ -1,0 +1,357 @@
+#include "platform/settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool has_control_chars(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+  }
+  return false;
+}
+
+bool is_web_address(std::string_view text) {
+  const auto scheme_end = text.find("://");
+  if (scheme_end == std::string_view::npos) return false;
+  const std::string_view scheme = text.substr(0, scheme_end);
+  const std::string_view rest = text.substr(scheme_end + 3);
+  if (scheme != "http" && scheme != "https") return false;
+  if (rest.empty() || rest.front() == '/' || text.size() > 2048) return false;
+  return text.find(' ') == std::string_view::npos && !has_control_chars(text);
+}
+
+bool is_host_name(std::string_view text) {
+  if (text.empty() || text.size() > 253) return false;
+  for (const char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool is_mail_address(std::string_view text) {
+  const auto at = text.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 >= text.size()) return false;
+  if (text.find('@', at + 1) != std::string_view::npos || text.size() > 254) return false;
+  for (const char c : text) {
+    if (c == ' ' || c == '<' || c == '>' || c == ',' || c == ';') return false;
+  }
+  return !has_control_chars(text) && is_host_name(text.substr(at + 1));
+}
+
+bool is_plain_text(std::string_view text) { return !text.empty() && text.size() <= 256 && !has_control_chars(text); }
+
+// What a wrong value looked like, short enough for one line.
+std::string shown(const json& value) {
+  std::string text = value.dump();
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+std::string path_from_env(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && fs::path(value).is_absolute() ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+// Reads typed values from the parsed tree by dotted key path and reports what is wrong.
+class SettingsReader {
+ public:
+  SettingsReader(const json& root, Settings& settings) : root_(root), settings_(settings) {}
+
+  void Text(const std::string& key, std::string& out, const std::function<bool(std::string_view)>& valid,
+            const char* expected) {
+    const json* value = Find(key);
+    if (!value) return;
+    if (!value->is_string() || !valid(value->get_ref<const std::string&>())) {
+      Wrong(key, expected, *value);
+      return;
+    }
+    out = value->get<std::string>();
+  }
+
+  void Url(const std::string& key, std::string& out) {
+    Text(key, out, is_web_address, "expected an http or https address");
+  }
+
+  void UrlList(const std::string& key, std::vector<std::string>& out) {
+    const json* value = Find(key);
+    if (!value) return;
+    if (!value->is_array()) {
+      Wrong(key, "expected a list of http or https addresses", *value);
+      return;
+    }
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < value->size(); ++i) {
+      const json& entry = (*value)[i];
+      if (entry.is_string() && is_web_address(entry.get_ref<const std::string&>())) {
+        kept.push_back(entry.get<std::string>());
+      } else {
+        Wrong(key + "[" + std::to_string(i) + "]", "expected an http or https address", entry);
+      }
+    }
+    out = std::move(kept);
+  }
+
+  void Integer(const std::string& key, int& out, int min, int max) {
+    const json* value = Find(key);
+    if (!value) return;
+    const std::string expected = "expected an integer " + std::to_string(min) + "-" + std::to_string(max);
+    if (!value->is_number_integer()) {
+      Wrong(key, expected.c_str(), *value);
+      return;
+    }
+    const auto number = value->get<long long>();
+    if (number < min || number > max) {
+      Wrong(key, expected.c_str(), *value);
+      return;
+    }
+    out = static_cast<int>(number);
+  }
+
+  void Number(const std::string& key, double& out, double min, double max) {
+    const json* value = Find(key);
+    if (!value) return;
+    std::ostringstream expected;
+    expected << "expected a number " << min << "-" << max;
+    if (!value->is_number() || value->get<double>() < min || value->get<double>() > max) {
+      Wrong(key, expected.str().c_str(), *value);
+      return;
+    }
+    out = value->get<double>();
+  }
+
+  // Names keys nobody reads (usually a typo) so the user learns why a setting has no effect.
+  void ReportUnknown(const json& object, const std::string& prefix) {
+    for (const auto& [name, value] : object.items()) {
+      const std::string key = prefix.empty() ? name : prefix + "." + name;
+      if (key == "mail.password") {
+        settings_.Report(settings_.path_.string() + ": mail.password: passwords are not read from this file; set " +
+                         Settings::kPasswordVariable + " or mail.password_file (value ignored)");
+      } else if (known_.count(key)) {
+        continue;
+      } else if (IsSection(key)) {
+        if (value.is_object()) ReportUnknown(value, key);
+      } else {
+        settings_.Report(settings_.path_.string() + ": " + key + ": unknown setting, ignored");
+      }
+    }
+  }
+
+ private:
+  const json* Find(const std::string& key) {
+    known_.insert(key);
+    const json* node = &root_;
+    std::string walked;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t dot = key.find('.', start);
+      const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+      if (!node->is_object()) {
+        if (reported_sections_.insert(walked).second) Wrong(walked, "expected an object", *node);
+        return nullptr;
+      }
+      const auto it = node->find(part);
+      if (it == node->end()) return nullptr;
+      node = &*it;
+      walked = walked.empty() ? part : walked + "." + part;
+      if (dot == std::string::npos) return node;
+      start = dot + 1;
+    }
+  }
+
+  bool IsSection(const std::string& key) const {
+    const std::string prefix = key + ".";
+    for (const std::string& known : known_) {
+      if (known.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
+  }
+
+  void Wrong(const std::string& key, const char* expected, const json& got) {
+    settings_.Report(settings_.path_.string() + ": " + key + ": " + expected + ", got " + shown(got) +
+                     "; using the default");
+  }
+
+  const json& root_;
+  Settings& settings_;
+  std::set<std::string> known_;
+  std::set<std::string> reported_sections_;
+};
+
+Settings::Settings() : Settings(DefaultPath()) {}
+
+Settings::Settings(fs::path path) : path_(std::move(path)) {
+  Load();
+  ReadPassword();
+}
+
+fs::path Settings::DefaultPath() {
+  fs::path base = path_from_env("XDG_CONFIG_HOME");
+  if (base.empty()) {
+    const char* home = std::getenv("HOME");
+    base = fs::path(home && *home ? home : ".") / ".config";
+  }
+  return base / "threetables" / "settings.json";
+}
+
+void Settings::Report(std::string message) {
+  log_warn("{}", message);
+  problems_.push_back(std::move(message));
+}
+
+namespace {
+
+// 1-based line and column of a byte offset.
+std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t offset) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// The parser's own explanation without its prefix and position.
+std::string parse_detail(const std::string& what) {
+  const auto column = what.find("column ");
+  const auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+void Settings::Load() {
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) {
+    log_info("no settings file at {}; using defaults", path_.string());
+    return;
+  }
+  std::ifstream in(path_, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!in) {
+    Report(path_.string() + ": cannot be read; using defaults");
+    return;
+  }
+  const std::string text = buffer.str();
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    const auto [line, column] = line_and_column(text, e.byte == 0 ? 0 : e.byte - 1);
+    Report(path_.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+           parse_detail(e.what()) + "; using defaults");
+    return;
+  }
+  if (!root.is_object()) {
+    Report(path_.string() + ": expected an object at the top, got " + shown(root) + "; using defaults");
+    return;
+  }
+
+  SettingsReader reader(root, *this);
+  reader.Text("game.title", game_title_, is_plain_text, "expected a non-empty line of text");
+  reader.Url("web.privacy_policy", web_.privacy_policy);
+  reader.Url("web.rate_us", web_.rate_us);
+  reader.Url("web.more_games", web_.more_games);
+  reader.UrlList("web.promoted_games", web_.promoted_games);
+  const std::pair<const char*, AdNetworkIds*> networks[] = {{"ads.mediation", &ads_.mediation},
+                                                            {"ads.second_network", &ads_.second_network}};
+  for (const auto& [section, ids] : networks) {
+    const std::string prefix = section;
+    reader.Text(prefix + ".app_id", ids->app_id, is_plain_text, "expected an identifier");
+    reader.Text(prefix + ".banner_id", ids->banner_id, is_plain_text, "expected an identifier");
+    reader.Text(prefix + ".interstitial_id", ids->interstitial_id, is_plain_text, "expected an identifier");
+    reader.Text(prefix + ".rewarded_id", ids->rewarded_id, is_plain_text, "expected an identifier");
+  }
+  reader.Text("ads.video_network.game_id", ads_.video_game_id, is_plain_text, "expected an identifier");
+  reader.Text("ads.video_network.video_placement", ads_.video_placement, is_plain_text, "expected a placement name");
+  reader.Text("ads.video_network.rewarded_video_placement", ads_.rewarded_video_placement, is_plain_text,
+              "expected a placement name");
+  reader.Number("ad_simulation.load_latency_seconds", ad_simulation_.load_latency_seconds, 0.0, 60.0);
+  reader.Number("ad_simulation.fill_rate", ad_simulation_.fill_rate, 0.0, 1.0);
+  reader.Number("ad_simulation.failure_rate", ad_simulation_.failure_rate, 0.0, 1.0);
+  reader.Text("mail.host", mail_.host, is_host_name, "expected a host name");
+  reader.Integer("mail.port", mail_.port, 1, 65535);
+  reader.Text("mail.account", mail_.account, is_plain_text, "expected a user name");
+  reader.Text("mail.sender", mail_.sender, is_mail_address, "expected a mail address");
+  reader.Text("mail.recipient", mail_.recipient, is_mail_address, "expected a mail address");
+  reader.Number("mail.connect_timeout_seconds", mail_.connect_timeout_seconds, 1.0, 600.0);
+  reader.Number("mail.total_timeout_seconds", mail_.total_timeout_seconds, 1.0, 3600.0);
+  reader.Text("mail.password_file", mail_.password_file, is_plain_text, "expected a file path");
+  reader.ReportUnknown(root, "");
+}
+
+void Settings::ReadPassword() {
+  const char* from_env = std::getenv(kPasswordVariable);
+  if (from_env && *from_env) {
+    mail_password_ = std::string(from_env);
+    log_info("mail password taken from {}", kPasswordVariable);
+    return;
+  }
+  if (mail_.password_file.empty()) return;
+  fs::path file = mail_.password_file;
+  if (file.is_relative()) file = path_.parent_path() / file;
+  const std::string where = path_.string() + ": mail.password_file: " + file.string();
+
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Report(where + ": cannot be opened; mail is not configured");
+    return;
+  }
+  struct stat info {};
+  // The checks run on the opened file, so it cannot be swapped between check and read.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Report(where + ": not a regular file; refused");
+    return;
+  }
+  if (info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
+    ::close(fd);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    Report(where + ": must belong to this user and be readable by the owner only (mode " + mode +
+           "); refused, run chmod 600 on it");
+    return;
+  }
+  std::string secret;
+  char chunk[512];
+  ssize_t got = 0;
+  while (secret.size() < 4096 && (got = ::read(fd, chunk, sizeof chunk)) > 0) {
+    secret.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  while (!secret.empty() && (secret.back() == '\n' || secret.back() == '\r')) secret.pop_back();
+  if (got < 0 || secret.empty()) {
+    Report(where + ": empty or unreadable; mail is not configured");
+    return;
+  }
+  mail_password_ = std::move(secret);
+  log_info("mail password read from {}", file.string());
+}
+
+}  // namespace engine

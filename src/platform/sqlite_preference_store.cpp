@@ -1,0 +1,417 @@
+#include "platform/sqlite_preference_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks our files in the SQLite header, so a foreign database is told apart from a save.
+constexpr int kApplicationId = 0x54544731;  // "TTG1"
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSelectSql = "SELECT type, value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDeleteKeySql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kCreateSchemaSql =
+    "BEGIN;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id = 1414809393;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1414809393);
+
+// Resets a cached statement when the call that stepped it is done.
+struct StatementReset {
+  sqlite3_stmt* stmt;
+  ~StatementReset() { sqlite3_reset(stmt); }
+};
+
+// string_view::data() of an empty view may be null, which SQLite would bind as NULL.
+const char* text_data(std::string_view text) { return text.data() ? text.data() : ""; }
+
+bool is_damage_code(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Runs one statement and collects the first column of every row.
+int query_rows(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(raw, 0);
+    rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+  }
+  sqlite3_finalize(raw);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int query_int(sqlite3* db, const char* sql, long long& value) {
+  std::vector<std::string> rows;
+  const int rc = query_rows(db, sql, rows);
+  if (rc != SQLITE_OK) return rc;
+  value = rows.empty() ? 0 : std::strtoll(rows.front().c_str(), nullptr, 10);
+  return SQLITE_OK;
+}
+
+std::string dated_suffix() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+fs::path with_suffix(const fs::path& path, const std::string& suffix) {
+  return fs::path(path.string() + suffix);
+}
+
+// One line for the player's terminal and the same line in the log.
+void announce(const std::string& message) {
+  std::fprintf(stderr, "threetables: %s\n", message.c_str());
+  log_error("{}", message);
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::chrono::milliseconds checkpoint_interval)
+    : path_(std::move(path)), checkpoint_interval_(checkpoint_interval) {
+  Open();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  StopCheckpointer();
+  CloseConnection();
+}
+
+fs::path SqlitePreferenceStore::DefaultPath() {
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  // Relative XDG paths are invalid by the base-directory rules and are ignored.
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+    base = xdg;
+  } else if (home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::path(".local") / "share";
+  }
+  return base / "threetables" / "prefs.sqlite3";
+}
+
+void SqlitePreferenceStore::Open() {
+  std::string reason;
+  FileVerdict verdict = TryOpenFile(reason);
+  if (verdict == FileVerdict::kDamaged) {
+    CloseConnection();
+    std::string move_error;
+    if (!MoveDamagedFileAside(move_error)) {
+      FallBackToMemory(reason + "; moving it aside failed: " + move_error);
+      return;
+    }
+    announce("saved game " + path_.string() + " is damaged (" + reason + "); moved it to " +
+             moved_aside_to_.string() + " and started a fresh one");
+    verdict = TryOpenFile(reason);
+    if (verdict == FileVerdict::kUsable) open_state_ = OpenState::kFreshAfterDamage;
+  }
+  if (verdict != FileVerdict::kUsable) {
+    FallBackToMemory(reason);
+    return;
+  }
+  StartCheckpointer();
+}
+
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::string& reason) {
+  std::error_code ec;
+  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+  if (ec) {
+    reason = "cannot create " + path_.parent_path().string() + ": " + ec.message();
+    return FileVerdict::kUnavailable;
+  }
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    CloseConnection();
+    return FileVerdict::kUnavailable;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 2000);
+
+  FileVerdict verdict = CheckIntegrity(reason);
+  if (verdict == FileVerdict::kUsable) verdict = CheckOrCreateSchema(reason);
+  if (verdict == FileVerdict::kUsable && !PrepareStatements(reason)) verdict = FileVerdict::kUnavailable;
+  if (verdict != FileVerdict::kUsable) CloseConnection();
+  return verdict;
+}
+
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckIntegrity(std::string& reason) {
+  std::vector<std::string> rows;
+  const int rc = query_rows(db_, "PRAGMA quick_check", rows);
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return is_damage_code(rc) ? FileVerdict::kDamaged : FileVerdict::kUnavailable;
+  }
+  if (rows.size() != 1 || rows.front() != "ok") {
+    reason = "quick check failed: " + (rows.empty() ? std::string("no result") : rows.front());
+    return FileVerdict::kDamaged;
+  }
+  return FileVerdict::kUsable;
+}
+
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(std::string& reason) {
+  long long application_id = 0;
+  long long version = 0;
+  long long objects = 0;
+  int rc = query_int(db_, "PRAGMA application_id", application_id);
+  if (rc == SQLITE_OK) rc = query_int(db_, "PRAGMA user_version", version);
+  if (rc == SQLITE_OK) rc = query_int(db_, "SELECT count(*) FROM sqlite_master", objects);
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return is_damage_code(rc) ? FileVerdict::kDamaged : FileVerdict::kUnavailable;
+  }
+  const bool fresh = application_id == 0 && version == 0 && objects == 0;
+  if (!fresh && application_id != kApplicationId) {
+    reason = "not a saved game of this program (application id " + std::to_string(application_id) + ", " +
+             std::to_string(objects) + " schema objects)";
+    return FileVerdict::kDamaged;
+  }
+  if (!fresh && version > kSchemaVersion) {
+    // A newer game's save: keep it untouched rather than treating it as damage.
+    reason = "written by a newer version (schema " + std::to_string(version) + ")";
+    return FileVerdict::kUnavailable;
+  }
+  if (!fresh && version != kSchemaVersion) {
+    reason = "unknown schema version " + std::to_string(version);
+    return FileVerdict::kDamaged;
+  }
+  if (!ConfigureConnection(reason)) return FileVerdict::kUnavailable;
+  char* error = nullptr;
+  const char* probe = fresh ? kCreateSchemaSql : "SELECT key, type, value FROM prefs LIMIT 0";
+  rc = sqlite3_exec(db_, probe, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    reason = std::string(fresh ? "cannot create the table: " : "wrong table layout: ") + (error ? error : "");
+    sqlite3_free(error);
+    return fresh && !is_damage_code(rc) ? FileVerdict::kUnavailable : FileVerdict::kDamaged;
+  }
+  return FileVerdict::kUsable;
+}
+
+bool SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
+  std::vector<std::string> mode;
+  if (query_rows(db_, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK || mode.empty() || mode.front() != "wal") {
+    reason = std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  // The checkpointer thread does the checkpoints; this connection only appends to the WAL.
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576;", nullptr,
+                              nullptr, &error);
+  if (rc != SQLITE_OK) {
+    reason = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    return false;
+  }
+  sqlite3_wal_autocheckpoint(db_, 0);
+  return true;
+}
+
+bool SqlitePreferenceStore::PrepareStatements(std::string& reason) {
+  const std::pair<Statement*, const char*> statements[] = {
+      {&select_, kSelectSql}, {&upsert_, kUpsertSql}, {&delete_key_, kDeleteKeySql}, {&delete_all_, kDeleteAllSql}};
+  for (const auto& [slot, sql] : statements) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+      reason = std::string("cannot prepare statements: ") + sqlite3_errmsg(db_);
+      return false;
+    }
+    slot->reset(raw);
+  }
+  return true;
+}
+
+bool SqlitePreferenceStore::MoveDamagedFileAside(std::string& reason) {
+  const std::string suffix = ".damaged-" + dated_suffix();
+  fs::path target = with_suffix(path_, suffix);
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec) || fs::exists(with_suffix(target, "-wal"), ec); ++n) {
+    target = with_suffix(path_, suffix + "-" + std::to_string(n));
+  }
+  fs::rename(path_, target, ec);
+  if (ec) {
+    reason = ec.message();
+    return false;
+  }
+  moved_aside_to_ = target;
+  // A WAL left next to the fresh file would be replayed into it, so it goes with the old file.
+  for (const char* companion : {"-wal", "-shm"}) {
+    const fs::path from = with_suffix(path_, companion);
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, with_suffix(target, companion), ec);
+    if (ec) fs::remove(from, ec);
+    if (fs::exists(from)) {
+      reason = "cannot move " + from.string() + " aside";
+      return false;
+    }
+  }
+  return true;
+}
+
+void SqlitePreferenceStore::FallBackToMemory(const std::string& reason) {
+  CloseConnection();
+  memory_ = std::make_unique<MemoryPreferenceStore>();
+  open_state_ = OpenState::kMemoryFallback;
+  announce("saved game " + path_.string() + " cannot be used (" + reason +
+           "); progress of this run is kept in memory only and will not be saved");
+}
+
+void SqlitePreferenceStore::CloseConnection() {
+  select_.reset();
+  upsert_.reset();
+  delete_key_.reset();
+  delete_all_.reset();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqlitePreferenceStore::FindRow(std::string_view key, ValueType wanted) const {
+  sqlite3_stmt* stmt = select_.get();
+  sqlite3_bind_text(stmt, 1, text_data(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    return wanted == ValueType::kAny || sqlite3_column_int(stmt, 0) == static_cast<int>(wanted);
+  }
+  if (rc != SQLITE_DONE) log_warn("reading saved value {} failed: {}", key, sqlite3_errmsg(db_));
+  return false;
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int default_value) const {
+  if (memory_) return memory_->GetInt(key, default_value);
+  StatementReset reset{select_.get()};
+  if (!FindRow(key, ValueType::kInt)) return default_value;
+  return static_cast<int>(sqlite3_column_int64(select_.get(), 1));
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float default_value) const {
+  if (memory_) return memory_->GetFloat(key, default_value);
+  StatementReset reset{select_.get()};
+  if (!FindRow(key, ValueType::kFloat)) return default_value;
+  return static_cast<float>(sqlite3_column_double(select_.get(), 1));
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view default_value) const {
+  if (memory_) return memory_->GetString(key, default_value);
+  StatementReset reset{select_.get()};
+  if (!FindRow(key, ValueType::kString)) return std::string(default_value);
+  const unsigned char* text = sqlite3_column_text(select_.get(), 1);
+  const int size = sqlite3_column_bytes(select_.get(), 1);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+  if (memory_) return memory_->HasKey(key);
+  StatementReset reset{select_.get()};
+  return FindRow(key, ValueType::kAny);
+}
+
+sqlite3_stmt* SqlitePreferenceStore::BeginUpsert(std::string_view key, ValueType type) {
+  sqlite3_stmt* stmt = upsert_.get();
+  sqlite3_bind_text(stmt, 1, text_data(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(stmt, 2, static_cast<int>(type));
+  return stmt;
+}
+
+void SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, std::string_view key) {
+  StatementReset reset{stmt};
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) log_error("saving {} failed: {}", key, sqlite3_errmsg(db_));
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+  if (memory_) return memory_->SetInt(key, value);
+  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kInt);
+  sqlite3_bind_int(stmt, 3, value);
+  RunWrite(stmt, key);
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+  if (memory_) return memory_->SetFloat(key, value);
+  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kFloat);
+  sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+  RunWrite(stmt, key);
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  if (memory_) return memory_->SetString(key, value);
+  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kString);
+  sqlite3_bind_text(stmt, 3, text_data(value), static_cast<int>(value.size()), SQLITE_STATIC);
+  RunWrite(stmt, key);
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  if (memory_) return memory_->DeleteKey(key);
+  sqlite3_stmt* stmt = delete_key_.get();
+  sqlite3_bind_text(stmt, 1, text_data(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  RunWrite(stmt, key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+  if (memory_) return memory_->DeleteAll();
+  RunWrite(delete_all_.get(), "every key");
+}
+
+void SqlitePreferenceStore::StartCheckpointer() {
+  try {
+    checkpointer_ = std::thread([this] { CheckpointLoop(); });
+  } catch (const std::system_error& e) {
+    // Without the thread the game's connection checkpoints by itself (short fsync stalls).
+    log_warn("checkpoint thread for {} not started ({}); using automatic checkpoints", path_.string(), e.what());
+    sqlite3_wal_autocheckpoint(db_, 1000);
+  }
+}
+
+void SqlitePreferenceStore::StopCheckpointer() {
+  if (!checkpointer_.joinable()) return;
+  {
+    std::lock_guard lock(checkpoint_mutex_);
+    stopping_ = true;
+  }
+  checkpoint_wake_.notify_all();
+  checkpointer_.join();
+}
+
+void SqlitePreferenceStore::CheckpointLoop() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    log_warn("checkpoint connection to {} failed: {}", path_.string(), db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    return;
+  }
+  bool stop = false;
+  while (!stop) {
+    {
+      std::unique_lock lock(checkpoint_mutex_);
+      checkpoint_wake_.wait_for(lock, checkpoint_interval_, [this] { return stopping_; });
+      stop = stopping_;
+    }
+    // PASSIVE never waits for the game's connection; what it cannot copy now waits for the next round.
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) log_warn("checkpoint of {} failed: {}", path_.string(), sqlite3_errmsg(db));
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The saved game on disk: one SQLite file in WAL mode, one committed transaction per write.
+//
+// Durability: every Set/Delete commits before it returns, so a crash or kill of the process
+// loses nothing that was written (synchronous=NORMAL keeps committed WAL frames in the OS
+// cache; only a power cut can drop the last commits, and it never corrupts the file).
+// Frame cost: the game's connection never checkpoints (wal_autocheckpoint=0), so no write
+// waits for an fsync; a background thread with its own connection runs PASSIVE checkpoints
+// every few seconds and once more at close.
+// Damage: a file that is not a database, fails its quick check or holds another schema is
+// moved aside under a dated name and a fresh file takes its place; when even that fails the
+// store keeps values in memory for this run. Neither case ever stops the game.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/preference_store.h"
+
+namespace engine {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  // How the store ended up after opening its file.
+  enum class OpenState { kFile, kFreshAfterDamage, kMemoryFallback };
+
+  explicit SqlitePreferenceStore(std::filesystem::path path,
+                                 std::chrono::milliseconds checkpoint_interval = std::chrono::seconds(3));
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  // $XDG_DATA_HOME/threetables/prefs.sqlite3, else ~/.local/share/threetables/prefs.sqlite3.
+  static std::filesystem::path DefaultPath();
+
+  int GetInt(std::string_view key, int default_value = 0) const override;
+  float GetFloat(std::string_view key, float default_value = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view default_value = {}) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  OpenState open_state() const { return open_state_; }
+  const std::filesystem::path& path() const { return path_; }
+  // Where a damaged file was moved to (empty when none was).
+  const std::filesystem::path& moved_aside_to() const { return moved_aside_to_; }
+
+ private:
+  enum class ValueType { kInt = 0, kFloat = 1, kString = 2, kAny = -1 };
+  enum class FileVerdict { kUsable, kDamaged, kUnavailable };
+
+  struct StatementDeleter {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+  void Open();
+  FileVerdict TryOpenFile(std::string& reason);
+  FileVerdict CheckIntegrity(std::string& reason);
+  FileVerdict CheckOrCreateSchema(std::string& reason);
+  bool ConfigureConnection(std::string& reason);
+  bool PrepareStatements(std::string& reason);
+  bool MoveDamagedFileAside(std::string& reason);
+  void FallBackToMemory(const std::string& reason);
+  void CloseConnection();
+
+  // Steps the lookup of `key`; true when a row of type `wanted` is there. The caller reads
+  // column 1 and then resets the statement (see StatementReset).
+  bool FindRow(std::string_view key, ValueType wanted) const;
+  // Binds key and type of the upsert; the caller binds ?3 and calls RunWrite.
+  sqlite3_stmt* BeginUpsert(std::string_view key, ValueType type);
+  void RunWrite(sqlite3_stmt* stmt, std::string_view key);
+
+  void StartCheckpointer();
+  void StopCheckpointer();
+  void CheckpointLoop();
+
+  std::filesystem::path path_;
+  std::filesystem::path moved_aside_to_;
+  std::chrono::milliseconds checkpoint_interval_;
+  OpenState open_state_ = OpenState::kFile;
+
+  sqlite3* db_ = nullptr;
+  Statement select_;
+  Statement upsert_;
+  Statement delete_key_;
+  Statement delete_all_;
+  std::unique_ptr<MemoryPreferenceStore> memory_;
+
+  std::thread checkpointer_;
+  std::mutex checkpoint_mutex_;
+  std::condition_variable checkpoint_wake_;
+  bool stopping_ = false;
+};
+
+}  // namespace engine

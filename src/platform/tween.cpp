@@ -1,0 +1,298 @@
+#include "platform/tween.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace engine {
+namespace {
+
+float opacity_of(const GameObject& o) {
+  if (auto* s = o.GetComponent<SpriteRenderer>()) return s->color.a;
+  if (auto* i = o.GetComponent<Image>()) return i->color.a;
+  if (auto* t = o.GetComponent<Text>()) return t->color.a;
+  return 1;
+}
+
+void set_opacity(GameObject& o, float a) {
+  if (auto* s = o.GetComponent<SpriteRenderer>()) s->color.a = a;
+  if (auto* i = o.GetComponent<Image>()) i->color.a = a;
+  if (auto* t = o.GetComponent<Text>()) t->color.a = a;
+}
+
+float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
+
+}  // namespace
+
+Vec3 read_tween_property(const TweenState& s) {
+  GameObject* o = s.target.get();
+  if (!o) return {};
+  Transform& t = o->transform();
+  switch (s.property) {
+    case TweenProperty::Position:
+    case TweenProperty::PositionX:
+    case TweenProperty::PositionY:
+    case TweenProperty::Jump: return t.position();
+    case TweenProperty::LocalPosition:
+    case TweenProperty::LocalPositionX:
+    case TweenProperty::LocalPositionY: return t.localPosition();
+    case TweenProperty::Rotation: return t.eulerAngles();
+    case TweenProperty::LocalRotation: return t.localEulerAngles();
+    case TweenProperty::Scale: return t.localScale();
+    case TweenProperty::Fill: return {s.image ? s.image->fillAmount : 0.0f, 0, 0};
+    case TweenProperty::Opacity: return {opacity_of(*o), 0, 0};
+    case TweenProperty::Float: return s.from;
+  }
+  return {};
+}
+
+void apply_tween(TweenState& s, float e, float t) {
+  GameObject* o = s.target.get();
+  if (!o) return;
+  Transform& tr = o->transform();
+  const Vec3 v = lerp(s.from, s.to, e);
+  switch (s.property) {
+    case TweenProperty::Position: tr.setPosition(v); break;
+    case TweenProperty::LocalPosition: tr.setLocalPosition(v); break;
+    case TweenProperty::PositionX: {
+      Vec3 p = tr.position();
+      tr.setPosition({v.x, p.y, p.z});
+      break;
+    }
+    case TweenProperty::PositionY: {
+      Vec3 p = tr.position();
+      tr.setPosition({p.x, v.y, p.z});
+      break;
+    }
+    case TweenProperty::LocalPositionX: {
+      Vec3 p = tr.localPosition();
+      tr.setLocalPosition({v.x, p.y, p.z});
+      break;
+    }
+    case TweenProperty::LocalPositionY: {
+      Vec3 p = tr.localPosition();
+      tr.setLocalPosition({p.x, v.y, p.z});
+      break;
+    }
+    case TweenProperty::Rotation: tr.setEulerAngles(v); break;
+    case TweenProperty::LocalRotation: tr.setLocalEulerAngles(v); break;
+    case TweenProperty::Scale: tr.setLocalScale(v); break;
+    case TweenProperty::Fill:
+      if (Image* image = s.image.get()) image->fillAmount = v.x;
+      break;
+    case TweenProperty::Opacity: set_opacity(*o, v.x); break;
+    case TweenProperty::Float:
+      if (s.setter) s.setter(v.x);
+      break;
+    case TweenProperty::Jump: tr.setPosition(v + Vec3{0, s.jump_height * 4 * t * (1 - t), 0}); break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TweenHandle& TweenHandle::ease(Ease e) {
+  if (state_) state_->ease = e;
+  return *this;
+}
+TweenHandle& TweenHandle::loop(LoopMode mode, int count) {
+  if (state_) {
+    state_->loop = mode;
+    state_->loops_left = count;
+  }
+  return *this;
+}
+TweenHandle& TweenHandle::on_complete(std::function<void()> action) {
+  if (state_) state_->on_complete = std::move(action);
+  return *this;
+}
+TweenHandle& TweenHandle::delay(double seconds) {
+  if (state_) state_->delay = seconds;
+  return *this;
+}
+TweenHandle& TweenHandle::at_speed(double units_per_second) {
+  if (state_) state_->speed = units_per_second;
+  return *this;
+}
+void TweenHandle::pause() {
+  if (state_) state_->paused = true;
+}
+void TweenHandle::resume() {
+  if (state_) state_->paused = false;
+}
+void TweenHandle::cancel(bool complete) {
+  if (!state_ || !state_->alive) return;
+  state_->alive = false;
+  if (complete) {
+    apply_tween(*state_, state_->reversed ? 0.0f : 1.0f, 1.0f);
+    if (auto action = std::move(state_->on_complete)) action();
+  }
+  state_->on_complete = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TweenHandle TweenRunner::add(std::shared_ptr<TweenState> state) {
+  tweens_.push_back(state);
+  return TweenHandle(std::move(state));
+}
+
+void TweenRunner::step(double dt) {
+  const std::size_t count = tweens_.size();  // tweens made by completions start next frame
+  for (std::size_t i = 0; i < count; ++i) {
+    std::shared_ptr<TweenState> s = tweens_[i];
+    if (!s->alive) continue;
+    if (!s->target) {  // its object is gone: finish quietly
+      s->alive = false;
+      s->on_complete = nullptr;
+      continue;
+    }
+    if (s->paused) continue;
+    if (s->delay > 0) {
+      s->delay -= dt;
+      if (s->delay > 0) continue;
+      dt = -s->delay;
+      s->delay = 0;
+    }
+    if (!s->started) {
+      s->started = true;
+      if (s->speed > 0) s->duration = distance_of(*s) / s->speed;
+    }
+    s->elapsed += dt;
+    while (true) {
+      const double t = s->duration > 0 ? std::min(1.0, s->elapsed / s->duration) : 1.0;
+      const float linear = static_cast<float>(s->reversed ? 1.0 - t : t);
+      apply_tween(*s, evaluate(s->ease, linear), linear);
+      if (t < 1.0) break;
+      const bool repeats = s->loop != LoopMode::Once && s->loops_left != 0 && s->duration > 0;
+      if (!repeats) {
+        s->alive = false;
+        if (auto action = std::move(s->on_complete)) action();
+        break;
+      }
+      if (s->loops_left > 0) --s->loops_left;
+      s->elapsed -= s->duration;  // leftover time carries into the next round
+      if (s->loop == LoopMode::PingPong) s->reversed = !s->reversed;
+    }
+  }
+  std::erase_if(tweens_, [](const auto& s) { return !s->alive; });
+}
+
+void TweenRunner::cancel_all() {
+  for (auto& s : tweens_) {
+    s->alive = false;
+    s->on_complete = nullptr;
+  }
+}
+
+void TweenRunner::cancel(const GameObject& target, TweenProperty property) {
+  for (auto& s : tweens_) {
+    if (s->alive && s->target.get() == &target && s->property == property) {
+      s->alive = false;
+      s->on_complete = nullptr;
+    }
+  }
+}
+
+void TweenRunner::cancel(const GameObject& target) {
+  for (auto& s : tweens_) {
+    if (s->alive && s->target.get() == &target) {
+      s->alive = false;
+      s->on_complete = nullptr;
+    }
+  }
+}
+
+void TweenRunner::move_owned_by(const GameObject& target, TweenRunner& to) {
+  for (auto& s : tweens_) {
+    if (s->alive && s->target.get() == &target) {
+      to.tweens_.push_back(s);
+      s.reset();
+    }
+  }
+  std::erase_if(tweens_, [](const auto& s) { return !s; });
+}
+
+std::size_t TweenRunner::size() const {
+  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->alive; }));
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace tween {
+namespace {
+
+std::shared_ptr<TweenState> state_for(GameObject& target, TweenProperty property, Vec3 to, double duration) {
+  auto s = std::make_shared<TweenState>();
+  s->property = property;
+  s->target = &target;
+  s->from = read_tween_property(*s);
+  s->to = to;
+  s->duration = duration;
+  return s;
+}
+
+TweenHandle make(GameObject& target, TweenProperty property, Vec3 to, double duration) {
+  return target.scene().tweens().add(state_for(target, property, to, duration));
+}
+
+}  // namespace
+
+TweenHandle move(GameObject& t, Vec3 to, double d) { return make(t, TweenProperty::Position, to, d); }
+TweenHandle move_local(GameObject& t, Vec3 to, double d) { return make(t, TweenProperty::LocalPosition, to, d); }
+TweenHandle move_x(GameObject& t, float x, double d) {
+  Vec3 p = t.transform().position();
+  return make(t, TweenProperty::PositionX, {x, p.y, p.z}, d);
+}
+TweenHandle move_y(GameObject& t, float y, double d) {
+  Vec3 p = t.transform().position();
+  return make(t, TweenProperty::PositionY, {p.x, y, p.z}, d);
+}
+TweenHandle move_local_x(GameObject& t, float x, double d) {
+  Vec3 p = t.transform().localPosition();
+  return make(t, TweenProperty::LocalPositionX, {x, p.y, p.z}, d);
+}
+TweenHandle move_local_y(GameObject& t, float y, double d) {
+  Vec3 p = t.transform().localPosition();
+  return make(t, TweenProperty::LocalPositionY, {p.x, y, p.z}, d);
+}
+TweenHandle rotate(GameObject& t, Vec3 euler, double d) { return make(t, TweenProperty::Rotation, euler, d); }
+TweenHandle rotate_local(GameObject& t, Vec3 euler, double d) {
+  return make(t, TweenProperty::LocalRotation, euler, d);
+}
+TweenHandle scale(GameObject& t, Vec3 to, double d) { return make(t, TweenProperty::Scale, to, d); }
+TweenHandle fade(GameObject& t, float alpha, double d) { return make(t, TweenProperty::Opacity, {alpha, 0, 0}, d); }
+
+TweenHandle fill(Image& image, float to, double d) {
+  auto s = std::make_shared<TweenState>();
+  s->property = TweenProperty::Fill;
+  s->target = &image.gameObject();
+  s->image = &image;
+  s->from = {image.fillAmount, 0, 0};
+  s->to = {to, 0, 0};
+  s->duration = d;
+  return image.scene().tweens().add(std::move(s));
+}
+
+TweenHandle value(GameObject& owner, float from, float to, double d, std::function<void(float)> setter) {
+  auto s = std::make_shared<TweenState>();
+  s->property = TweenProperty::Float;
+  s->target = &owner;
+  s->setter = std::move(setter);
+  s->from = {from, 0, 0};
+  s->to = {to, 0, 0};
+  s->duration = d;
+  return owner.scene().tweens().add(std::move(s));
+}
+
+TweenHandle jump(GameObject& t, Vec3 to, float height, double d) {
+  auto s = state_for(t, TweenProperty::Jump, to, d);
+  s->jump_height = height;
+  return t.scene().tweens().add(std::move(s));
+}
+
+}  // namespace tween
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "sim/driver.h"
+
+#include <cmath>
+
+#include "platform/box_area.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/pointer_dispatcher.h"
+#include "scenes/scene_list.h"
+
+namespace game::sim {
+
+using engine::GameObject;
+using engine::PointerAction;
+using engine::PointerDispatcher;
+using engine::Vec2;
+
+namespace {
+
+engine::Services make_services(const DriverOptions& options) {
+  engine::Services s = engine::Services::for_tests(options.seed);
+  if (!options.prefs_path.empty()) s.prefs = engine::open_preference_store(options.prefs_path);
+  return s;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : runtime_(std::make_unique<engine::Runtime>(make_services(options))) {
+  game::register_scenes(runtime_->registry());
+}
+
+Driver::~Driver() = default;
+
+engine::Scene& Driver::scene() { return *runtime_->scene(); }
+engine::PreferenceStore& Driver::prefs() { return *runtime_->services().prefs; }
+double Driver::now() const { return runtime_->scene() ? runtime_->scene()->time() : 0.0; }
+
+void Driver::load_scene(std::string_view name) {
+  if (!runtime_->load_now(name)) {
+    engine::log_error("driver: scene \"{}\" cannot be loaded", name);
+    return;
+  }
+  step(1);  // Start of everything built
+}
+
+void Driver::step(int frames) {
+  for (int i = 0; i < frames; ++i) runtime_->Step(kFrame);
+}
+
+void Driver::advance(double seconds) {
+  // Game time per frame is dt times the time scale; at scale 0 this just runs frames.
+  const double scale = runtime_->timeScale > 0 ? runtime_->timeScale : 1.0;
+  const int frames = static_cast<int>(std::ceil(seconds / (kFrame * scale) - 1e-6));
+  step(frames);
+}
+
+GameObject* Driver::find(std::string_view name) {
+  if (!runtime_->scene()) return nullptr;
+  if (GameObject* active = scene().Find(name)) return active;
+  return scene().Find(name, true);
+}
+
+Vec2 Driver::screen_point_of(GameObject& object) {
+  Vec2 min, max;
+  if (PointerDispatcher::screen_rect_of(object, min, max)) return {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  const engine::Camera* camera = scene().mainCamera();
+  const auto* area = object.GetComponent<engine::BoxArea>();
+  if (!camera) return {};
+  if (!area) {
+    const auto p = camera->WorldToScreenPoint(object.transform().position());
+    return {p.x, p.y};
+  }
+  const engine::Rect r = area->world_rect();
+  // Centre first, then a grid over the area: the first point where the object is on top.
+  for (int ring = 0; ring <= 3; ++ring) {
+    for (int ix = -ring; ix <= ring; ++ix) {
+      for (int iy = -ring; iy <= ring; ++iy) {
+        if (std::max(std::abs(ix), std::abs(iy)) != ring) continue;
+        const float fx = 0.5f + static_cast<float>(ix) / 8.0f, fy = 0.5f + static_cast<float>(iy) / 8.0f;
+        const engine::Vec3 world{r.min.x + (r.max.x - r.min.x) * fx, r.min.y + (r.max.y - r.min.y) * fy, 0};
+        const auto s = camera->WorldToScreenPoint(world);
+        if (PointerDispatcher::hit_test(scene(), {s.x, s.y}) == &object) return {s.x, s.y};
+      }
+    }
+  }
+  const auto c = camera->WorldToScreenPoint({r.center().x, r.center().y, 0});
+  return {c.x, c.y};
+}
+
+void Driver::tap_at(Vec2 screen) {
+  scene().pointer().post(PointerAction::Down, screen);
+  step(1);
+  scene().pointer().post(PointerAction::Up, screen);
+  step(1);
+}
+
+void Driver::tap(GameObject* object) {
+  if (!object || !runtime_->scene()) return;
+  tap_at(screen_point_of(*object));
+}
+
+void Driver::drag_path(Vec2 from, Vec2 to) {
+  scene().pointer().post(PointerAction::Down, from);
+  step(1);
+  constexpr int kMoves = 8;
+  for (int i = 1; i <= kMoves; ++i) {
+    const float t = static_cast<float>(i) / kMoves;
+    scene().pointer().post(PointerAction::Move, from + (to - from) * t);
+    step(1);
+  }
+  step(2);  // settle: the trigger step sees the overlap before the release
+  scene().pointer().post(PointerAction::Up, to);
+  step(1);
+}
+
+void Driver::drag(GameObject* what, GameObject* onto) {
+  if (!what || !onto || !runtime_->scene()) return;
+  const Vec2 from = screen_point_of(*what);
+  Vec2 to;
+  Vec2 min, max;
+  if (PointerDispatcher::screen_rect_of(*onto, min, max)) {
+    to = {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  } else if (const engine::Camera* camera = scene().mainCamera()) {
+    const auto* area = onto->GetComponent<engine::BoxArea>();
+    const engine::Vec3 target = area ? engine::Vec3{area->world_rect().center().x, area->world_rect().center().y, 0}
+                                     : onto->transform().position();
+    const auto s = camera->WorldToScreenPoint(target);
+    to = {s.x, s.y};
+  }
+  drag_path(from, to);
+}
+
+void Driver::drag_to_point(GameObject* what, Vec2 screen) {
+  if (!what || !runtime_->scene()) return;
+  drag_path(screen_point_of(*what), screen);
+}
+
+bool Driver::press(GameObject* object) {
+  if (!object || !runtime_->scene()) return false;
+  auto* button = object->GetComponent<engine::Button>();
+  if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
+  Vec2 min, max;
+  Vec2 point;
+  if (PointerDispatcher::screen_rect_of(*object, min, max)) {
+    point = {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  } else {
+    point = screen_point_of(*object);
+  }
+  if (PointerDispatcher::hit_test(scene(), point) != object) return false;  // covered or off screen
+  const int before = button->click_count();
+  scene().pointer().post(PointerAction::Down, point);
+  step(1);
+  scene().pointer().post(PointerAction::Up, point);
+  // The click runs inside the input step of this frame; a scene load it asks for happens
+  // at the end of the frame.
+  engine::Button* still = button;
+  const engine::Ref<engine::Button> alive(still);
+  step(1);
+  return alive ? alive->click_count() > before : true;
+}
+
+}  // namespace game::sim

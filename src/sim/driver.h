@@ -1,0 +1,63 @@
+#pragma once
+// The headless driver: runs the game without a window, through the same input path a
+// player uses. Tests, the bot and outside tools all go through this door.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace game::sim {
+
+struct DriverOptions {
+  std::uint64_t seed = 1;
+  std::string prefs_path;  // empty = in memory
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  void load_scene(std::string_view name);           // loads and runs frames until it has started
+  void step(int frames = 1);                        // fixed dt of 1/60 s
+  void advance(double seconds);                     // steps frames for that much game time
+  engine::GameObject* find(std::string_view name);  // by object name, nullptr if none
+  template <class T>
+  T* find_object() {
+    return scene().FindObjectOfType<T>(true);
+  }
+  template <class T>
+  std::vector<T*> find_objects() {
+    return scene().FindObjectsOfType<T>(true);
+  }
+  void tap(engine::GameObject* object);                             // pointer down and up on it
+  void drag(engine::GameObject* what, engine::GameObject* onto);    // down, move, settle, up
+  bool press(engine::GameObject* button);  // click a UI button; false if not pressable
+  double now() const;                      // game time since the scene started
+  engine::Scene& scene();
+  engine::PreferenceStore& prefs();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  // Where on screen a press on `object` lands on it (its area's centre, or the first point of
+  // its area not covered by something drawn above it).
+  engine::Vec2 screen_point_of(engine::GameObject& object);
+  // Drops the pointer at a screen point, as a player's mistaken tap does.
+  void tap_at(engine::Vec2 screen);
+  void drag_to_point(engine::GameObject* what, engine::Vec2 screen);
+
+  static constexpr double kFrame = 1.0 / 60.0;
+
+ private:
+  void drag_path(engine::Vec2 from, engine::Vec2 to);
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace game::sim
