@@ -1,0 +1,227 @@
+#include "platform/sqlite_preference_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/sqlite_temp_dir.h"
+
+namespace {
+
+using engine::SqlitePreferenceStore;
+using OpenState = SqlitePreferenceStore::OpenState;
+
+std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string integrity_of(const std::filesystem::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  std::string result = "no answer";
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return result;
+}
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  tt_test::TempDir dir;
+  std::filesystem::path file = dir / "save" / "prefs.sqlite3";
+};
+
+TEST_F(SqliteStoreTest, FreshStoreReadsDefaultsAndValuesSurviveReopening) {
+  {
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.open_state(), OpenState::kFile);
+    EXPECT_EQ(store.GetInt("total_coins", 10), 10);
+    EXPECT_FLOAT_EQ(store.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("user_email_id", "none"), "none");
+    EXPECT_FALSE(store.HasKey("total_coins"));
+
+    store.SetInt("total_coins", -2147483647 - 1);
+    store.SetFloat("volume", 0.1f);
+    store.SetString("user_email_id", std::string("a\0b \xc3\xa9", 6));
+    store.SetInt("total_coins", 2147483647);  // overwrite, not a second row
+  }
+  SqlitePreferenceStore store(file);
+  EXPECT_EQ(store.open_state(), OpenState::kFile);
+  EXPECT_EQ(store.GetInt("total_coins", 10), 2147483647);
+  EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.1f);
+  EXPECT_EQ(store.GetString("user_email_id"), std::string("a\0b \xc3\xa9", 6));
+  EXPECT_EQ(integrity_of(file), "ok");
+}
+
+TEST_F(SqliteStoreTest, ValueOfAnotherTypeReadsTheDefault) {
+  SqlitePreferenceStore store(file);
+  store.SetInt("music", 1);
+  EXPECT_FLOAT_EQ(store.GetFloat("music", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetString("music", "on"), "on");
+  EXPECT_TRUE(store.HasKey("music"));
+
+  store.SetString("music", "1");
+  EXPECT_EQ(store.GetInt("music", 7), 7);
+  store.SetFloat("music", 1.0f);
+  EXPECT_EQ(store.GetInt("music", 7), 7);
+  EXPECT_EQ(store.GetString("music", "on"), "on");
+}
+
+TEST_F(SqliteStoreTest, DeleteKeyAndDeleteAll) {
+  SqlitePreferenceStore store(file);
+  store.SetInt("Level_Locking", 5);
+  store.SetInt("T2Level_Locking", 3);
+  store.SetString("Claimed_Lucky Chef", "True");
+
+  store.DeleteKey("Level_Locking");
+  EXPECT_FALSE(store.HasKey("Level_Locking"));
+  EXPECT_EQ(store.GetInt("Level_Locking", 1), 1);
+  EXPECT_EQ(store.GetInt("T2Level_Locking", 1), 3);
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("T2Level_Locking"));
+  EXPECT_FALSE(store.HasKey("Claimed_Lucky Chef"));
+  store.SetInt("after_reset", 1);
+  EXPECT_EQ(store.GetInt("after_reset"), 1);
+}
+
+TEST_F(SqliteStoreTest, KeysAreDataNotSql) {
+  const std::vector<std::string> keys = {"a'; DROP TABLE prefs; --", "\"quoted\"", "semi;colon", "%", "_", "",
+                                         "Level_Rating1", "Level_Rating1' OR '1'='1"};
+  {
+    SqlitePreferenceStore store(file);
+    for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i) + 100);
+  }
+  SqlitePreferenceStore store(file);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store.GetInt(keys[i], -1), static_cast<int>(i) + 100) << keys[i];
+  store.DeleteKey("%");
+  EXPECT_TRUE(store.HasKey("_"));
+  EXPECT_FALSE(store.HasKey("Level_Rating"));
+}
+
+// A file the store cannot use is kept aside under a dated name and a fresh store takes over.
+TEST_F(SqliteStoreTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreWorks) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"garbage bytes", [](const auto& p) { write_bytes(p, std::string(5000, '\x5a') + "not a database"); }},
+      {"foreign schema",
+       [](const auto& p) {
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('x', 1);", nullptr,
+                      nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+      {"damaged pages",
+       [](const auto& p) {
+         {
+           SqlitePreferenceStore store(p);
+           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+         }
+         std::string bytes = read_bytes(p);
+         for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = '\x7f';
+         write_bytes(p, bytes);
+       }},
+  };
+  const std::regex dated(R"(prefs\.sqlite3\.damaged-\d{8}-\d{6})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    const std::string original = read_bytes(file);
+    engine::clear_recent_log_lines();
+    testing::internal::CaptureStderr();
+    std::filesystem::path moved;
+    {
+      SqlitePreferenceStore store(file);
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(store.open_state(), OpenState::kFreshAfterDamage);
+      moved = store.moved_aside_to();
+      EXPECT_TRUE(std::regex_match(moved.filename().string(), dated)) << moved;
+      EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+      EXPECT_NE(err.find(moved.string()), std::string::npos) << err;
+      bool logged = false;
+      for (const auto& line : engine::recent_log_lines()) {
+        logged |= line.find(moved.string()) != std::string::npos && line.find(file.string()) != std::string::npos;
+      }
+      EXPECT_TRUE(logged);
+
+      EXPECT_EQ(store.GetInt("key1", -1), -1);
+      store.SetInt("total_coins", 42);
+    }
+    EXPECT_EQ(read_bytes(moved), original);
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.open_state(), OpenState::kFile);
+    EXPECT_EQ(reopened.GetInt("total_coins"), 42);
+    std::filesystem::remove_all(file.parent_path());
+  }
+}
+
+TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemory) {
+  write_bytes(dir / "not_a_dir", "x");
+  testing::internal::CaptureStderr();
+  SqlitePreferenceStore store(dir / "not_a_dir" / "prefs.sqlite3");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("memory"), std::string::npos);
+  EXPECT_EQ(store.open_state(), OpenState::kMemoryFallback);
+  store.SetInt("total_gems", 12);
+  EXPECT_EQ(store.GetInt("total_gems", 10), 12);
+}
+
+// The child writes as fast as it can and reports each write that returned; it is killed
+// mid-burst. Every reported value must be in the file, and the file must be sound.
+TEST_F(SqliteStoreTest, SurvivesSigkillDuringABurstOfWrites) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    SqlitePreferenceStore store(file, std::chrono::milliseconds(20));
+    for (int i = 0; i < 1000000; ++i) {
+      store.SetInt("k" + std::to_string(i), i);
+      store.SetString("s" + std::to_string(i % 50), std::string(static_cast<std::size_t>(i % 300), 'x'));
+      if (::write(fds[1], &i, sizeof i) != sizeof i) break;
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  int last = -1;
+  int value = 0;
+  while (last < 1500 && ::read(fds[0], &value, sizeof value) == sizeof value) last = value;
+  ::kill(child, SIGKILL);
+  while (::read(fds[0], &value, sizeof value) == sizeof value) last = value;
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(last, 1500);
+
+  EXPECT_EQ(integrity_of(file), "ok");
+  SqlitePreferenceStore store(file);
+  EXPECT_EQ(store.open_state(), OpenState::kFile);
+  int missing = 0;
+  for (int i = 0; i <= last; ++i) missing += store.GetInt("k" + std::to_string(i), -1) != i;
+  EXPECT_EQ(missing, 0) << "of " << last + 1 << " acknowledged writes";
+}
+
+}  // namespace
