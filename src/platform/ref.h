@@ -4,6 +4,7 @@
 // While an object tree is being copied, every `Ref` copied along with it is noted, and the
 // engine re-points those that aimed inside the original tree to the matching part of the copy.
 #include <cstdlib>
+#include <typeinfo>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -43,8 +44,7 @@ namespace detail {
 struct CloneMap {
   struct Target {
     Life life;
-    GameObject* object = nullptr;
-    Component* component = nullptr;
+    Lifetime* target = nullptr;
   };
   std::unordered_map<const LifeToken*, Target> targets;
 };
@@ -72,6 +72,8 @@ class CloneContext {
 
 }  // namespace detail
 
+// Holds its target as the common base, so a Ref to a class that is only declared can be
+// copied; the cast back to T happens where the Ref is read, with T complete.
 template <class T>
 class Ref {
  public:
@@ -81,7 +83,7 @@ class Ref {
   Ref(T& target) : ptr_(&target), life_(target.life()) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.get()), life_(ptr_ ? ptr_->life() : nullptr) {
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {
     note_for_clone();
   }
   Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { note_for_clone(); }
@@ -95,8 +97,8 @@ class Ref {
   Ref& operator=(Ref&& other) noexcept = default;
   Ref& operator=(T* target) { return *this = Ref(target); }
 
-  T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-  explicit operator bool() const { return get() != nullptr; }
+  T* get() const { return life_ && life_->alive ? static_cast<T*>(ptr_) : nullptr; }
+  explicit operator bool() const { return life_ && life_->alive; }
   T* operator->() const { return checked(); }
   T& operator*() const { return *checked(); }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -121,15 +123,11 @@ class Ref {
     auto* ref = static_cast<Ref*>(self);
     auto it = map.targets.find(ref->life_.get());
     if (it == map.targets.end()) return;  // points outside the copied tree: keep it
-    if constexpr (std::is_base_of_v<Component, T>) {
-      ref->ptr_ = dynamic_cast<T*>(it->second.component);
-    } else {
-      ref->ptr_ = it->second.object;
-    }
-    ref->life_ = ref->ptr_ ? it->second.life : nullptr;
+    ref->ptr_ = it->second.target;
+    ref->life_ = it->second.life;
   }
 
-  T* ptr_ = nullptr;
+  Lifetime* ptr_ = nullptr;
   Life life_;
 };
 

@@ -95,7 +95,7 @@ GameObject& Scene::clone_tree(const GameObject& original, GameObject* parent, de
     copy.transform_.parent_ = parent;
     parent->transform_.children_.push_back(&copy);
   }
-  ctx.map().targets[original.life().get()] = {copy.life(), &copy, nullptr};
+  ctx.map().targets[original.life().get()] = {copy.life(), &copy};
   for (const auto& component : original.components_) {
     if (component->destroying_) continue;
     std::unique_ptr<Component> duplicate = component->clone_component();
@@ -104,7 +104,7 @@ GameObject& Scene::clone_tree(const GameObject& original, GameObject* parent, de
                 typeid(*duplicate).name());
     }
     duplicate->object_ = &copy;
-    ctx.map().targets[component->life().get()] = {duplicate->life(), nullptr, duplicate.get()};
+    ctx.map().targets[component->life().get()] = {duplicate->life(), duplicate.get()};
     register_component(*duplicate);
     copy.components_.push_back(std::move(duplicate));
   }

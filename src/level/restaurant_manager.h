@@ -1,0 +1,68 @@
+#pragma once
+// The driver of the level being played: starts it, calls customers, routes every released
+// kitchen item to the manager that takes it, and decides the result.
+#include <string>
+#include <vector>
+
+#include "platform/box_area.h"
+#include "platform/component.h"
+
+namespace game {
+
+class ItemManager;
+class StoveManager;
+class PlateManager;
+class Bin;
+class CustomerManager;
+class BurnerManager;
+class UIManager;
+class PlaceHolderManager;
+
+class RestaurantManager : public engine::Component {
+ public:
+  ENGINE_COMPONENT(RestaurantManager)
+
+  engine::Ref<ItemManager> item_manager;
+  engine::Ref<StoveManager> stove_manager;
+  engine::Ref<PlateManager> plate_manager;
+  engine::Ref<Bin> bin;
+  engine::Ref<CustomerManager> customer_manager;
+  engine::Ref<BurnerManager> burner_manager;
+  engine::Ref<UIManager> ui_manager;
+  engine::Ref<PlaceHolderManager> place_holder_manager;
+
+  int total_customers = 0;
+  int customer_counter = 0;
+  int customer_inout = 0;
+  int customer_served = 0;
+  int target_coins = 0;
+  int level_time = 0;
+  int customer_time = 0;
+  std::vector<std::vector<std::string>> CustomerOrderList;
+  std::vector<int> tutorial_levels;
+  std::vector<engine::Ref<engine::GameObject>> objects_tom_be_paused;
+  bool is_tutorial_level = false;
+  bool result_declared = false;
+  std::vector<engine::Ref<engine::BoxArea>> temp_list_colliders;
+
+  void Start() override;
+
+  void ReceiveItem(engine::GameObject& item);
+  void SendItem(engine::GameObject& item);
+  void ReceiveCallFromCustomer();
+  void AddCoins(int reward, int tip);
+  void Add_XP(int xp);
+  void UpdateCUstomerCounter(int customer_rem);
+  void TimesUp();
+  void Level4Starting();
+  void ShowLevelComplete_Fail();
+  void Collect_Coins_IfAny();
+
+  // Throw away: the item's price leaves the earnings, then the bin disposes of it.
+  void ThrowAway(engine::GameObject& item, int price);
+
+  void FreezeInput();
+  void UnfreezeInput();
+};
+
+}  // namespace game

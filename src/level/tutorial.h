@@ -1,0 +1,42 @@
+#pragma once
+// The lesson director: a pointing hand, a text box and anchor points; the tutorial flags in
+// the preference store record what has been shown.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/text.h"
+#include "platform/tween.h"
+
+namespace game {
+
+class Tutorial : public engine::Component {
+ public:
+  ENGINE_COMPONENT(Tutorial)
+  static inline Tutorial* instance = nullptr;
+
+  engine::Ref<engine::GameObject> pointer;     // the hand; its Animator is the tapping animation
+  engine::Ref<engine::GameObject> textTutObj;  // the text box frame
+  engine::Ref<engine::Text> textShow;
+  std::vector<engine::Ref<engine::GameObject>> tutorialItems;  // anchors
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void PlayTutOfIds(const std::string& Id);
+  void ShowTap(engine::GameObject& anchor);
+  void ShowDrag(engine::GameObject& from, engine::GameObject& to);
+  void OffTutorial();
+  void InstantTextShow(const std::string& text);
+  void InstantTextOff();
+
+  // The hint on screen now, for tests and tools: "tap", "drag" or "" when the hand is hidden.
+  std::string current_hint() const;
+
+ private:
+  engine::TweenHandle hand_motion_;
+  engine::RoutineHandle text_routine_;
+  std::string hint_;
+};
+
+}  // namespace game
