@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes assets/EconomySheet.json (the level tuning of the three worlds) and assets/XpRewards.json.
+
+Deterministic: the same knobs and seed give the same files. Orders only name dishes whose
+every component the kitchen offers at that level. The coin target of a level is a share of
+the most its orders can pay at base upgrades (prices plus the full-patience tip), and the
+clock leaves room for every customer. The simulator tunes the knobs later.
+"""
+import json
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_order_catalogue import ORDERS  # noqa: E402
+
+# ---- tuning knobs -------------------------------------------------------------------------
+SEED = 20261223
+LEVELS = [40, 50, 50]
+
+# Coin target = share of the level's maximum pay, rising from the first to the last level.
+TARGET_SHARE_FIRST = 0.55
+TARGET_SHARE_LAST = 0.70
+TIP_PER_DISH = 3
+
+# Customers per level (level 2 .. last level of the world); lessons have their own list.
+CUSTOMERS_FIRST = [5, 5, 5]
+CUSTOMERS_LAST = [16, 18, 18]
+# The most a level's orders can pay at base upgrades, aimed at from first to last level, so
+# the coin targets rise smoothly; of CANDIDATES random customer lists the closest is kept.
+PAY_BUDGET_FIRST = [55, 95, 95]
+PAY_BUDGET_LAST = [330, 640, 680]
+CANDIDATES = 16
+
+# Patience of a three-dish order ("Customer Time"), falling gently over the world.
+CUSTOMER_TIME_FIRST = [90, 105, 105]
+CUSTOMER_TIME_LAST = [66, 78, 78]
+
+# Chance of a 1-, 2- or 3-dish order at the first and at the last level.
+DISH_COUNT_WEIGHTS_FIRST = [0.70, 0.30, 0.00]
+DISH_COUNT_WEIGHTS_LAST = [0.25, 0.45, 0.30]
+
+# Weight of a dish unlocked within the last RECENT_LEVELS levels, against 1 for older ones.
+RECENT_LEVELS = 6
+RECENT_WEIGHT = 2.0
+
+# Clock: the longer of two estimates times a safety factor. Seats: a customer holds a seat for
+# the overhead (walk in, pile collected) plus the cooking of its dishes, four seats at once.
+# Hands: a good player spends PLAYER_SECONDS per dish, one dish after another. Plus the
+# opening (2 s wait and four arrivals 5 s apart). Lessons seat one customer at a time.
+DISH_SECONDS = [9, 12, 12]
+PLAYER_SECONDS = [6, 8, 8]
+SEAT_OVERHEAD_SECONDS = 7
+OPENING_SECONDS = 2 + 3 * 5
+TIME_SLACK = 1.35
+LESSON_TIME_SLACK = 2.0
+SEATS = 4
+
+# One-customer-at-a-time lessons: single-dish orders, small.
+LESSONS = {
+    (0, 1): [["T1_A1"], ["T1_A1"], ["T1_C1"], ["T1_A1"]],
+    (1, 1): [["T2_A1"], ["T2_A1"], ["T2_C1"], ["T2_A1"]],
+}
+
+# Level from which the kitchen offers a component, and its price at base upgrades.
+UNLOCK_LEVEL = [
+    {"plate": 1, "kebab": 1, "coffee": 1, "plate2": 4, "bbq": 4, "salad2": 8, "sause2": 9, "salad1": 11,
+     "sause1": 12, "bread": 18},
+    {"round_pizza": 1, "cheese": 1, "drink": 1, "rect_pizza": 4, "cheese_rect": 4, "ketchup": 8,
+     "ketchup_rect": 8, "mushroom": 9, "olives": 12, "donut": 17, "soup": 21, "capsicum": 24, "sausage": 25,
+     "sweet": 30},
+    {"egg_plate": 1, "egg": 1, "t3_shake": 1, "cake_plate": 4, "cake": 4, "pie_plate": 8, "pie": 8, "bread": 9,
+     "steak": 10, "honey": 14, "fruits": 15, "mango": 19, "strawberry": 20, "t3_icecream": 24, "fries": 26,
+     "cake_icecream": 28, "cream": 30},
+]
+PRICE = [
+    {"plate": 0, "plate2": 0, "kebab": 5, "bbq": 5, "salad1": 2, "salad2": 2, "sause1": 2, "sause2": 2,
+     "coffee": 6, "bread": 6},
+    {"round_pizza": 8, "rect_pizza": 8, "cheese": 3, "cheese_rect": 3, "ketchup": 3, "ketchup_rect": 3,
+     "mushroom": 4, "olives": 4, "capsicum": 5, "sausage": 4, "drink": 8, "donut": 8, "soup": 8, "sweet": 4},
+    {"egg_plate": 0, "cake_plate": 0, "pie_plate": 0, "egg": 8, "bread": 5, "steak": 4, "fries": 4, "cake": 8,
+     "honey": 4, "fruits": 4, "cake_icecream": 4, "pie": 8, "mango": 4, "strawberry": 4, "cream": 4,
+     "t3_shake": 9, "t3_icecream": 9},
+]
+
+# Coins and gems for claiming experience level k (entry k - 1). Levels 2..8 are paid from the
+# lists, entry 8 is only previewed, and from level 9 on the game pays k x 100 coins and 10 gems,
+# so the lists stay below that. Entry 0 (level 1) is never claimed.
+XP_COIN_REWARD = [50, 100, 150, 250, 350, 450, 550, 700, 850]
+XP_GEM_REWARD = [1, 2, 3, 4, 5, 6, 7, 8, 9]
+# -------------------------------------------------------------------------------------------
+
+
+def lerp(first, last, fraction):
+    return first + (last - first) * fraction
+
+
+def dish_unlock(world, components):
+    return max(UNLOCK_LEVEL[world][c] for c in components)
+
+
+def dish_price(world, components):
+    return sum(PRICE[world][c] for c in components)
+
+
+def max_pay(world, customers):
+    dishes = dict(ORDERS[world])
+    return sum(dish_price(world, dishes[i]) + TIP_PER_DISH for order in customers for i in order)
+
+
+def level_time(world, customers, lesson):
+    seat_seconds = sum(SEAT_OVERHEAD_SECONDS + DISH_SECONDS[world] * len(order) for order in customers)
+    if lesson:
+        seconds = 2 + seat_seconds * LESSON_TIME_SLACK
+    else:
+        hands_seconds = PLAYER_SECONDS[world] * sum(len(order) for order in customers)
+        seconds = OPENING_SECONDS + SEAT_OVERHEAD_SECONDS + max(seat_seconds / SEATS, hands_seconds) * TIME_SLACK
+    return int(-(-seconds // 5) * 5)  # up to a multiple of 5
+
+
+def generate_customers(world, level, rng):
+    fraction = (level - 1) / (LEVELS[world] - 1)
+    budget = lerp(PAY_BUDGET_FIRST[world], PAY_BUDGET_LAST[world], fraction)
+    candidates = [random_customers(world, level, fraction, rng) for _ in range(CANDIDATES)]
+    return min(candidates, key=lambda customers: abs(max_pay(world, customers) - budget))
+
+
+def random_customers(world, level, fraction, rng):
+    unlocks = {order_id: dish_unlock(world, parts) for order_id, parts in ORDERS[world]}
+    offered = [i for i, _ in ORDERS[world] if unlocks[i] <= level]
+    new_here = [i for i in offered if unlocks[i] == level and level > 1]
+    weights = [RECENT_WEIGHT if level - unlocks[i] < RECENT_LEVELS else 1.0 for i in offered]
+    count = round(lerp(CUSTOMERS_FIRST[world], CUSTOMERS_LAST[world], fraction)) + rng.choice([-1, 0, 1])
+    count_weights = [lerp(a, b, fraction) for a, b in zip(DISH_COUNT_WEIGHTS_FIRST, DISH_COUNT_WEIGHTS_LAST)]
+
+    # A dish that opens at this level is first ordered alone, so its lesson has a clear order.
+    customers = [[i] for i in new_here]
+    while len(customers) < max(count, len(new_here)):
+        size = min(rng.choices([1, 2, 3], weights=count_weights)[0], len(offered))
+        order = []
+        while len(order) < size:
+            pick = rng.choices(offered, weights=weights)[0]
+            if pick not in order:
+                order.append(pick)
+        customers.append(order)
+    return customers
+
+
+def level_entry(world, level, rng):
+    lesson = (world, level) in LESSONS
+    customers = LESSONS.get((world, level)) or generate_customers(world, level, rng)
+    fraction = (level - 1) / (LEVELS[world] - 1)
+    share = lerp(TARGET_SHARE_FIRST, TARGET_SHARE_LAST, fraction)
+    return {
+        "Customer Time": round(lerp(CUSTOMER_TIME_FIRST[world], CUSTOMER_TIME_LAST[world], fraction)),
+        "Coins": round(max_pay(world, customers) * share),
+        "Time": level_time(world, customers, lesson),
+        "Customers": customers,
+    }
+
+
+def check(sheet):
+    """The promises the game relies on; a knob change that breaks one stops the script."""
+    dishes = [dict(orders) for orders in ORDERS]
+    for world, levels in enumerate(sheet):
+        assert len(levels) == LEVELS[world] + 1, world
+        for level, entry in enumerate(levels[1:], start=1):
+            for order in entry["Customers"]:
+                assert 1 <= len(order) <= 3 and len(set(order)) == len(order), (world, level, order)
+                for order_id in order:
+                    assert dish_unlock(world, dishes[world][order_id]) <= level, (world, level, order_id)
+            assert 0 < entry["Coins"] < max_pay(world, entry["Customers"]), (world, level)
+    assert sheet[0][1]["Customers"][0] == ["T1_A1"] and sheet[1][1]["Customers"][0] == ["T2_A1"]
+
+
+def sheet_text(sheet):
+    """One level per line."""
+    worlds = []
+    for levels in sheet:
+        worlds.append(" [\n" + ",\n".join("  " + json.dumps(entry) for entry in levels) + "\n ]")
+    return "[\n" + ",\n".join(worlds) + "\n]\n"
+
+
+def main():
+    rng = random.Random(SEED)
+    placeholder = {"Customer Time": 0, "Coins": 0, "Time": 0, "Customers": []}
+    sheet = [[placeholder] + [level_entry(world, level, rng) for level in range(1, LEVELS[world] + 1)]
+             for world in range(3)]
+    check(sheet)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with open(os.path.join(root, "assets", "EconomySheet.json"), "w", encoding="utf-8") as out:
+        out.write(sheet_text(sheet))
+    with open(os.path.join(root, "assets", "XpRewards.json"), "w", encoding="utf-8") as out:
+        json.dump({"XpCoinReward": XP_COIN_REWARD, "XpGemReward": XP_GEM_REWARD}, out, indent=1)
+        out.write("\n")
+    print("wrote assets/EconomySheet.json and assets/XpRewards.json")
+
+
+if __name__ == "__main__":
+    main()

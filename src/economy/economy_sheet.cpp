@@ -1,0 +1,161 @@
+#include "economy/economy_sheet.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "economy/json_syntax_error.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t kMaxDishesPerCustomer = 3;
+// Far above any real level, low enough that the values stay ints.
+constexpr long long kMaxValue = 1000000;
+
+}  // namespace
+
+// Validates the sheet level by level; the first fault found ends the walk.
+class EconomySheetParser {
+ public:
+  EconomySheetParser(EconomySheet& sheet, const OrderCatalogueData& catalogue) : sheet_(sheet), catalogue_(catalogue) {}
+
+  bool Read(const json& root) {
+    if (!root.is_array()) return Fail("top level", "expected an array of 3 worlds, got " + shown_json(root));
+    if (root.size() != EconomySheet::kWorldCount) {
+      return Fail("top level", "expected 3 worlds, found " + std::to_string(root.size()));
+    }
+    for (int table = 0; table < EconomySheet::kWorldCount; ++table) {
+      if (!ReadWorld(table, root[static_cast<std::size_t>(table)])) return false;
+    }
+    return true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool ReadWorld(int table, const json& world) {
+    const std::string at = "world " + std::to_string(table + 1);
+    const int levels = EconomySheet::kLevelCounts[table];
+    if (!world.is_array()) return Fail(at, "expected an array of levels, got " + shown_json(world));
+    if (world.size() != static_cast<std::size_t>(levels) + 1) {
+      return Fail(at, "expected levels 1 to " + std::to_string(levels) + " after the unused entry 0 (" +
+                          std::to_string(levels + 1) + " entries), found " + std::to_string(world.size()) +
+                          " entries");
+    }
+    for (int n = 1; n <= levels; ++n) {
+      LevelParameters level;
+      if (!ReadLevel(table, n, world[static_cast<std::size_t>(n)], level)) return false;
+      sheet_.levels_[table].push_back(std::move(level));
+    }
+    return true;
+  }
+
+  bool ReadLevel(int table, int n, const json& entry, LevelParameters& level) {
+    const std::string at = "world " + std::to_string(table + 1) + ", level " + std::to_string(n);
+    if (!entry.is_object()) return Fail(at, "expected an object, got " + shown_json(entry));
+    return ReadInt(at, entry, "Customer Time", 1, level.customer_time) && ReadInt(at, entry, "Coins", 0, level.coins) &&
+           ReadInt(at, entry, "Time", 1, level.time) && ReadCustomers(table, at, entry, level.customers);
+  }
+
+  bool ReadInt(const std::string& at, const json& entry, const char* key, long long min, int& out) {
+    if (!entry.contains(key)) return Fail(at, std::string("\"") + key + "\" is missing");
+    const json& value = entry[key];
+    const std::string here = at + ", \"" + key + "\"";
+    const std::string expected = "expected an integer " + std::to_string(min) + "-" + std::to_string(kMaxValue);
+    if (!value.is_number_integer()) return Fail(here, expected + ", got " + shown_json(value));
+    // Unsigned JSON numbers above the signed range must not wrap into the accepted range.
+    const bool too_big = value.is_number_unsigned() &&
+                         value.get<unsigned long long>() > static_cast<unsigned long long>(kMaxValue);
+    const long long number = too_big ? kMaxValue + 1 : value.get<long long>();
+    if (number < min || number > kMaxValue) return Fail(here, expected + ", got " + shown_json(value));
+    out = static_cast<int>(number);
+    return true;
+  }
+
+  bool ReadCustomers(int table, const std::string& at, const json& entry, CustomerOrders& out) {
+    if (!entry.contains("Customers")) return Fail(at, "\"Customers\" is missing");
+    const json& customers = entry["Customers"];
+    const std::string here = at + ", \"Customers\"";
+    if (!customers.is_array()) return Fail(here, "expected an array of customers, got " + shown_json(customers));
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+      const json& order = customers[i];
+      const std::string order_at = here + "[" + std::to_string(i) + "]";
+      if (!order.is_array()) return Fail(order_at, "expected an array of 1 to 3 order ids, got " + shown_json(order));
+      if (order.empty() || order.size() > kMaxDishesPerCustomer) {
+        return Fail(order_at, "expected 1 to 3 order ids, found " + std::to_string(order.size()));
+      }
+      std::vector<std::string> ids;
+      for (std::size_t j = 0; j < order.size(); ++j) {
+        const std::string id_at = order_at + "[" + std::to_string(j) + "]";
+        if (!order[j].is_string()) return Fail(id_at, "expected an order id, got " + shown_json(order[j]));
+        std::string id = order[j].get<std::string>();
+        if (!catalogue_.has_order(table, id)) {
+          return Fail(id_at, shown_json(order[j]) + " is not a world-" + std::to_string(table + 1) + " order");
+        }
+        ids.push_back(std::move(id));
+      }
+      out.push_back(std::move(ids));
+    }
+    return true;
+  }
+
+  bool Fail(const std::string& at, const std::string& what) {
+    error_ = at + ": " + what;
+    return false;
+  }
+
+  EconomySheet& sheet_;
+  const OrderCatalogueData& catalogue_;
+  std::string error_;
+};
+
+LoadResult<EconomySheet> EconomySheet::Parse(std::string_view json_text, const OrderCatalogueData& catalogue) {
+  json root;
+  try {
+    root = json::parse(json_text);
+  } catch (const json::parse_error& e) {
+    return LoadResult<EconomySheet>::Fail(describe_json_syntax_error(json_text, e));
+  }
+  try {
+    EconomySheet sheet;
+    EconomySheetParser parser(sheet, catalogue);
+    if (!parser.Read(root)) return LoadResult<EconomySheet>::Fail(parser.error());
+    return LoadResult<EconomySheet>::Ok(std::move(sheet));
+  } catch (const std::exception& e) {
+    return LoadResult<EconomySheet>::Fail(std::string("unexpected content: ") + e.what());
+  }
+}
+
+LoadResult<EconomySheet> EconomySheet::ParseFile(const std::filesystem::path& path,
+                                                 const OrderCatalogueData& catalogue) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return LoadResult<EconomySheet>::Fail(path.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto result = Parse(text.str(), catalogue);
+  if (!result.ok()) result.error = path.string() + ": " + result.error;
+  return result;
+}
+
+int EconomySheet::level_count(int table) const {
+  return table >= 0 && table < kWorldCount ? static_cast<int>(levels_[table].size()) : 0;
+}
+
+const LevelParameters* EconomySheet::level(int table, int level_number) const {
+  if (level_number < 1 || level_number > level_count(table)) return nullptr;
+  return &levels_[table][static_cast<std::size_t>(level_number - 1)];
+}
+
+bool EconomySheet::CopyCustomers(int table, int level_number, CustomerOrders& out) const {
+  out.clear();
+  const LevelParameters* parameters = level(table, level_number);
+  if (!parameters) return false;
+  for (const auto& order : parameters->customers) out.push_back(order);
+  return true;
+}
+
+}  // namespace game

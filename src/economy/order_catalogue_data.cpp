@@ -1,0 +1,309 @@
+#include "economy/order_catalogue_data.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "economy/json_syntax_error.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t kMaxComponents = 5;  // an order bubble draws at most five layers per dish
+
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+  std::vector<std::string> ids;
+  for (int i = 1; i <= count; ++i) ids.push_back(prefix + std::to_string(i));
+  return ids;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Upgrade keys that pick component pictures, with their highest value, per world.
+const std::map<std::string, int, std::less<>>& picture_keys(int table) {
+  static const std::map<std::string, int, std::less<>> keys[OrderCatalogueData::kWorldCount] = {
+      {{"coffee_update", 2}, {"pie_update", 2}, {"kabab_update", 2}, {"bbq_update", 2}, {"salad1_update", 2},
+       {"salad2_update", 2}, {"sause1_update", 2}, {"sause2_update", 2}},
+      {{"t2_cheese_update", 2}, {"t2_ketchup_update", 2}, {"t2_sausage_update", 2}, {"t2_olives_update", 2},
+       {"t2_mushroom_update", 2}, {"t2_capsicum_update", 2}, {"t2_donut_update", 2}, {"t2_soop_update", 2},
+       {"t2_drink_update", 2}, {"t2_sweet_update", 2}},
+      {{"t3_egg_upgrade", 2}, {"t3_bread_upgrade", 2}, {"t3_steak_upgrade", 2}, {"t3_fries_upgrade", 2},
+       {"t3_pan_cake_upgrade", 2}, {"t3_pancake_fruits_upgrade", 2}, {"t3_pancake_icecream_upgrade", 2},
+       {"t3_pie_upgrade", 2}, {"t3_mango_upgrade", 2}, {"t3_strawberry_upgrade", 2}, {"t3_shake_upgrade", 2},
+       {"t3_ice_cream_upgrade", 2}},
+  };
+  return keys[table];
+}
+
+const std::string* entry_at(const std::vector<std::string>& list, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
+}
+
+}  // namespace
+
+// Walks the parsed tree and fills the catalogue; the first fault found ends the walk.
+class OrderCatalogueParser {
+ public:
+  explicit OrderCatalogueParser(OrderCatalogueData& data) : data_(data) {}
+
+  bool Read(const json& root) {
+    if (!root.is_object() || !root.contains("worlds")) return Fail("top level", "expected an object with \"worlds\"", root);
+    const json& worlds = root["worlds"];
+    if (!worlds.is_array() || worlds.size() != OrderCatalogueData::kWorldCount) {
+      return Fail("\"worlds\"", "expected an array of 3 worlds", worlds);
+    }
+    for (int table = 0; table < OrderCatalogueData::kWorldCount; ++table) {
+      if (!ReadWorld(table, worlds[static_cast<std::size_t>(table)])) return false;
+    }
+    return true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool ReadWorld(int table, const json& world) {
+    where_ = "world " + std::to_string(table + 1);
+    if (!world.is_object()) return Fail(where_, "expected an object", world);
+    if (!world.contains("components") || !world["components"].is_object()) {
+      return Fail(where_ + ", \"components\"", "expected an object of component pictures", world.value("components", json()));
+    }
+    for (const auto& [name, rule] : world["components"].items()) {
+      if (!ReadComponent(table, name, rule)) return false;
+    }
+    if (!world.contains("orders") || !world["orders"].is_array()) {
+      return Fail(where_ + ", \"orders\"", "expected an array of orders", world.value("orders", json()));
+    }
+    const json& orders = world["orders"];
+    const auto& expected = OrderCatalogueData::ExpectedIds(table);
+    if (orders.size() != expected.size()) {
+      return Fail(where_ + ", \"orders\"", "expected " + std::to_string(expected.size()) + " orders, found " +
+                                               std::to_string(orders.size()));
+    }
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      if (!ReadOrder(table, i, orders[i], expected[i])) return false;
+    }
+    return true;
+  }
+
+  bool ReadOrder(int table, std::size_t index, const json& order, const std::string& expected_id) {
+    const std::string at = where_ + ", \"orders\"[" + std::to_string(index) + "]";
+    if (!order.is_object() || !order.contains("id") || !order["id"].is_string()) {
+      return Fail(at, "expected an object with a string \"id\"", order);
+    }
+    OrderDefinition definition{order["id"].get<std::string>(), {}};
+    if (definition.id != expected_id) {
+      return Fail(at, "expected \"" + expected_id + "\" here (orders are listed in matching order)", order["id"]);
+    }
+    const json& parts = order.value("components", json());
+    const std::string parts_at = at + " \"" + definition.id + "\", \"components\"";
+    if (!parts.is_array() || parts.empty() || parts.size() > kMaxComponents) {
+      return Fail(parts_at, "expected an array of 1 to 5 component ids", parts);
+    }
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+      const std::string part_at = parts_at + "[" + std::to_string(j) + "]";
+      if (!parts[j].is_string()) return Fail(part_at, "expected a component id", parts[j]);
+      const std::string name = parts[j].get<std::string>();
+      const ComponentPictures* component = data_.component(table, name);
+      if (!component) return Fail(part_at, "\"" + name + "\" is not a component of world " + std::to_string(table + 1));
+      if (component->is_plate && j != 0) return Fail(part_at, "the plate \"" + name + "\" must come first");
+      definition.components.push_back(name);
+    }
+    data_.worlds_[table].orders.push_back(std::move(definition));
+    return true;
+  }
+
+  bool ReadComponent(int table, const std::string& name, const json& rule) {
+    const std::string at = where_ + ", \"components\".\"" + name + "\"";
+    if (!rule.is_object()) return Fail(at, "expected an object", rule);
+    ComponentPictures pictures;
+    if (!ReadString(at, rule, "picture", pictures.picture) || !ReadString(at, rule, "index", pictures.index_key)) {
+      return false;
+    }
+    pictures.is_plate = rule.contains("plate") && rule["plate"] == true;
+    if (rule.contains("set_index")) {
+      pictures.rule = ComponentPictures::Rule::kByTwoKeys;
+      if (!ReadString(at, rule, "set_index", pictures.set_key) || !CheckKey(table, at + ", \"set_index\"", pictures.set_key) ||
+          !CheckKey(table, at + ", \"index\"", pictures.index_key)) {
+        return false;
+      }
+      if (!ReadSets(at + ", \"picture_sets\"", rule.value("picture_sets", json()), pictures.picture_sets)) return false;
+      if (!CheckLength(at + ", \"picture_sets\"", pictures.picture_sets.size(), MaxOf(table, pictures.set_key) + 1)) {
+        return false;
+      }
+      for (std::size_t s = 0; s < pictures.picture_sets.size(); ++s) {
+        const auto need = MaxOf(table, pictures.index_key) + 1;
+        if (!CheckLength(at + ", \"picture_sets\"[" + std::to_string(s) + "]", pictures.picture_sets[s].size(), need)) {
+          return false;
+        }
+      }
+    } else {
+      pictures.picture_sets.emplace_back();
+      if (!ReadList(at + ", \"pictures\"", rule.value("pictures", json()), pictures.picture_sets[0])) return false;
+      if (!ReadSingleListRule(table, at, pictures)) return false;
+    }
+    data_.worlds_[table].components.emplace(name, std::move(pictures));
+    return true;
+  }
+
+  bool ReadSingleListRule(int table, const std::string& at, ComponentPictures& pictures) {
+    const std::size_t count = pictures.picture_sets[0].size();
+    if (pictures.index_key == "none") {
+      pictures.rule = ComponentPictures::Rule::kSingle;
+      if (count != 1) return Fail(at + ", \"pictures\"", "expected exactly one picture for \"none\"");
+    } else if (pictures.index_key == "always 0") {
+      pictures.rule = ComponentPictures::Rule::kFirstEntry;
+    } else {
+      pictures.rule = ComponentPictures::Rule::kByKey;
+      if (!CheckKey(table, at + ", \"index\"", pictures.index_key)) return false;
+      if (!CheckLength(at + ", \"pictures\"", count, MaxOf(table, pictures.index_key) + 1)) return false;
+    }
+    return true;
+  }
+
+  bool ReadString(const std::string& at, const json& object, const char* key, std::string& out) {
+    if (!object.contains(key) || !object[key].is_string() || object[key].get_ref<const std::string&>().empty()) {
+      return Fail(at + ", \"" + key + "\"", "expected a non-empty string", object.value(key, json()));
+    }
+    out = object[key].get<std::string>();
+    return true;
+  }
+
+  bool ReadList(const std::string& at, const json& list, std::vector<std::string>& out) {
+    if (!list.is_array() || list.empty()) return Fail(at, "expected a non-empty array of picture names", list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) {
+        return Fail(at + "[" + std::to_string(i) + "]", "expected a picture name", list[i]);
+      }
+      out.push_back(list[i].get<std::string>());
+    }
+    return true;
+  }
+
+  bool ReadSets(const std::string& at, const json& sets, std::vector<std::vector<std::string>>& out) {
+    if (!sets.is_array() || sets.empty()) return Fail(at, "expected an array of picture lists", sets);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      out.emplace_back();
+      if (!ReadList(at + "[" + std::to_string(i) + "]", sets[i], out.back())) return false;
+    }
+    return true;
+  }
+
+  bool CheckKey(int table, const std::string& at, const std::string& key) {
+    if (picture_keys(table).count(key)) return true;
+    return Fail(at, "\"" + key + "\" is not an upgrade key of world " + std::to_string(table + 1) +
+                        " (or \"none\" / \"always 0\")");
+  }
+
+  bool CheckLength(const std::string& at, std::size_t count, int needed) {
+    if (count >= static_cast<std::size_t>(needed)) return true;
+    return Fail(at, "expected at least " + std::to_string(needed) + " entries (one per upgrade level), found " +
+                        std::to_string(count));
+  }
+
+  static int MaxOf(int table, const std::string& key) { return picture_keys(table).find(key)->second; }
+
+  bool Fail(const std::string& at, const std::string& what) {
+    error_ = at + ": " + what;
+    return false;
+  }
+  bool Fail(const std::string& at, const std::string& what, const json& got) {
+    return Fail(at, what + ", got " + shown_json(got));
+  }
+
+  OrderCatalogueData& data_;
+  std::string where_;
+  std::string error_;
+};
+
+LoadResult<OrderCatalogueData> OrderCatalogueData::Parse(std::string_view json_text) {
+  json root;
+  try {
+    root = json::parse(json_text);
+  } catch (const json::parse_error& e) {
+    return LoadResult<OrderCatalogueData>::Fail(describe_json_syntax_error(json_text, e));
+  }
+  try {
+    OrderCatalogueData data;
+    OrderCatalogueParser parser(data);
+    if (!parser.Read(root)) return LoadResult<OrderCatalogueData>::Fail(parser.error());
+    return LoadResult<OrderCatalogueData>::Ok(std::move(data));
+  } catch (const std::exception& e) {
+    return LoadResult<OrderCatalogueData>::Fail(std::string("unexpected content: ") + e.what());
+  }
+}
+
+LoadResult<OrderCatalogueData> OrderCatalogueData::ParseFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return LoadResult<OrderCatalogueData>::Fail(path.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto result = Parse(text.str());
+  if (!result.ok()) result.error = path.string() + ": " + result.error;
+  return result;
+}
+
+const std::vector<std::string>& OrderCatalogueData::ExpectedIds(int table) {
+  static const std::vector<std::string> ids[kWorldCount] = {
+      {"T1_A1", "T1_A2", "T1_A3", "T1_A4", "T1_B1", "T1_B2", "T1_B3", "T1_B4", "T1_C1", "T1_D1"},
+      joined({numbered("T2_A", 8), numbered("T2_B", 8), {"T2_C1", "T2_D1", "T2_E1", "T2_F1"}}),
+      joined({numbered("T3_A", 8), numbered("T3_B", 8), numbered("T3_C", 8), {"T3_D1", "T3_E1"}}),
+  };
+  static const std::vector<std::string> none;
+  return table >= 0 && table < kWorldCount ? ids[table] : none;
+}
+
+const std::vector<OrderDefinition>& OrderCatalogueData::orders(int table) const {
+  static const std::vector<OrderDefinition> none;
+  return table >= 0 && table < kWorldCount ? worlds_[table].orders : none;
+}
+
+const std::vector<std::string>* OrderCatalogueData::components_of(int table, std::string_view id) const {
+  for (const OrderDefinition& order : orders(table)) {
+    if (order.id == id) return &order.components;
+  }
+  return nullptr;
+}
+
+const ComponentPictures* OrderCatalogueData::component(int table, std::string_view component_id) const {
+  if (table < 0 || table >= kWorldCount) return nullptr;
+  const auto& components = worlds_[table].components;
+  const auto it = components.find(component_id);
+  return it == components.end() ? nullptr : &it->second;
+}
+
+const std::string* OrderCatalogueData::picture_of(int table, std::string_view component_id,
+                                                  const UpgradeValueReader& read) const {
+  const ComponentPictures* pictures = component(table, component_id);
+  if (!pictures) return nullptr;
+  switch (pictures->rule) {
+    case ComponentPictures::Rule::kSingle:
+    case ComponentPictures::Rule::kFirstEntry:
+      return &pictures->picture_sets[0][0];
+    case ComponentPictures::Rule::kByKey:
+      return entry_at(pictures->picture_sets[0], read(pictures->index_key));
+    case ComponentPictures::Rule::kByTwoKeys: {
+      const int set = read(pictures->set_key);
+      if (set < 0 || static_cast<std::size_t>(set) >= pictures->picture_sets.size()) return nullptr;
+      return entry_at(pictures->picture_sets[static_cast<std::size_t>(set)], read(pictures->index_key));
+    }
+  }
+  return nullptr;
+}
+
+std::string_view OrderCatalogueData::product_id(int table, const std::vector<std::string>& items) const {
+  for (const OrderDefinition& order : orders(table)) {
+    if (CompareLists(items, order.components)) return order.id;
+  }
+  return {};
+}
+
+}  // namespace game
