@@ -34,6 +34,9 @@ class GameEconomy : public engine::Component {
   // Coins and gems of the reward of experience level k.
   int reward_coins(int k) const;
   int reward_gems(int k) const;
+  // The next-reward preview shown at experience level k (entry k of the lists below 9).
+  int next_reward_coins(int k) const;
+  int next_reward_gems(int k) const;
 
   bool loaded() const;
   const EconomySheet* sheet() const;
