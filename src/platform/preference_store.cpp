@@ -1,5 +1,7 @@
 #include "platform/preference_store.h"
 
+#include "platform/sqlite_preference_store.h"
+
 namespace engine {
 
 const MemoryPreferenceStore::Value* MemoryPreferenceStore::find(std::string_view key) const {
@@ -33,8 +35,10 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) { values_.erase(std:
 void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
 
 std::unique_ptr<PreferenceStore> open_preference_store(const std::string& path) {
-  (void)path;  // replaced by the SQLite store as soon as it lands
-  return std::make_unique<MemoryPreferenceStore>();
+  // The SQLite store never fails to construct: a damaged file is moved aside, an unusable
+  // one falls back to memory, each with a clear line.
+  return std::make_unique<SqlitePreferenceStore>(path.empty() ? SqlitePreferenceStore::DefaultPath()
+                                                              : std::filesystem::path(path));
 }
 
 }  // namespace engine
