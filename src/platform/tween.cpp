@@ -101,7 +101,7 @@ TweenHandle& TweenHandle::ease(Ease e) {
 TweenHandle& TweenHandle::loop(LoopMode mode, int count) {
   if (state_) {
     state_->loop = mode;
-    state_->loops_left = count;
+    state_->loops_left = count > 0 ? count - 1 : -1;  // rounds after the current one
   }
   return *this;
 }

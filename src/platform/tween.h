@@ -37,7 +37,7 @@ struct TweenState {
   double speed = 0;  // units per second; turned into a duration when the tween first runs
   Ease ease = Ease::Linear;
   LoopMode loop = LoopMode::Once;
-  int loops_left = -1;  // -1 = forever (for Loop and PingPong)
+  int loops_left = -1;  // rounds still to run after the current one; -1 = forever
   bool reversed = false;
   bool paused = false;
   bool alive = true;
@@ -51,6 +51,7 @@ class TweenHandle {
   explicit TweenHandle(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
 
   TweenHandle& ease(Ease e);
+  // `count` rounds in all (a ping-pong of 2 goes there and back); -1 repeats forever.
   TweenHandle& loop(LoopMode mode, int count = -1);
   TweenHandle& on_complete(std::function<void()> action);
   TweenHandle& delay(double seconds);
