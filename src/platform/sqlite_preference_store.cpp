@@ -150,11 +150,18 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::strin
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  // Until the file is accepted, closing must not fold a WAL into it: a refused file is kept
+  // aside exactly as it was found.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   FileVerdict verdict = CheckIntegrity(reason);
   if (verdict == FileVerdict::kUsable) verdict = CheckOrCreateSchema(reason);
   if (verdict == FileVerdict::kUsable && !PrepareStatements(reason)) verdict = FileVerdict::kUnavailable;
-  if (verdict != FileVerdict::kUsable) CloseConnection();
+  if (verdict != FileVerdict::kUsable) {
+    CloseConnection();
+    return verdict;
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return verdict;
 }
 

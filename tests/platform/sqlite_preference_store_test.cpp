@@ -42,6 +42,20 @@ std::string integrity_of(const std::filesystem::path& path) {
   return result;
 }
 
+std::string table_names(const std::filesystem::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  std::string names;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &stmt, nullptr);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    names += (names.empty() ? "" : ",") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return names;
+}
+
 class SqliteStoreTest : public ::testing::Test {
  protected:
   tt_test::TempDir dir;
@@ -132,6 +146,19 @@ TEST_F(SqliteStoreTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreWorks) {
                       nullptr, nullptr);
          sqlite3_close(db);
        }},
+      {"foreign database with a WAL left by a crash",
+       [](const auto& p) {
+         // Snapshot of a live WAL database: its -wal holds rows the main file does not.
+         const auto live = p.parent_path() / "live.db";
+         sqlite3* db = nullptr;
+         sqlite3_open(live.c_str(), &db);
+         sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE scores(name TEXT);", nullptr, nullptr, nullptr);
+         sqlite3_wal_autocheckpoint(db, 0);
+         sqlite3_exec(db, "INSERT INTO scores VALUES('left in the wal');", nullptr, nullptr, nullptr);
+         std::filesystem::copy_file(live, p);
+         std::filesystem::copy_file(live.string() + "-wal", p.string() + "-wal");
+         sqlite3_close(db);
+       }},
       {"damaged pages",
        [](const auto& p) {
          {
@@ -149,6 +176,7 @@ TEST_F(SqliteStoreTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreWorks) {
     std::filesystem::create_directories(file.parent_path());
     c.make(file);
     const std::string original = read_bytes(file);
+    const std::string original_wal = read_bytes(file.string() + "-wal");
     engine::clear_recent_log_lines();
     testing::internal::CaptureStderr();
     std::filesystem::path moved;
@@ -169,12 +197,26 @@ TEST_F(SqliteStoreTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreWorks) {
       EXPECT_EQ(store.GetInt("key1", -1), -1);
       store.SetInt("total_coins", 42);
     }
-    EXPECT_EQ(read_bytes(moved), original);
+    EXPECT_TRUE(read_bytes(moved) == original) << "the file kept aside was changed";
+    EXPECT_TRUE(read_bytes(moved.string() + "-wal") == original_wal) << "its WAL was not kept with it";
+    EXPECT_EQ(integrity_of(file), "ok");
+    EXPECT_EQ(table_names(file), "prefs");
     SqlitePreferenceStore reopened(file);
     EXPECT_EQ(reopened.open_state(), OpenState::kFile);
     EXPECT_EQ(reopened.GetInt("total_coins"), 42);
     std::filesystem::remove_all(file.parent_path());
   }
+}
+
+TEST(SqliteStoreDefaultPathTest, FollowsXdgDataHomeAndIgnoresRelativeValues) {
+  const char* saved_xdg = std::getenv("XDG_DATA_HOME");
+  const std::string restore = saved_xdg ? saved_xdg : "";
+  ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(SqlitePreferenceStore::DefaultPath(), "/srv/data/threetables/prefs.sqlite3");
+  ::setenv("XDG_DATA_HOME", "relative/dir", 1);
+  EXPECT_EQ(SqlitePreferenceStore::DefaultPath(),
+            std::filesystem::path(std::getenv("HOME")) / ".local/share/threetables/prefs.sqlite3");
+  if (saved_xdg) ::setenv("XDG_DATA_HOME", restore.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemory) {
