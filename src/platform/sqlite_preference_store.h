@@ -10,6 +10,7 @@
 // Damage: a file that is not a database, fails its quick check or holds another schema is
 // moved aside under a dated name and a fresh file takes its place; when even that fails the
 // store keeps values in memory for this run. Neither case ever stops the game.
+// Like the game loop it serves, one thread uses a store (its statements are shared).
 #include <sqlite3.h>
 
 #include <chrono>
