@@ -1,6 +1,155 @@
-#include <cstdio>
+// The game in a desktop window. Builds the runtime with the real services, registers the
+// game's scenes, starts a level and hands over to the window (or renders a screenshot).
+#include <CLI/CLI.hpp>
 
-int main() {
-  std::puts("threetables: the desktop window is not built yet; it would open the world-1 level map.");
-  return 0;
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontend/art_gallery_scene.h"
+#include "frontend/game_entry.h"
+#include "frontend/game_window.h"
+#include "frontend/screenshot.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/wall_clock.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  int world = 1;
+  std::optional<int> level;
+  std::string prefs;
+  std::optional<std::uint64_t> seed;
+  std::string screenshot;
+  double after = 1.0;
+  std::string scene;
+};
+
+struct WorldInfo {
+  int levels;
+  const char* unlock_key;
+};
+
+// Levels per world and the saved key of the highest unlocked one.
+constexpr WorldInfo kWorlds[] = {{40, "Level_Locking"}, {50, "T2Level_Locking"}, {50, "T3Level_Locking"}};
+
+fs::path state_dir() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return fs::path(xdg) / "threetables";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/state/threetables";
+  return fs::temp_directory_path() / "threetables";
+}
+
+void open_log_file() {
+  const fs::path dir = state_dir();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  engine::log_to_file((dir / "threetables.log").string());
+}
+
+engine::Services make_services(const Options& options) {
+  engine::Services services;
+  const fs::path prefs = options.prefs.empty() ? engine::SqlitePreferenceStore::DefaultPath() : fs::path(options.prefs);
+  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(prefs);
+  const auto seed = options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  services.random = std::make_unique<engine::Random>(seed);
+  services.clock = std::make_unique<engine::SystemWallClock>();
+  services.resources = std::make_unique<engine::Resources>();
+  services.settings = std::make_shared<engine::Settings>();
+  engine::log_info("threetables: prefs {}, seed {}", prefs.string(), seed);
+  return services;
+}
+
+// Loads what the command line asked for; false (with a message printed) when it cannot.
+bool start(engine::Runtime& runtime, const Options& options) {
+  if (!options.scene.empty()) {
+    if (options.scene == frontend::kArtGalleryScene) frontend::register_art_gallery(runtime.registry());
+    if (runtime.load_now(options.scene)) return true;
+    std::fprintf(stderr, "threetables: there is no scene named \"%s\"\n", options.scene.c_str());
+    return false;
+  }
+  const WorldInfo& world = kWorlds[options.world - 1];
+  const int unlocked = std::clamp(runtime.services().prefs->GetInt(world.unlock_key, 1), 1, world.levels);
+  const int level = options.level.value_or(unlocked);
+  if (&game::start_level != nullptr && game::start_level(runtime, options.world, level)) return true;
+  engine::log_warn("threetables: level {} of world {} cannot be started; showing the first scene", level, options.world);
+  if (runtime.registry().count() > 0) runtime.load_now(0);
+  return true;
+}
+
+void add_flags(CLI::App& app, Options& options) {
+  app.add_option("--world", options.world, "Restaurant to play: 1, 2 or 3 (default 1)")->check(CLI::Range(1, 3));
+  app.add_option("--level", options.level,
+                 "Level to start (world 1: 1-40, worlds 2 and 3: 1-50; default: the highest unlocked)");
+  app.add_option("--prefs", options.prefs, "Saved-game file (default: $XDG_DATA_HOME/threetables/prefs.sqlite3)");
+  app.add_option("--seed", options.seed, "Seed of the game's random numbers (default: from the clock)");
+  app.add_option("--screenshot", options.screenshot,
+                 "Render without a window and save one frame as this PNG file, then exit");
+  app.add_option("--after", options.after, "With --screenshot: seconds of game time to run first (default 1)")
+      ->check(CLI::Range(0.0, 3600.0));
+  app.add_option("--scene", options.scene, "Start this registered scene instead of a level (testing)")->group("");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Three Tables: a cooking and restaurant time-management game.\n"
+               "Mouse = finger, Esc = back. Without a display, play headless with: threetables-sim play --world 1 --level 1"};
+  Options options;
+  add_flags(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  if (options.level && (*options.level < 1 || *options.level > kWorlds[options.world - 1].levels)) {
+    std::fprintf(stderr, "threetables: --level %d is out of range: world %d has levels 1 to %d\n", *options.level,
+                 options.world, kWorlds[options.world - 1].levels);
+    return 2;
+  }
+  open_log_file();
+
+  const bool screenshot = !options.screenshot.empty();
+  frontend::GameWindow window;
+  if (!screenshot) {
+    std::string error;
+    if (!window.open("Three Tables", error)) {
+      std::fprintf(stderr,
+                   "threetables: cannot open a window: %s.\n"
+                   "Run it on a desktop session, or play without a window:\n"
+                   "  threetables-sim play --world 1 --level 1\n",
+                   error.c_str());
+      return 1;
+    }
+  }
+  auto runtime = std::make_unique<engine::Runtime>(make_services(options));
+  game::register_scenes(runtime->registry());
+  if (!start(*runtime, options)) return 2;
+
+  int code = 0;
+  if (screenshot) {
+    std::string error;
+    if (!frontend::take_screenshot(*runtime, options.after, options.screenshot, error)) {
+      std::fprintf(stderr, "threetables: screenshot %s not saved: %s\n", options.screenshot.c_str(), error.c_str());
+      code = 1;
+    }
+  } else {
+    code = window.run(*runtime);
+  }
+  runtime.reset();  // closes the saved game before SDL goes away
+  return code;
 }

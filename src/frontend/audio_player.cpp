@@ -1,0 +1,143 @@
+#include "frontend/audio_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/sound_synth.h"
+#include "platform/audio_listener.h"
+#include "platform/audio_source.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kChannels = 32;
+
+bool listening(const engine::Scene& scene) {
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto* listener : object->GetComponents<engine::AudioListener>()) {
+      if (listener->enabled) return true;
+    }
+  }
+  return false;
+}
+
+int volume_of(const engine::AudioSource& source) {
+  return static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioPlayer::AudioPlayer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::log_warn("audio: no audio device ({}); the game runs silent", SDL_GetError());
+    return;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    engine::log_warn("audio: no audio device ({}); the game runs silent", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate_, &format, &channels_);
+  Mix_AllocateChannels(kChannels);
+  owner_of_channel_.assign(kChannels, 0);
+  open_ = true;
+}
+
+AudioPlayer::~AudioPlayer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  clips_.clear();  // chunks before the device closes
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* AudioPlayer::chunk_for(const std::string& clip) {
+  if (auto it = clips_.find(clip); it != clips_.end()) return it->second.chunk.get();
+  const std::vector<float> mono = SoundSynth::synthesize(SoundSynth::kind_of(clip), rate_);
+  Clip made;
+  made.samples.reserve(mono.size() * static_cast<std::size_t>(channels_));
+  for (const float v : mono) {
+    const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000.0f));
+    for (int c = 0; c < channels_; ++c) made.samples.push_back(s);
+  }
+  // QuickLoad keeps a pointer to the samples, which live as long as the chunk in this map.
+  made.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.samples.data()),
+                                     static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t))));
+  Mix_Chunk* raw = made.chunk.get();
+  clips_.emplace(clip, std::move(made));
+  return raw;
+}
+
+void AudioPlayer::start(Track& track, const engine::AudioSource& source) {
+  halt(track);
+  Mix_Chunk* chunk = chunk_for(source.clip);
+  if (!chunk) return;
+  const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return;  // every channel busy: this sound is skipped
+  Mix_Volume(channel, volume_of(source));
+  track.channel = channel;
+  track.token = next_token_++;
+  track.loop = source.loop;
+  owner_of_channel_[static_cast<std::size_t>(channel)] = track.token;
+}
+
+void AudioPlayer::halt(Track& track) {
+  const int channel = track.channel;
+  track.channel = -1;
+  if (channel < 0 || owner_of_channel_[static_cast<std::size_t>(channel)] != track.token) return;
+  Mix_HaltChannel(channel);
+  owner_of_channel_[static_cast<std::size_t>(channel)] = 0;
+}
+
+void AudioPlayer::follow(const engine::AudioSource& source, bool audible) {
+  Track& track = tracks_[&source];
+  if (track.source.get() != &source) {
+    // New, or a new source where a destroyed one lived: it has not been heard yet.
+    halt(track);
+    track = Track{engine::Ref<engine::AudioSource>(const_cast<engine::AudioSource*>(&source))};
+  }
+  track.seen = true;
+  const bool playing = source.isPlaying() && source.enabled;
+  const bool restarted = source.generation() != track.generation;
+  track.generation = source.generation();
+  if (!audible || !playing) {
+    // A loop stops with its source; a one-shot is left to finish as it was heard.
+    if (source.loop || !audible) halt(track);
+    return;
+  }
+  if (restarted || (source.loop && track.channel < 0)) {
+    start(track, source);  // also brings back a loop that was silenced
+  } else if (track.channel >= 0) {
+    Mix_Volume(track.channel, volume_of(source));
+  }
+}
+
+void AudioPlayer::sync(const engine::Scene* scene) {
+  if (!open_) return;
+  for (auto& [key, track] : tracks_) track.seen = false;
+  if (scene) {
+    const bool audible = listening(*scene);
+    for (const auto& object : scene->objects()) {
+      if (!object->activeInHierarchy()) continue;
+      for (const auto& component : object->components()) {
+        if (const auto* source = dynamic_cast<const engine::AudioSource*>(component.get())) follow(*source, audible);
+      }
+    }
+  }
+  // Sources that are gone, inactive or in an unloaded scene: their loops stop.
+  for (auto it = tracks_.begin(); it != tracks_.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    // A one-shot of something just destroyed (an item thrown away) is still heard out.
+    if (it->second.loop) halt(it->second);
+    it = tracks_.erase(it);
+  }
+}
+
+}  // namespace frontend

@@ -1,0 +1,35 @@
+#pragma once
+// The desktop window: a resizable window whose 1280x720 picture is letterboxed, a fixed-step
+// game loop, mouse and Esc input, sound, and clean shutdown when it is closed.
+#include <memory>
+#include <string>
+
+#include "frontend/sdl_handles.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace frontend {
+
+class SdlSession;
+
+class GameWindow {
+ public:
+  GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow();
+
+  // Opens the window; false with a reason in `error` when there is no display.
+  bool open(const std::string& title, std::string& error);
+  // Runs until the window is closed or the game quits; returns the game's exit code.
+  int run(engine::Runtime& runtime);
+
+ private:
+  std::unique_ptr<SdlSession> session_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,54 @@
+#pragma once
+// Drawings for picture ids until real art exists: each id is matched against an ordered table
+// of substring rules (first match wins), painted once in code and kept as a texture. An id no
+// rule knows draws a magenta box with its name, logged once.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "frontend/art_shapes.h"
+#include "frontend/sdl_handles.h"
+#include "frontend/string_key.h"
+
+namespace frontend {
+
+struct ArtRule {
+  std::string_view pattern;  // lower-case substring of the picture id
+  ArtShape shape;
+  bool labelled;             // the shape alone does not tell this id from its neighbours
+};
+
+class PlaceholderArt {
+ public:
+  static constexpr int kSize = 128;
+
+  // `label_font` may be null (labels are then left out); neither pointer is owned.
+  PlaceholderArt(SDL_Renderer* renderer, TTF_Font* label_font);
+
+  // The texture of a picture id, painted on first use; null only when SDL itself fails.
+  SDL_Texture* texture(std::string_view id);
+  // A soft white disc for particles.
+  SDL_Texture* dot();
+
+  // The first rule matching `id` (case-insensitive), or null for an unknown id.
+  static const ArtRule* match(std::string_view id);
+  static std::span<const ArtRule> rules();
+  // Paints the picture of `id` into a fresh kSize x kSize RGBA surface.
+  static SurfacePtr paint(std::string_view id, TTF_Font* label_font);
+
+  std::size_t cached_count() const { return cache_.size(); }
+
+ private:
+  SDL_Texture* upload(const SurfacePtr& surface);
+
+  SDL_Renderer* renderer_;
+  TTF_Font* label_font_;
+  std::unordered_map<std::string, TexturePtr, StringHash, std::equal_to<>> cache_;
+  TexturePtr dot_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,211 @@
+#include "frontend/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/particle_painter.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/particle_effect.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace frontend {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr int kLabelFontSize = 15;
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color sdl_color(engine::Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+// Renders text at a few sizes only, so a pop-in scale animation reuses textures.
+int quantized_font_size(float px) {
+  const int p = std::max(4, static_cast<int>(std::lround(px)));
+  if (p <= 24) return p;
+  if (p <= 64) return (p + 2) / 4 * 4;
+  return (p + 4) / 8 * 8;
+}
+
+// A quad in the object's frame: half extents (signed: a negative scale flips), rotation and
+// the part of it that is drawn, in local units with y up.
+struct Frame {
+  SDL_FPoint center;
+  float hx, hy;
+  float cos_a, sin_a;
+
+  SDL_Vertex vertex(float lx, float ly, SDL_Color color) const {
+    const float rx = lx * cos_a - ly * sin_a, ry = lx * sin_a + ly * cos_a;
+    const float u = hx != 0 ? (lx + hx) / (2 * hx) : 0, v = hy != 0 ? (hy - ly) / (2 * hy) : 0;
+    return SDL_Vertex{{center.x + rx, center.y - ry}, color, {u, v}};
+  }
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path)
+    : renderer_(renderer), texts_(renderer, std::move(font_path)), art_(renderer, texts_.font(kLabelFontSize)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  items_.reserve(512);
+  vertices_.reserve(128);
+  indices_.reserve(384);
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw(const engine::Scene* scene) {
+  camera_ = scene ? scene->mainCamera() : nullptr;
+  const SDL_Color clear = camera_ ? sdl_color(camera_->background) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  items_.clear();
+  if (!scene) return;
+  for (const auto& object : scene->objects()) {
+    if (!object->transform().parent()) collect(*object, nullptr, 0);
+  }
+  // Stable: equal keys keep hierarchy order.
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.screen_space != b.screen_space) return !a.screen_space;
+    return a.order < b.order;
+  });
+  for (const Item& item : items_) draw_item(item);
+}
+
+void SceneRenderer::collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order) {
+  if (!object.activeSelf() || object.is_destroying()) return;
+  if (const auto* c = object.GetComponent<engine::Canvas>(); c && c->enabled) {
+    canvas = c;
+    canvas_order = c->sortingOrder;
+  }
+  for (const auto& component : object.components()) {
+    const engine::Component& c = *component;
+    if (!c.enabled) continue;
+    if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&c)) {
+      if (!sprite->sprite.empty()) add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder);
+    } else if (const auto* image = dynamic_cast<const engine::Image*>(&c)) {
+      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas_order);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(&c)) {
+      if (!text->text.empty()) add(Kind::Text, c, canvas, canvas_order);
+    } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(&c)) {
+      if (effect->isPlaying()) add(Kind::Particles, c, canvas, canvas_order);
+    }
+  }
+  for (const engine::GameObject* child : object.transform().children()) collect(*child, canvas, canvas_order);
+}
+
+void SceneRenderer::add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order) {
+  const bool screen = canvas && canvas->screenSpace;
+  items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component});
+}
+
+bool SceneRenderer::place(const Item& item, Placement& out) const {
+  const engine::Vec3 p = item.component->transform().position();
+  if (item.screen_space) {
+    out = {{p.x + engine::kScreenWidth / 2, engine::kScreenHeight / 2 - p.y}, 1.0f};
+    return true;
+  }
+  if (!camera_ || camera_->orthographicSize <= 0) return false;
+  const engine::Vec3 s = camera_->WorldToScreenPoint(p);
+  out = {{s.x, s.y}, engine::kScreenHeight / (2 * camera_->orthographicSize)};
+  return true;
+}
+
+void SceneRenderer::draw_item(const Item& item) {
+  Placement at;
+  if (!place(item, at)) return;
+  switch (item.kind) {
+    case Kind::Sprite: {
+      const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+      draw_quad(art_.texture(s.sprite), item, at, s.size, s.color, static_cast<int>(engine::FillMethod::None), 1);
+      break;
+    }
+    case Kind::Image: {
+      const auto& i = static_cast<const engine::Image&>(*item.component);
+      draw_quad(art_.texture(i.sprite), item, at, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
+      break;
+    }
+    case Kind::Text: draw_text(static_cast<const engine::Text&>(*item.component), at); break;
+    case Kind::Particles: {
+      const auto& effect = static_cast<const engine::ParticleEffect&>(*item.component);
+      const engine::Vec3 s = effect.transform().lossyScale();
+      // On a screen-space canvas a "unit" of the effect is a 40-pixel puff.
+      const float unit = at.unit * (item.screen_space ? 40.0f : 1.0f) * std::max(std::abs(s.x), std::abs(s.y));
+      ParticlePainter::draw(renderer_, art_.dot(), effect, at.center, unit);
+      break;
+    }
+  }
+}
+
+void SceneRenderer::draw_quad(SDL_Texture* texture, const Item& item, const Placement& at, Vec2 size,
+                              engine::Color color, int fill_method, float fill_amount) {
+  if (color.a <= 0) return;
+  const engine::Transform& t = item.component->transform();
+  const engine::Vec3 scale = t.lossyScale();
+  const engine::Vec3 angles = t.eulerAngles();
+  // Turns about x and y (shakes, flips) show as a squash of the other axis.
+  Frame f{at.center, size.x * scale.x * at.unit / 2 * std::cos(angles.y * kDegrees),
+          size.y * scale.y * at.unit / 2 * std::cos(angles.x * kDegrees), std::cos(angles.z * kDegrees),
+          std::sin(angles.z * kDegrees)};
+  if (std::abs(f.hx) < 0.01f || std::abs(f.hy) < 0.01f) return;
+  const SDL_Color c = sdl_color(color);
+  const float amount = std::clamp(fill_amount, 0.0f, 1.0f);
+  const auto method = static_cast<engine::FillMethod>(fill_method);
+  if (method != engine::FillMethod::None && amount <= 0) return;
+  vertices_.clear();
+  indices_.clear();
+  if (method == engine::FillMethod::Radial360 && amount < 1) {
+    // A fan from the centre, clockwise from the top, clipped to the quad's edge.
+    vertices_.push_back(f.vertex(0, 0, c));
+    const int steps = std::max(2, static_cast<int>(std::ceil(72 * amount)));
+    for (int i = 0; i <= steps; ++i) {
+      const float a = (90.0f - 360.0f * amount * static_cast<float>(i) / static_cast<float>(steps)) * kDegrees;
+      const float dx = std::cos(a), dy = std::sin(a);
+      const float reach = std::min(std::abs(dx) > 1e-6f ? std::abs(f.hx / dx) : 1e9f,
+                                   std::abs(dy) > 1e-6f ? std::abs(f.hy / dy) : 1e9f);
+      vertices_.push_back(f.vertex(dx * reach * (f.hx < 0 ? -1.0f : 1.0f), dy * reach * (f.hy < 0 ? -1.0f : 1.0f), c));
+      if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+  } else {
+    float x0 = -f.hx, x1 = f.hx, y0 = -f.hy, y1 = f.hy;
+    if (method == engine::FillMethod::Horizontal) x1 = -f.hx + 2 * f.hx * amount;
+    if (method == engine::FillMethod::Vertical) y1 = -f.hy + 2 * f.hy * amount;
+    vertices_.push_back(f.vertex(x0, y1, c));
+    vertices_.push_back(f.vertex(x1, y1, c));
+    vertices_.push_back(f.vertex(x1, y0, c));
+    vertices_.push_back(f.vertex(x0, y0, c));
+    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::draw_text(const engine::Text& text, const Placement& at) {
+  if (text.color.a <= 0) return;
+  const engine::Vec3 scale = text.transform().lossyScale();
+  const float sy = std::abs(scale.y) * at.unit, sx = std::abs(scale.x) * at.unit;
+  const float wanted_px = text.fontSize * sy;
+  if (wanted_px < 2) return;
+  const int font_px = quantized_font_size(wanted_px);
+  const float box_w = text.size.x * sx;
+  const float ratio = wanted_px / static_cast<float>(font_px);
+  const TextTexture tex = texts_.get(text.text, font_px, static_cast<int>(box_w / ratio));
+  if (!tex.texture) return;
+  const float w = static_cast<float>(tex.width) * ratio, h = static_cast<float>(tex.height) * ratio;
+  float x = at.center.x - w / 2;
+  if (text.alignment == engine::TextAlign::Left) x = at.center.x - box_w / 2;
+  if (text.alignment == engine::TextAlign::Right) x = at.center.x + box_w / 2 - w;
+  const SDL_FRect dst{x, at.center.y - h / 2, w, h};
+  const SDL_Color c = sdl_color(text.color);
+  SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex.texture, c.a);
+  const SDL_FPoint pivot{at.center.x - dst.x, at.center.y - dst.y};
+  SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &dst, -text.transform().eulerAngles().z, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace frontend

@@ -1,0 +1,72 @@
+#pragma once
+// Draws a scene's display components with an SDL renderer onto the 1280x720 virtual screen:
+// the world through the main camera (sprites by sorting order, then hierarchy order), then
+// screen-space canvases by their sorting order, each in hierarchy order. Only reads the scene.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/placeholder_art.h"
+#include "frontend/text_cache.h"
+#include "platform/math.h"
+
+namespace engine {
+class Scene;
+class Component;
+class GameObject;
+class Camera;
+class Canvas;
+class Text;
+}  // namespace engine
+
+namespace frontend {
+
+class SceneRenderer {
+ public:
+  // The renderer is not owned; its output must be (or be scaled to) 1280x720.
+  explicit SceneRenderer(SDL_Renderer* renderer, std::string font_path = TT_FONT_PATH);
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+  ~SceneRenderer();
+
+  // Clears to the main camera's background and draws everything visible. A null scene
+  // clears to black.
+  void draw(const engine::Scene* scene);
+
+  PlaceholderArt& art() { return art_; }
+  TextCache& texts() { return texts_; }
+  std::size_t last_item_count() const { return items_.size(); }
+
+ private:
+  enum class Kind { Sprite, Image, Text, Particles };
+  struct Item {
+    Kind kind;
+    bool screen_space;
+    int order;
+    int sequence;
+    const engine::Component* component;
+  };
+  struct Placement {
+    SDL_FPoint center;
+    float unit;  // pixels per unit of the component's size
+  };
+
+  void collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order);
+  void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order);
+  void draw_item(const Item& item);
+  bool place(const Item& item, Placement& out) const;
+  void draw_quad(SDL_Texture* texture, const Item& item, const Placement& at, engine::Vec2 size,
+                 engine::Color color, int fill_method, float fill_amount);
+  void draw_text(const engine::Text& text, const Placement& at);
+
+  SDL_Renderer* renderer_;
+  TextCache texts_;
+  PlaceholderArt art_;
+  const engine::Camera* camera_ = nullptr;
+  std::vector<Item> items_;          // reused every frame
+  std::vector<SDL_Vertex> vertices_;  // reused every quad
+  std::vector<int> indices_;
+};
+
+}  // namespace frontend

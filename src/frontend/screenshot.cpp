@@ -1,0 +1,31 @@
+#include "frontend/screenshot.h"
+
+#include <cmath>
+
+#include "frontend/fixed_step_clock.h"
+#include "frontend/offscreen_target.h"
+#include "frontend/scene_renderer.h"
+#include "frontend/sdl_session.h"
+#include "platform/runtime.h"
+
+namespace frontend {
+
+bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::string& png_path, std::string& error) {
+  auto session = SdlSession::start(false, error);
+  if (!session) return false;
+  const long steps = std::lround(std::max(after_seconds, 0.0) / FixedStepClock::kStep);
+  for (long i = 0; i < steps && !runtime.quit_requested; ++i) runtime.Step(FixedStepClock::kStep);
+  OffscreenTarget target;
+  if (!target.ok()) {
+    error = SDL_GetError();
+    return false;
+  }
+  {
+    SceneRenderer renderer(target.renderer());
+    renderer.draw(runtime.scene());
+    SDL_RenderPresent(target.renderer());
+  }
+  return target.save_png(png_path, error);
+}
+
+}  // namespace frontend
