@@ -14,4 +14,7 @@ void route_world1(RestaurantManager& manager, engine::GameObject& item);
 // The table of a world by table index, or nullptr for a world whose kitchen is not built.
 ItemRoutingTable routing_table_for(int table_index);
 
+// Swaps the table of a world, so tests can route through a stand-in kitchen; restore it after.
+void set_routing_table_for_tests(int table_index, ItemRoutingTable table);
+
 }  // namespace game

@@ -63,6 +63,27 @@ class RestaurantManager : public engine::Component {
 
   void FreezeInput();
   void UnfreezeInput();
+
+  // Stars of a won level: the value the dialog shows and the rating stored.
+  struct StarAward {
+    float value;
+    int stars;
+  };
+  static StarAward stars_for(int level, int surplus);
+
+ private:
+  enum class Opening { Rush, Lesson, HoldForLesson };
+
+  engine::Routine start_sequence();
+  engine::Routine call_customers_in(int calls);
+  void copy_level_parameters();
+  Opening opening_for_level() const;
+  void open_with_bell();
+  void start_lesson();
+  void stop_level_sounds();
+  void declare_failure(int earnings);
+  void declare_win(int earnings);
+  void save_rating_and_unlock(int level, int surplus, int stars);
 };
 
 }  // namespace game

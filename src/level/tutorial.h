@@ -34,6 +34,11 @@ class Tutorial : public engine::Component {
   std::string current_hint() const;
 
  private:
+  engine::GameObject* anchor_at(int index) const;
+  void set_tapping(bool on);
+  void place_text_box_at(engine::GameObject& anchor);
+  engine::Routine show_text_for_a_while(std::string text);
+
   engine::TweenHandle hand_motion_;
   engine::RoutineHandle text_routine_;
   std::string hint_;

@@ -1,0 +1,102 @@
+#include "customers/customer_manager.h"
+
+#include <algorithm>
+
+#include "customers/customer.h"
+#include "customers/customer_positions.h"
+#include "kitchen/order_serving.h"
+#include "level/restaurant_manager.h"
+#include "level/tutorial.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "rewards/achievment_and_mission_handler.h"
+#include "state/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kSeatsUsed = 4;
+constexpr std::size_t kFiguresUsed = 6;
+
+template <class T>
+std::size_t used(const std::vector<T>& list, std::size_t limit) {
+  return std::min(list.size(), limit);
+}
+
+bool is_cold_drink(const std::string& id) { return id == "T1_C1" || id == "T2_C1"; }
+
+void end_hint() {
+  if (Tutorial::instance) Tutorial::instance->OffTutorial();
+}
+
+}  // namespace
+
+void CustomerManager::SetCustomerTime(int customer_time) {
+  for (const auto& customer : customer_list)
+    if (customer) customer->total_time = static_cast<float>(customer_time);
+}
+
+void CustomerManager::CustomerTutorialCheck() {
+  for (const auto& customer : customer_list)
+    if (customer) customer->is_tutorial_level = is_tutorial_level;
+}
+
+void CustomerManager::SendCustomer(const std::vector<std::string>& order_list) {
+  std::vector<CustomerPositions*> free_seats;
+  for (std::size_t i = 0; i < used(customer_positions, kSeatsUsed); ++i)
+    if (customer_positions[i] && customer_positions[i]->is_free) free_seats.push_back(customer_positions[i].get());
+  Customer* figure = nullptr;
+  for (std::size_t i = 0; i < used(customer_list, kFiguresUsed) && !figure; ++i)
+    if (customer_list[i] && !customer_list[i]->is_sent) figure = customer_list[i].get();
+  if (free_seats.empty() || !figure) {
+    engine::log_debug("no free seat or figure; the order of this customer is skipped");
+    return;
+  }
+  // The last free seat is drawn only when it is the only one.
+  const int draw = engine::services().random->Range(0, static_cast<int>(free_seats.size()) - 1);
+  CustomerPositions& seat = *free_seats[static_cast<std::size_t>(draw)];
+  seat.is_free = false;
+  figure->occupied_position = &seat;
+  figure->is_sent = true;
+  figure->order_ids = order_list;
+  customer_on_table.emplace_back(figure);
+  figure->move_on_position(seat);
+}
+
+bool CustomerManager::ReceiveItemFromRM(engine::GameObject& item) {
+  auto* dish = item.GetComponent<OrderServing>();
+  if (!dish) return false;
+  Customer* taker = nullptr;
+  for (std::size_t i = 0; i < used(customer_list, kFiguresUsed) && !taker; ++i) {
+    Customer* c = customer_list[i].get();
+    if (c && c->is_trigger && c->wants(dish->ID)) taker = c;
+  }
+  if (!taker) return false;
+  if (Preferences::tut_orderServe == 1) {
+    end_hint();
+    Preferences::tut_orderServe = 2;
+  }
+  if (Preferences::T2_tut_round_pizza_drag_customer == 1) end_hint();
+  if (Preferences::T2_tut_drink_drag == 1) end_hint();
+  if (is_cold_drink(dish->ID)) AchievmentAndMissionHandler::HOT_SUMMER_COLD_WINTER += 1;
+  taker->TakeDish(*dish);
+  return true;
+}
+
+void CustomerManager::IncServedCustomers() {
+  if (restaurant_manager) restaurant_manager->customer_served += 1;
+}
+
+void CustomerManager::NextCallForCustomer() {
+  if (restaurant_manager) restaurant_manager->ReceiveCallFromCustomer();
+}
+
+void CustomerManager::Add_Coins(int reward, int tip) {
+  if (restaurant_manager) restaurant_manager->AddCoins(reward, tip);
+}
+
+void CustomerManager::Add_XP(int xp) {
+  if (restaurant_manager) restaurant_manager->Add_XP(xp);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Dialogs are shown by their animator (a pop-in clip) or, without one, by scale (1, 1, 1),
+// and hidden by scale (0, 0, 1).
+#include "platform/game_object.h"
+
+namespace game {
+
+void show_dialog(engine::GameObject& dialog);
+void hide_dialog(engine::GameObject& dialog);
+// Freezes the dialog's animator where it is (the dialog stays as it is drawn now).
+void stop_dialog_animation(engine::GameObject& dialog);
+// Null-safe forms for dialogs that a scene may leave out.
+void show_dialog(const engine::Ref<engine::GameObject>& dialog);
+void hide_dialog(const engine::Ref<engine::GameObject>& dialog);
+
+}  // namespace game

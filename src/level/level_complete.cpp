@@ -1,0 +1,105 @@
+#include "level/level_complete.h"
+
+#include <array>
+#include <algorithm>
+#include <string>
+
+#include "economy/game_economy.h"
+#include "level/dialogs.h"
+#include "level/game_manager_old.h"
+#include "level/hud_prefs.h"
+#include "level/ui_manager.h"
+#include "rewards/achievment_and_mission_handler.h"
+#include "state/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr int kWorldPrice = 2500;
+constexpr int kRichBonus = 300;
+constexpr std::array<int, 6> kRateUsLevels = {5, 10, 15, 25, 30, 35};
+
+void set_text(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+std::string served_of_total(int served, int total) { return std::to_string(served) + " / " + std::to_string(total); }
+
+int current_level() { return GameEconomy::instance ? GameEconomy::instance->current_level : 1; }
+
+}  // namespace
+
+void LevelComplete::ShowLevelComplete(int t_customers, int served_customers, int t_earnings, int tip,
+                                      float star_value) {
+  const int level = current_level();
+  fill_completion_texts(t_customers, served_customers, t_earnings, tip);
+  show_stars(level, t_earnings, tip, star_value);
+  show_level_offers(level);
+  show_dialog(level_complete_dialogue);
+  if (congrats_par) congrats_par->Play();
+  StartCoroutine(stop_clock_soon());
+}
+
+void LevelComplete::fill_completion_texts(int t_customers, int served_customers, int t_earnings, int tip) {
+  set_text(comp_earnings, std::to_string(t_earnings - tip));
+  set_text(comp_served_cusotmers, served_of_total(served_customers, t_customers));
+  set_text(comp_tip, std::to_string(tip));
+  set_text(comp_t_earnings, std::to_string(t_earnings));
+}
+
+void LevelComplete::show_stars(int level, int t_earnings, int tip, float star_value) {
+  if (level < 4) {
+    if (starts_to_be_filled) starts_to_be_filled->fillAmount = 1.0f;
+    return;
+  }
+  if (starts_to_be_filled) starts_to_be_filled->fillAmount = star_value;
+  AchievmentAndMissionHandler::Be_a_Millionaire += t_earnings;
+  AchievmentAndMissionHandler::Tips_Collector += tip;
+}
+
+void LevelComplete::show_level_offers(int level) {
+  if (level == 40 && GameManager_old::Instance().current_table == 0) show_dialog(last_level_dialogue);
+  if (std::find(kRateUsLevels.begin(), kRateUsLevels.end(), level) != kRateUsLevels.end()) {
+    if (has_rated == 0) show_dialog(rate_us_dialog);
+  } else if (level == 20 && Preferences::Table2_Unlocked == 0 && Preferences::Table3_Unlocked == 0) {
+    offer_bonus();
+  }
+}
+
+void LevelComplete::offer_bonus() {
+  const int bank = Preferences::total_coins;
+  std::string offer;
+  if (bank >= kWorldPrice) {
+    offer = std::to_string(kRichBonus);
+    is_2500 = false;
+  } else {
+    offer = std::to_string(kWorldPrice - bank);
+  }
+  set_text(bonus_txt_1, offer);
+  set_text(bonus_txt_2, offer);
+  show_dialog(Bonus_Dialog);
+}
+
+void LevelComplete::bonus_rew_claim_btn() {
+  if (is_2500) {
+    Preferences::total_coins += kWorldPrice - Preferences::total_coins;
+  } else {
+    Preferences::total_coins += kRichBonus;
+  }
+  hide_dialog(Bonus_Dialog);
+}
+
+void LevelComplete::LevelFailed(int t_customers, int served_customers, int t_earnings, int target) {
+  set_text(fail_served_cusotmers, served_of_total(served_customers, t_customers));
+  set_text(fail_target, std::to_string(target));
+  set_text(fail_achived, std::to_string(t_earnings));
+  show_dialog(level_failed_dialogue);
+  StartCoroutine(stop_clock_soon());
+}
+
+engine::Routine LevelComplete::stop_clock_soon() {
+  co_await engine::wait(0.1);
+  if (ui_manager) ui_manager->StopTimer();
+}
+
+}  // namespace game

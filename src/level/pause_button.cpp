@@ -1,0 +1,42 @@
+#include "level/pause_button.h"
+
+#include "level/dialogs.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/tween.h"
+#include "presentation/sounds_manager.h"
+
+namespace game {
+
+void PauseButton::StartPausePanel() {
+  if (pause_btn) pause_btn->interactable = false;
+  show_dialog(pausePanel);
+}
+
+void PauseButton::PauseGame() {
+  SoundsManager* sounds = SoundsManager::find();
+  if (sounds && sounds->clock_tiking && sounds->clock_tiking->isPlaying()) {
+    SoundsManager::stop(sounds->clock_tiking);
+    ticking_paused = true;
+  }
+  switch_off_enabled_areas(scene(), temp_list);
+  request_pause_interstitial();
+  engine::Runtime::current()->timeScale = 0;
+}
+
+void PauseButton::ResumeGame() {
+  engine::Runtime::current()->timeScale = 1;
+  if (pause_btn) pause_btn->interactable = true;
+  if (pausePanel) stop_dialog_animation(*pausePanel);
+  if (ticking_paused)
+    if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->clock_tiking);
+  if (pausePanel) engine::tween::scale(*pausePanel, {0, 0, 1}, 0.35).ease(engine::Ease::InBounce);
+  switch_on_recorded_areas(temp_list);
+}
+
+// The advert of the pause menu; the ad controller is not part of this build yet.
+void PauseButton::request_pause_interstitial() {
+  engine::log_info("pause menu: interstitial advert requested (no ad controller yet)");
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "level/restaurant_manager.h"
+
+#include <algorithm>
+
+#include "customers/collect_reward.h"
+#include "customers/customer_manager.h"
+#include "economy/game_economy.h"
+#include "kitchen/bin.h"
+#include "level/game_manager_old.h"
+#include "level/item_routing.h"
+#include "level/touch_freeze.h"
+#include "level/ui_manager.h"
+#include "level/world_scenes.h"
+#include "platform/button.h"
+#include "platform/log.h"
+#include "presentation/sounds_manager.h"
+#include "rewards/achievment_and_mission_handler.h"
+#include "state/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr int kOpeningCalls = 4;
+constexpr double kSecondsBetweenCalls = 5.0;
+constexpr double kTargetDialogueSeconds = 2.0;
+
+int current_level() { return GameEconomy::instance ? GameEconomy::instance->current_level : 1; }
+int current_table() { return GameManager_old::Instance().current_table; }
+
+}  // namespace
+
+// ---- level start ----
+
+void RestaurantManager::Start() {
+  result_declared = false;
+  StartCoroutine(start_sequence());
+}
+
+engine::Routine RestaurantManager::start_sequence() {
+  FreezeInput();
+  copy_level_parameters();
+  if (ui_manager) ui_manager->ShowTargetDialogue(target_coins, current_level());
+  co_await engine::wait(kTargetDialogueSeconds);
+  UnfreezeInput();
+  if (AchievmentAndMissionHandler::Bad_Day <= 9) AchievmentAndMissionHandler::Bad_Day = 0;
+  is_tutorial_level = std::find(tutorial_levels.begin(), tutorial_levels.end(), current_level()) != tutorial_levels.end();
+  switch (opening_for_level()) {
+    case Opening::Rush: open_with_bell(); break;
+    case Opening::Lesson: start_lesson(); break;
+    case Opening::HoldForLesson: break;  // the tikka lesson's end calls Level4Starting
+  }
+}
+
+void RestaurantManager::copy_level_parameters() {
+  const GameEconomy* economy = GameEconomy::instance;
+  if (!economy) {
+    engine::log_warn("level start: no economy object; the level has no customers");
+    return;
+  }
+  customer_time = economy->customer_time;
+  if (customer_manager) customer_manager->SetCustomerTime(customer_time);
+  target_coins = economy->coins_target;
+  CustomerOrderList = economy->customer_list;
+  total_customers = static_cast<int>(CustomerOrderList.size());
+  customer_inout = total_customers;
+  if (ui_manager) ui_manager->ShowRemainingCustomer(customer_inout);
+  level_time = economy->level_time;
+}
+
+RestaurantManager::Opening RestaurantManager::opening_for_level() const {
+  if (!is_tutorial_level) return Opening::Rush;
+  const int level = current_level();
+  if (level == 1 && Preferences::tut_orderServe == 0 && current_table() == 0) return Opening::Lesson;
+  if (level == 4 && Preferences::tut_tikkaDrag == 0) return Opening::HoldForLesson;
+  if (level == 1 && Preferences::T2_tutround_pizza_tap == 0) return Opening::Lesson;
+  return Opening::Rush;
+}
+
+void RestaurantManager::open_with_bell() {
+  if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->bell_sound);
+  Level4Starting();
+}
+
+// One customer, then one at a time as each leaves; no bell.
+void RestaurantManager::start_lesson() {
+  ReceiveCallFromCustomer();
+  if (customer_manager) {
+    customer_manager->is_tutorial_level = is_tutorial_level;
+    customer_manager->CustomerTutorialCheck();
+  }
+  if (ui_manager) ui_manager->SetLevelTime(level_time);
+}
+
+void RestaurantManager::Level4Starting() {
+  if (ui_manager) ui_manager->SetLevelTime(level_time);
+  StartCoroutine(call_customers_in(kOpeningCalls));
+}
+
+engine::Routine RestaurantManager::call_customers_in(int calls) {
+  for (int i = 0; i < calls; ++i) {
+    ReceiveCallFromCustomer();
+    co_await engine::wait(kSecondsBetweenCalls);
+  }
+}
+
+// ---- customers ----
+
+void RestaurantManager::ReceiveCallFromCustomer() {
+  if (customer_counter < total_customers) {
+    customer_inout -= 1;
+    if (customer_inout >= 0) {
+      if (ui_manager) ui_manager->ShowRemainingCustomer(customer_inout);
+      UpdateCUstomerCounter(customer_inout);
+      if (customer_manager)
+        customer_manager->SendCustomer(CustomerOrderList[static_cast<std::size_t>(customer_counter)]);
+    }
+    customer_counter += 1;
+    return;
+  }
+  if (!customer_manager || customer_manager->customer_on_table.empty()) ShowLevelComplete_Fail();
+}
+
+void RestaurantManager::AddCoins(int reward, int tip) {
+  if (ui_manager) ui_manager->AddCoins(reward, tip);
+}
+
+void RestaurantManager::Add_XP(int xp) {
+  if (ui_manager) ui_manager->Add_XP(xp);
+}
+
+void RestaurantManager::UpdateCUstomerCounter(int customer_rem) {
+  if (ui_manager) ui_manager->UpdateCustomerCounter(customer_rem);
+}
+
+// ---- routing ----
+
+void RestaurantManager::ReceiveItem(engine::GameObject& item) { SendItem(item); }
+
+void RestaurantManager::SendItem(engine::GameObject& item) {
+  const int table = current_table();
+  const ItemRoutingTable route = routing_table_for(table);
+  if (!route) {
+    engine::log_debug("no kitchen for world {}", table + 1);
+    return;
+  }
+  route(*this, item);
+}
+
+void RestaurantManager::ThrowAway(engine::GameObject& item, int price) {
+  if (ui_manager) ui_manager->SubtractCoins(price);
+  if (bin) bin->ReceiveItem(item);
+}
+
+// ---- result ----
+
+void RestaurantManager::TimesUp() { ShowLevelComplete_Fail(); }
+
+void RestaurantManager::ShowLevelComplete_Fail() {
+  if (result_declared) return;
+  result_declared = true;
+  Collect_Coins_IfAny();
+  stop_level_sounds();
+  const int earnings = ui_manager ? ui_manager->Give_Total_Earnings() : 0;
+  if (earnings < target_coins) {
+    declare_failure(earnings);
+  } else {
+    declare_win(earnings);
+  }
+  FreezeInput();  // for good: the result dialogs' buttons are not touch areas
+}
+
+void RestaurantManager::stop_level_sounds() {
+  SoundsManager* sounds = SoundsManager::find();
+  if (!sounds) return;
+  SoundsManager::stop(sounds->clock_tiking);
+  SoundsManager::stop(sounds->cooking);
+  SoundsManager::stop(sounds->pour);
+  SoundsManager::play(sounds->dialogue_box);
+}
+
+void RestaurantManager::declare_failure(int earnings) {
+  if (SoundsManager* sounds = SoundsManager::find()) sounds->LevelFailed_Sound();
+  if (ui_manager) ui_manager->ShowLevelFailed(total_customers, customer_served, earnings, target_coins);
+}
+
+void RestaurantManager::declare_win(int earnings) {
+  if (SoundsManager* sounds = SoundsManager::find()) sounds->LevelComplete_Sound();
+  const int surplus = earnings - target_coins;
+  const int level = current_level();
+  const StarAward award = stars_for(level, surplus);
+  save_rating_and_unlock(level, surplus, award.stars);
+  Preferences::total_coins += earnings;
+  if (ui_manager)
+    ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
+                                  award.value);
+}
+
+RestaurantManager::StarAward RestaurantManager::stars_for(int level, int surplus) {
+  if (level <= 3) return {1.0f, 3};
+  if (surplus >= 40) return {1.0f, 3};
+  if (surplus >= 20) return {0.65f, 2};
+  return {0.3f, 1};
+}
+
+void RestaurantManager::save_rating_and_unlock(int level, int surplus, int stars) {
+  const int table = current_table();
+  if (Preferences::rating(table, level) < stars) Preferences::set_rating(table, level, stars);
+  if (surplus >= 100 && (table != 2 || level > 3)) AchievmentAndMissionHandler::Star_Chef = 100;
+  const IntPref& locking = Preferences::level_locking(table);
+  const WorldScenes* world = world_scenes(table);
+  if (world && level >= locking && locking < world->level_count) locking += 1;
+}
+
+void RestaurantManager::Collect_Coins_IfAny() {
+  for (CollectReward* pile : scene().FindObjectsOfType<CollectReward>()) pile->Collect_final_coins();
+}
+
+// ---- input ----
+
+void RestaurantManager::FreezeInput() {
+  switch_off_enabled_areas(scene(), temp_list_colliders);
+  for (const auto& object : objects_tom_be_paused) {
+    if (!object) continue;
+    if (auto* button = object->GetComponent<engine::Button>()) button->enabled = false;
+  }
+}
+
+void RestaurantManager::UnfreezeInput() {
+  switch_on_recorded_areas(temp_list_colliders);
+  for (const auto& object : objects_tom_be_paused) {
+    if (!object) continue;
+    if (auto* button = object->GetComponent<engine::Button>()) button->enabled = true;
+  }
+}
+
+}  // namespace game

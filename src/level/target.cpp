@@ -1,0 +1,61 @@
+#include "level/target.h"
+
+#include <string>
+
+#include "level/dialogs.h"
+#include "platform/tween.h"
+
+namespace game {
+
+void Target::ShowTarget(int coins, int level) {
+  target_coins = coins;
+  if (dialogue_target_text) dialogue_target_text->text = std::to_string(coins);
+  if (topBar_target_text) topBar_target_text->text = "0 / " + std::to_string(coins);
+  if (dialogue_level_text) dialogue_level_text->text = "LEVEL " + std::to_string(level);
+  if (!target_dialogue) return;
+  show_dialog(*target_dialogue);
+  StartCoroutine(close_target_dialogue());
+}
+
+engine::Routine Target::close_target_dialogue() {
+  co_await engine::wait(2.5);
+  if (!target_dialogue) co_return;
+  stop_dialog_animation(*target_dialogue);
+  co_await engine::wait(0.5);
+  if (!target_dialogue) co_return;
+  engine::tween::scale(*target_dialogue, {0, 0, 1}, 1.0).ease(engine::Ease::OutBounce);
+}
+
+void Target::AddCoins(int reward, int tip_got) {
+  earned_coins += reward + tip_got;
+  tip += tip_got;
+  show_top_bar(" / ");
+  fill_star_bar();
+}
+
+void Target::SubtractCoins(int amount) {
+  if (earned_coins - amount <= 0) {
+    earned_coins = 0;
+    show_top_bar(" /");  // this read-out has no space after the slash
+    return;
+  }
+  earned_coins -= amount;
+  show_top_bar(" / ");
+}
+
+void Target::ShowRemCustomers(int n) {
+  if (rem_customers_text) rem_customers_text->text = std::to_string(n);
+}
+
+void Target::show_top_bar(const char* separator) {
+  if (topBar_target_text)
+    topBar_target_text->text = std::to_string(earned_coins) + separator + std::to_string(target_coins);
+}
+
+void Target::fill_star_bar() {
+  if (!stars_to_be_filled || earned_coins < target_coins) return;
+  const int surplus = earned_coins - target_coins;
+  stars_to_be_filled->fillAmount = surplus >= 40 ? 1.0f : surplus >= 20 ? 0.6f : 0.3f;
+}
+
+}  // namespace game
