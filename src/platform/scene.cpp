@@ -78,7 +78,13 @@ GameObject* Scene::Find(std::string_view object_name, bool include_inactive) con
   return nullptr;
 }
 
-Camera* Scene::mainCamera() const { return FindObjectOfType<Camera>(); }
+Camera* Scene::mainCamera() const {
+  // Looked up often (every drag step converts through it): keep the last one found.
+  Camera* cached = main_camera_.get();
+  if (cached && cached->isActiveAndEnabled()) return cached;
+  main_camera_ = FindObjectOfType<Camera>();
+  return main_camera_.get();
+}
 
 // ---------------------------------------------------------------------------------------
 // Copies

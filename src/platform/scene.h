@@ -129,6 +129,7 @@ class Scene {
   bool back_queued_ = false, back_down_ = false;
 
   std::vector<Ref<BoxArea>> areas_;
+  mutable Ref<Camera> main_camera_;
   std::vector<Ref<Animator>> animators_;
   bool tearing_down_ = false;
 

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/settings.h"
+
 namespace engine {
 
 Services Services::for_tests(std::uint64_t seed) {
@@ -8,6 +10,8 @@ Services Services::for_tests(std::uint64_t seed) {
   s.random = std::make_unique<Random>(seed);
   s.clock = std::make_unique<FakeWallClock>();
   s.resources = std::make_unique<Resources>();
+  s.settings = std::make_shared<Settings>(std::filesystem::path("/nonexistent/threetables-test-settings.json"));
+  s.browser = std::make_unique<RecordingBrowser>();
   return s;
 }
 

@@ -2,6 +2,7 @@
 // The services of a runtime, each behind an interface with a real and a test implementation.
 #include <memory>
 
+#include "platform/browser.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -17,8 +18,10 @@ struct Services {
   std::unique_ptr<WallClock> clock;
   std::unique_ptr<Resources> resources;
   std::shared_ptr<Settings> settings;
+  std::unique_ptr<Browser> browser;
 
-  // In-memory store, seeded random, fake clock, the shipped assets.
+  // In-memory store, seeded random, fake clock, the shipped assets, default settings, a
+  // browser that only records.
   static Services for_tests(std::uint64_t seed = 1);
 };
 
