@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime.h"
 #include "platform/sqlite_preference_store.h"
+#include "state/preferences.h"
 
 namespace {
 
@@ -97,6 +99,25 @@ void BM_RawSelect(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSelect);
 
+// The game's own path: a saved property read and written through the Preferences facade.
+void BM_PreferencesSet(benchmark::State& state) {
+  engine::Services services = engine::Services::for_tests();
+  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(temp_dir() / "prefs-set.sqlite3");
+  engine::Runtime runtime(std::move(services));
+  int i = 0;
+  for (auto _ : state) game::Preferences::total_coins = ++i;
+}
+BENCHMARK(BM_PreferencesSet);
+
+void BM_PreferencesGet(benchmark::State& state) {
+  engine::Services services = engine::Services::for_tests();
+  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(temp_dir() / "prefs-get.sqlite3");
+  engine::Runtime runtime(std::move(services));
+  game::Preferences::total_coins = 10;
+  for (auto _ : state) benchmark::DoNotOptimize(game::Preferences::total_coins.get());
+}
+BENCHMARK(BM_PreferencesGet);
+
 // Prints the usual table, then each store operation as a multiple of its raw twin.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -107,6 +128,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     PrintRatio("SetInt vs raw upsert", "BM_StoreSetInt", "BM_RawUpsert");
     PrintRatio("GetInt vs raw select", "BM_StoreGetInt", "BM_RawSelect");
+    PrintRatio("Preferences set vs raw upsert", "BM_PreferencesSet", "BM_RawUpsert");
+    PrintRatio("Preferences get vs raw select", "BM_PreferencesGet", "BM_RawSelect");
   }
 
  private:
