@@ -1,0 +1,336 @@
+#include "scenes/upgrade_scenes.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "economy/game_economy.h"
+#include "platform/audio_listener.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "presentation/brisko.h"
+#include "presentation/sounds_manager.h"
+#include "shop/shop.h"
+#include "shop/shop_panel_builder.h"
+#include "upgrades/screen_ui.h"
+#include "upgrades/upgrade_manager.h"
+#include "upgrades/upgrade_ui_manager.h"
+#include "upgrades/world1_upgrades.h"
+#include "upgrades/world2_upgrades.h"
+#include "upgrades/world3_upgrades.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Scene;
+
+// ---------------------------------------------------------------------------------------
+// Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
+
+constexpr int kColumns = 5;
+constexpr float kGridLeft = -480, kGridTop = 130, kColumnStep = 240, kRowStep = 180;
+constexpr float kCardW = 228, kCardH = 172;
+constexpr float kHeaderY = 320, kTabsY = 255;
+
+const engine::Color kBackdrop{0.25f, 0.18f, 0.14f, 1};
+const engine::Color kHeaderColor{0.35f, 0.25f, 0.2f, 1};
+const engine::Color kCardColor{0.98f, 0.94f, 0.85f, 1};
+const engine::Color kLockColor{0, 0, 0, 0.65f};
+const engine::Color kGreen{0.35f, 0.75f, 0.3f, 1};
+const engine::Color kRed{0.85f, 0.3f, 0.25f, 1};
+const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
+const engine::Color kWhiteText{1, 1, 1, 1};
+
+constexpr const char* kLightTab = "tab_light";
+constexpr const char* kDarkTab = "tab_dark";
+
+// One card of a panel: its title, picture prefix ("card_<picture>_<step>"), the world level
+// from which the kitchen offers what it improves, and the card class to attach.
+struct CardSlot {
+  const char* class_name;  // also the card object's name
+  const char* title;
+  const char* picture;
+  int max_level;
+  TableUpgrade& (*attach)(GameObject&);
+};
+
+template <class Card>
+TableUpgrade& attach_card(GameObject& o) {
+  return o.AddComponent<Card>();
+}
+
+#define CARD(Class, title, picture, max_level) \
+  CardSlot { #Class, title, picture, max_level, &attach_card<Class> }
+
+const std::array<CardSlot, 7> kWorld1Kitchen{{
+    CARD(KababStoveUpgrade, "Kebab Stove", "kebab_stove", 1),
+    CARD(KababPlateUpgrade, "Kebab Plate", "kebab_plate", 1),
+    CARD(CoffeeMachineUpgrade, "Coffee Machine", "coffee_machine", 1),
+    CARD(BbqStoveUpgrade, "BBQ Stove", "bbq_stove", 4),
+    CARD(BbqPlateUpgrade, "BBQ Plate", "bbq_plate", 4),
+    CARD(SteamerUpgrade, "Steamer", "steamer", 4),
+    CARD(PieOvenUpgrade, "Pie Oven", "pie_oven", 18),
+}};
+const std::array<CardSlot, 6> kWorld1Ingredients{{
+    CARD(KababUpgrade, "Kebab", "kebab", 1),
+    CARD(BbqUpgrade, "BBQ", "bbq", 4),
+    CARD(Salad2Upgrade, "BBQ Salad", "bbq_salad", 8),
+    CARD(Sause2Upgrade, "BBQ Sauce", "bbq_sauce", 9),
+    CARD(Salad1Upgrade, "Kebab Salad", "kebab_salad", 11),
+    CARD(Sause1Upgrade, "Kebab Sauce", "kebab_sauce", 12),
+}};
+
+const std::array<CardSlot, 6> kWorld2Kitchen{{
+    CARD(T2FurnaceUpgrade, "Pizza Oven", "pizza_oven", 1),
+    CARD(T2RoundPizzaUpgrade, "Round Pizza Space", "round_pizza_space", 1),
+    CARD(T2BarrelUpgrade, "Drink Barrel", "drink_barrel", 1),
+    CARD(T2RectPizzaUpgrade, "Rect Pizza Plate", "rect_pizza_plate", 4),
+    CARD(T2DonutFryerUpgrade, "Donut Fryer", "donut_fryer", 17),
+    CARD(T2SoopSpaceUpgrade, "Soup Space", "soup_space", 21),
+}};
+const std::array<CardSlot, 10> kWorld2Ingredients{{
+    CARD(T2CheeseUpgrade, "Cheese", "cheese", 1),
+    CARD(T2DrinkUpgrade, "Drink", "drink", 1),
+    CARD(T2KetchupUpgrade, "Ketchup", "ketchup", 8),
+    CARD(T2MushroomUpgrade, "Mushroom", "mushroom", 9),
+    CARD(T2OlivesUpgrade, "Olives", "olives", 12),
+    CARD(T2DonutUpgrade, "Donut", "donut", 17),
+    CARD(T2SoopUpgrade, "Soup", "soup", 21),
+    CARD(T2CapsicumUpgrade, "Capsicum", "capsicum", 24),
+    CARD(T2SausageUpgrade, "Sausage", "sausage", 25),
+    CARD(T2SweetUpgrade, "Ice Cream", "ice_cream", 30),
+}};
+
+const std::array<CardSlot, 7> kWorld3Kitchen{{
+    CARD(T3FryingPanUpgrade, "Frying Pan", "frying_pan", 1),
+    CARD(T3EggPlatesUpgrade, "Egg Plates", "egg_plates", 1),
+    CARD(T3ShakespaceUpgrade, "Blender", "blender", 1),
+    CARD(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 4),
+    CARD(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 4),
+    CARD(T3PieSpaceUpgrade, "Pie Oven", "pie_oven", 8),
+    CARD(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 24),
+}};
+const std::array<CardSlot, 13> kWorld3Ingredients{{
+    CARD(T3EggUpgrade, "Egg", "egg", 1),
+    CARD(T3ShakeUpgrade, "Shake", "shake", 1),
+    CARD(T3PanCakeUpgrade, "Pancake", "pancake", 4),
+    CARD(T3PieUpgrade, "Pie", "pie", 8),
+    CARD(T3BreadUpgrade, "Toast", "toast", 9),
+    CARD(T3SteakUpgrade, "Steak", "steak", 10),
+    CARD(T3PanCakeFruitUpgrade, "Pancake Fruits", "pancake_fruits", 15),
+    CARD(T3MangoUpgrade, "Mango", "mango", 19),
+    CARD(T3StrawberryUpgrade, "Strawberry", "strawberry", 20),
+    CARD(T3IceCreamUpgrade, "Ice Cream", "ice_cream", 24),
+    CARD(T3FriesUpgrade, "Fries", "fries", 26),
+    CARD(T3PanCakeIceCreamUpgrade, "Pancake Ice Cream", "pancake_ice_cream", 28),
+    CARD(T3PieCreamUpgrade, "Pie Cream", "pie_cream", 30),
+}};
+
+#undef CARD
+
+struct ScreenLayout {
+  const char* title;
+  std::span<const CardSlot> kitchen;
+  std::span<const CardSlot> ingredients;
+};
+
+// ---------------------------------------------------------------------------------------
+// Builders
+
+void build_camera_and_sounds(Scene& scene) {
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.transform().setLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().background = kBackdrop;
+  camera.AddComponent<engine::AudioListener>();
+
+  GameObject& sounds = scene.CreateObject("SoundsManager");
+  auto& manager = sounds.AddComponent<SoundsManager>();
+  GameObject& upgrade = scene.CreateObject("upgrade", &sounds);
+  upgrade.AddComponent<engine::AudioSource>().clip = "upgrade";
+  manager.upgrade_sound = upgrade.GetComponent<engine::AudioSource>();
+  for (int draw = 1; draw <= 18; ++draw) {
+    const std::string name = brisko_namespace::brisko::click_sound_name(draw);
+    scene.CreateObject(name, &sounds).AddComponent<engine::AudioSource>().clip = name;
+  }
+}
+
+// The economy object lives for the whole run; a scene opened first brings its own, which
+// stands down when one already exists.
+void ensure_economy(Scene& scene) {
+  if (!GameEconomy::instance) scene.CreateObject("GameEconomy").AddComponent<GameEconomy>();
+}
+
+engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name, float y, const std::string& icon) {
+  engine::Text& line = ui::text(scene, name, card, {56, y, 100, 22}, "", 18);
+  if (!icon.empty()) ui::image(scene, name + "_icon", line.gameObject(), {-62, 0, 20, 20}, icon);
+  return line;
+}
+
+// The card prefab: background, name, picture, price and XP lines, quantity and advantage
+// lines, buy button and the lock overlay on top.
+Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engine::Vec2 at,
+                    const Ref<UpgradeManager>& manager) {
+  engine::Image& background = ui::image(scene, slot.class_name, panel, {at.x, at.y, kCardW, kCardH},
+                                        "card_background", kCardColor);
+  GameObject& card = background.gameObject();
+  TableUpgrade& upgrade = slot.attach(card);
+  upgrade.upgrade_manager = manager;
+  upgrade.upgradeItemName = slot.title;
+  upgrade.max_level = slot.max_level;
+  const int steps = upgrade.table().step_count();
+  for (int i = 0; i <= steps; ++i) upgrade.upgrade_sprites.push_back("card_" + std::string(slot.picture) + "_" + std::to_string(i));
+
+  const std::string& id = card.name;
+  upgrade.item_name_txt = ui::text(scene, id + "_name", card, {0, 70, 216, 24}, slot.title, 18);
+  upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 18, 88, 88}, upgrade.upgrade_sprites.front());
+  upgrade.coins_text = value_line(scene, card, id + "_coins", 46, "icon_coin");
+  upgrade.gems_text = value_line(scene, card, id + "_gems", 22, "icon_gem");
+  upgrade.xp_text = value_line(scene, card, id + "_xp", -2, "icon_xp");
+  upgrade.quantity_text = ui::text(scene, id + "_quantity", card, {0, -30, 216, 20}, "", 15);
+  upgrade.advantage_text = ui::text(scene, id + "_advantage", card, {0, -50, 216, 20}, "", 15);
+  const Ref<Upgrade> card_ref(upgrade);
+  upgrade.upgrade_button = ui::button(scene, id + "_buy", card, {0, -72, 110, 26}, "BUY", "button_green", [card_ref] {
+    if (card_ref) card_ref->ClickUpgrade();
+  }, kGreen);
+
+  engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, kCardW, kCardH}, "card_lock_overlay", kLockColor, true);
+  ui::image(scene, id + "_padlock", lock.gameObject(), {0, 24, 48, 48}, "icon_padlock");
+  upgrade.lock_image = lock;
+  upgrade.lock_text = ui::text(scene, id + "_lock_text", lock.gameObject(), {0, -30, 216, 28}, "", 18);
+  upgrade.lock_text->color = kWhiteText;
+  lock.gameObject().SetActive(false);
+  return upgrade;
+}
+
+void build_panel(Scene& scene, GameObject& panel, std::span<const CardSlot> slots, const Ref<UpgradeManager>& manager) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto column = static_cast<float>(static_cast<int>(i) % kColumns);
+    const auto row = static_cast<float>(static_cast<int>(i) / kColumns);
+    build_card(scene, panel, slots[i], {kGridLeft + column * kColumnStep, kGridTop - row * kRowStep}, manager);
+  }
+}
+
+template <class Fn>
+std::function<void()> on_ui(const Ref<UpgradeUIManager>& ui_manager, Fn fn) {
+  return [ui_manager, fn] {
+    if (ui_manager) fn(*ui_manager);
+  };
+}
+
+// Coins, gems (both open the shop), XP progress and level, the next level-up reward and
+// the close button.
+void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
+  const Ref<UpgradeUIManager> ui_ref(ui_manager);
+  ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_bar", kHeaderColor);
+  ui::button(scene, "cross_button", canvas, {-598, kHeaderY, 60, 52}, "X", "button_red",
+             on_ui(ui_ref, [](UpgradeUIManager& m) { m.CrossBtnFUnction(); }), kRed);
+
+  engine::Button& coins = ui::button(scene, "coins_btn", canvas, {-380, kHeaderY, 210, 50}, "", "header_coins",
+                                     on_ui(ui_ref, [](UpgradeUIManager& m) { m.CoinShop(); }), kGold);
+  ui::image(scene, "coins_btn_icon", coins.gameObject(), {-80, 0, 36, 36}, "icon_coin");
+  ui_manager.coins_txt = ui::text(scene, "coins_txt", coins.gameObject(), {0, 0, 120, 40}, "", 24);
+  ui::text(scene, "coins_btn_plus", coins.gameObject(), {86, 0, 30, 40}, "+", 28);
+
+  engine::Button& gems = ui::button(scene, "gems_btn", canvas, {-150, kHeaderY, 210, 50}, "", "header_gems",
+                                    on_ui(ui_ref, [](UpgradeUIManager& m) { m.GemsShop(); }), kGold);
+  ui::image(scene, "gems_btn_icon", gems.gameObject(), {-80, 0, 36, 36}, "icon_gem");
+  ui_manager.gems_txt = ui::text(scene, "gems_txt", gems.gameObject(), {0, 0, 120, 40}, "", 24);
+  ui::text(scene, "gems_btn_plus", gems.gameObject(), {86, 0, 30, 40}, "+", 28);
+
+  ui::text(scene, "xp_label", canvas, {30, kHeaderY, 60, 40}, "XP", 24).color = kWhiteText;
+  ui_manager.xp_text = ui::text(scene, "xp_text", canvas, {150, kHeaderY, 180, 40}, "", 24);
+  ui_manager.xp_text->color = kWhiteText;
+  engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kHeaderY, 64, 56}, "icon_xp_level", kGold);
+  ui_manager.main_xp_text = ui::text(scene, "main_xp_text", badge.gameObject(), {0, 0, 60, 40}, "", 26);
+
+  ui::text(scene, "next_reward_label", canvas, {420, kHeaderY, 130, 40}, "Next reward", 17).color = kWhiteText;
+  ui_manager.next_coin_reward_txt = ui::text(scene, "next_coin_reward_txt", canvas, {545, kHeaderY + 13, 90, 24}, "", 17);
+  ui_manager.next_gem_reward_txt = ui::text(scene, "next_gem_reward_txt", canvas, {545, kHeaderY - 13, 90, 24}, "", 17);
+  ui::image(scene, "next_coin_icon", ui_manager.next_coin_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_coin");
+  ui::image(scene, "next_gem_icon", ui_manager.next_gem_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_gem");
+  ui_manager.next_coin_reward_txt->color = kWhiteText;
+  ui_manager.next_gem_reward_txt->color = kWhiteText;
+}
+
+void build_tabs_and_play(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
+  const Ref<UpgradeUIManager> ui_ref(ui_manager);
+  ui_manager.light_sp = kLightTab;
+  ui_manager.dark_sp = kDarkTab;
+  engine::Button& kitchen = ui::button(scene, "kitchen_button", canvas, {-500, kTabsY, 200, 48}, "KITCHEN", kLightTab,
+                                       on_ui(ui_ref, [](UpgradeUIManager& m) { m.Kitchen_Btn(); }));
+  engine::Button& ingredients = ui::button(scene, "ing_button", canvas, {-290, kTabsY, 200, 48}, "INGREDIENTS", kDarkTab,
+                                           on_ui(ui_ref, [](UpgradeUIManager& m) { m.Ingrediants_Btn(); }));
+  ui_manager.kitchen_button = kitchen.GetComponent<engine::Image>();
+  ui_manager.ing_button = ingredients.GetComponent<engine::Image>();
+  ui::button(scene, "play_button", canvas, {530, kTabsY, 200, 52}, "PLAY", "button_green",
+             on_ui(ui_ref, [](UpgradeUIManager& m) { m.PLAYGAME(); }), kGreen);
+}
+
+void build_claim_panel(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
+  const Ref<UpgradeUIManager> ui_ref(ui_manager);
+  engine::Image& panel = ui::image(scene, "claimPannel", canvas, {0, 0, 520, 320}, "claim_panel", kCardColor, true);
+  GameObject& root = panel.gameObject();
+  ui::text(scene, "claim_title", root, {0, 110, 400, 50}, "LEVEL UP!", 40);
+  ui::text(scene, "claim_subtitle", root, {0, 62, 400, 30}, "Your reward", 22);
+  ui_manager.coinRewardTxt = ui::text(scene, "coinRewardTxt", root, {-80, 10, 120, 40}, "", 30);
+  ui_manager.gemRewardTxt = ui::text(scene, "gemRewardTxt", root, {110, 10, 120, 40}, "", 30);
+  ui::image(scene, "claim_coin_icon", ui_manager.coinRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_coin");
+  ui::image(scene, "claim_gem_icon", ui_manager.gemRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_gem");
+  ui::button(scene, "claim_button", root, {0, -100, 200, 60}, "CLAIM", "button_green",
+             on_ui(ui_ref, [](UpgradeUIManager& m) { m.ClaimClick(); }), kGreen);
+  ui_manager.claimPannel = root;
+  root.SetActive(false);
+}
+
+void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
+  build_camera_and_sounds(scene);
+  ensure_economy(scene);
+
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>().screenSpace = true;
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "upgrade_background", kBackdrop);
+
+  GameObject& managers = scene.CreateObject("UpgradeManager");
+  auto& upgrade_manager = managers.AddComponent<UpgradeManager>();
+  auto& ui_manager = managers.AddComponent<UpgradeUIManager>();
+  upgrade_manager.upgrade_ui_manager = ui_manager;
+  const Ref<UpgradeManager> manager_ref(upgrade_manager);
+
+  build_header(scene, canvas, ui_manager);
+  ui::text(scene, "screen_title", canvas, {0, kTabsY, 360, 44}, layout.title, 30).color = kWhiteText;
+  build_tabs_and_play(scene, canvas, ui_manager);
+
+  GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", canvas);
+  build_panel(scene, kitchen_panel, layout.kitchen, manager_ref);
+  GameObject& ingredients_panel = ui::group(scene, "ingrediatns_panel", canvas);
+  build_panel(scene, ingredients_panel, layout.ingredients, manager_ref);
+  ui_manager.kitchen_panel = kitchen_panel;
+  ui_manager.ingrediatns_panel = ingredients_panel;
+
+  Shop& shop = build_shop_panel(scene, canvas, ui_manager);
+  ui_manager.coins_shop_panel = shop.gameObject();
+  ui_manager.coins_bundles_obj = shop.coins_panel;
+  ui_manager.gems_bundles_obj = shop.gems_panel;
+
+  build_claim_panel(scene, canvas, ui_manager);
+}
+
+}  // namespace
+
+void build_upgrade_scene(Scene& scene) {
+  build_upgrade_screen(scene, {"KEBAB & BBQ UPGRADES", kWorld1Kitchen, kWorld1Ingredients});
+}
+
+void build_t2_upgrade_scene(Scene& scene) {
+  build_upgrade_screen(scene, {"PIZZERIA UPGRADES", kWorld2Kitchen, kWorld2Ingredients});
+}
+
+void build_t3_upgrade_scene(Scene& scene) {
+  build_upgrade_screen(scene, {"BREAKFAST UPGRADES", kWorld3Kitchen, kWorld3Ingredients});
+}
+
+}  // namespace game

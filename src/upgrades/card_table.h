@@ -1,0 +1,26 @@
+#pragma once
+// The constants that tell one upgrade card from another: the stored key, the world whose
+// level counter unlocks it, and the price, XP, quantity and advantage text of each step.
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace game {
+
+struct CardStep {
+  int coins;
+  int gems;
+  int xp;
+  int quantity;
+  const char* advantage;
+};
+
+struct CardTable {
+  const char* stored_key;       // integer preference, default 0: steps bought
+  int world;                    // table index whose level counter gates the card
+  std::span<const CardStep> steps;
+
+  int step_count() const { return static_cast<int>(steps.size()); }
+};
+
+}  // namespace game

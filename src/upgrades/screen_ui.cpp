@@ -1,0 +1,42 @@
+#include "upgrades/screen_ui.h"
+
+namespace game::ui {
+
+engine::GameObject& group(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
+  engine::GameObject& o = scene.CreateObject(name, &parent);
+  o.transform().setLocalPosition({x, y, 0});
+  return o;
+}
+
+engine::Image& image(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                     const std::string& sprite, engine::Color color, bool blocks) {
+  engine::GameObject& o = group(scene, name, parent, box.x, box.y);
+  auto& img = o.AddComponent<engine::Image>();
+  img.sprite = sprite;
+  img.color = color;
+  img.size = {box.w, box.h};
+  img.raycastTarget = blocks;
+  return img;
+}
+
+engine::Text& text(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                   const std::string& value, float font_size) {
+  engine::GameObject& o = group(scene, name, parent, box.x, box.y);
+  auto& t = o.AddComponent<engine::Text>();
+  t.text = value;
+  t.size = {box.w, box.h};
+  t.fontSize = font_size;
+  return t;
+}
+
+engine::Button& button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                       const std::string& label, const std::string& sprite, std::function<void()> action,
+                       engine::Color color) {
+  engine::Image& img = image(scene, name, parent, box, sprite, color, true);
+  auto& b = img.gameObject().AddComponent<engine::Button>();
+  b.AddListener(std::move(action));
+  if (!label.empty()) text(scene, name + "_label", img.gameObject(), {0, 0, box.w, box.h}, label, box.h * 0.5f);
+  return b;
+}
+
+}  // namespace game::ui

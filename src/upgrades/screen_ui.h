@@ -1,0 +1,30 @@
+#pragma once
+// Small builders for screen-space interface objects of the upgrade and shop screens:
+// positions are pixels of the 1280x720 virtual screen relative to the parent.
+#include <functional>
+#include <string>
+
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+
+namespace game::ui {
+
+struct Box {
+  float x = 0, y = 0, w = 100, h = 40;
+};
+
+engine::GameObject& group(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x = 0,
+                          float y = 0);
+engine::Image& image(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                     const std::string& sprite, engine::Color color = engine::Color::white(), bool blocks = false);
+engine::Text& text(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                   const std::string& value, float font_size = 20);
+// A pressable picture with a centred label; the label object is named `name` + "_label".
+engine::Button& button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                       const std::string& label, const std::string& sprite, std::function<void()> action,
+                       engine::Color color = engine::Color::white());
+
+}  // namespace game::ui

@@ -1,0 +1,10 @@
+#pragma once
+// Declares one catalogue card: a named class over TableUpgrade bound to its card table.
+#include "upgrades/table_upgrade.h"
+
+#define GAME_UPGRADE_CARD(Class, card_table)       \
+  class Class : public ::game::TableUpgrade {      \
+   public:                                         \
+    ENGINE_COMPONENT(Class)                        \
+    Class() : ::game::TableUpgrade(card_table) {} \
+  };

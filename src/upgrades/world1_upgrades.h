@@ -1,0 +1,106 @@
+#pragma once
+// The 13 upgrade cards of world 1 (kebab and BBQ), unlocked by "Level_Locking".
+#include <array>
+
+#include "upgrades/card_table.h"
+#include "upgrades/upgrade_card.h"
+
+namespace game {
+
+namespace cards {
+
+inline constexpr std::array<CardStep, 2> kBbqPlateSteps{{
+    {300, 0, 60, 2, "2 Plates"},
+    {850, 0, 100, 3, "3 Plates"},
+}};
+inline constexpr CardTable kBbqPlate{"bbq_plate_update", 0, kBbqPlateSteps};
+
+inline constexpr std::array<CardStep, 2> kBbqStoveSteps{{
+    {350, 0, 60, 2, "Cooking Time 8 to 5"},
+    {1000, 0, 100, 3, "Cooking Time 5 to 3"},
+}};
+inline constexpr CardTable kBbqStove{"bbq_stove_update", 0, kBbqStoveSteps};
+
+inline constexpr std::array<CardStep, 2> kBbqSteps{{
+    {300, 0, 40, 2, "price 5 to 7"},
+    {700, 0, 70, 3, "price 7 to 9"},
+}};
+inline constexpr CardTable kBbq{"bbq_update", 0, kBbqSteps};
+
+inline constexpr std::array<CardStep, 2> kCoffeeMachineSteps{{
+    {400, 0, 60, 2, "price 6 to 8"},
+    {1100, 0, 100, 3, "price 6 to 10"},
+}};
+inline constexpr CardTable kCoffeeMachine{"coffee_update", 0, kCoffeeMachineSteps};
+
+inline constexpr std::array<CardStep, 2> kKababPlateSteps{{
+    {250, 0, 60, 2, "2 Plates"},
+    {820, 0, 120, 3, "3 Plates"},
+}};
+inline constexpr CardTable kKababPlate{"kabab_plate_update", 0, kKababPlateSteps};
+
+inline constexpr std::array<CardStep, 2> kKababStoveSteps{{
+    {300, 0, 60, 2, "Cooking Time 8 to 5"},
+    {980, 0, 100, 3, "Cooking Time 5 to 3"},
+}};
+inline constexpr CardTable kKababStove{"kabab_stove_update", 0, kKababStoveSteps};
+
+inline constexpr std::array<CardStep, 2> kKababSteps{{
+    {300, 0, 40, 2, "Price 5 to 7"},
+    {700, 0, 70, 3, "Price 7 to 9"},
+}};
+inline constexpr CardTable kKabab{"kabab_update", 0, kKababSteps};
+
+inline constexpr std::array<CardStep, 2> kPieOvenSteps{{
+    {400, 0, 60, 2, "price 6 to 8"},
+    {1100, 0, 100, 3, "price 8 to 10"},
+}};
+inline constexpr CardTable kPieOven{"pie_update", 0, kPieOvenSteps};
+
+inline constexpr std::array<CardStep, 2> kSalad1Steps{{
+    {250, 0, 20, 2, "price 2 to 4"},
+    {550, 0, 40, 3, "price 4 to 6"},
+}};
+inline constexpr CardTable kSalad1{"salad1_update", 0, kSalad1Steps};
+
+inline constexpr std::array<CardStep, 2> kSalad2Steps{{
+    {250, 0, 20, 2, "price 2 to 4"},
+    {550, 0, 20, 3, "price 4 to 6"},
+}};
+inline constexpr CardTable kSalad2{"salad2_update", 0, kSalad2Steps};
+
+inline constexpr std::array<CardStep, 2> kSause1Steps{{
+    {200, 0, 20, 2, "price 2 to 3"},
+    {500, 0, 40, 3, "price 3 to 5"},
+}};
+inline constexpr CardTable kSause1{"sause1_update", 0, kSause1Steps};
+
+inline constexpr std::array<CardStep, 2> kSause2Steps{{
+    {200, 0, 20, 2, "price 2 to 3"},
+    {500, 0, 40, 3, "price 3 to 5"},
+}};
+inline constexpr CardTable kSause2{"sause2_update", 0, kSause2Steps};
+
+inline constexpr std::array<CardStep, 2> kSteamerSteps{{
+    {200, 0, 20, 2, "2 Keep-warm Burners"},
+    {500, 0, 40, 3, "3 Keep-warm Burners"},
+}};
+inline constexpr CardTable kSteamer{"steamer_update", 0, kSteamerSteps};
+
+}  // namespace cards
+
+GAME_UPGRADE_CARD(BbqPlateUpgrade, cards::kBbqPlate)
+GAME_UPGRADE_CARD(BbqStoveUpgrade, cards::kBbqStove)
+GAME_UPGRADE_CARD(BbqUpgrade, cards::kBbq)
+GAME_UPGRADE_CARD(CoffeeMachineUpgrade, cards::kCoffeeMachine)
+GAME_UPGRADE_CARD(KababPlateUpgrade, cards::kKababPlate)
+GAME_UPGRADE_CARD(KababStoveUpgrade, cards::kKababStove)
+GAME_UPGRADE_CARD(KababUpgrade, cards::kKabab)
+GAME_UPGRADE_CARD(PieOvenUpgrade, cards::kPieOven)
+GAME_UPGRADE_CARD(Salad1Upgrade, cards::kSalad1)
+GAME_UPGRADE_CARD(Salad2Upgrade, cards::kSalad2)
+GAME_UPGRADE_CARD(Sause1Upgrade, cards::kSause1)
+GAME_UPGRADE_CARD(Sause2Upgrade, cards::kSause2)
+GAME_UPGRADE_CARD(SteamerUpgrade, cards::kSteamer)
+
+}  // namespace game
