@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/game_object.h"
 #include "state/preferences.h"
 
 namespace game {

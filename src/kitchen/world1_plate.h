@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kitchen/plate.h"
+#include "state/pref.h"
 
 namespace game {
 
