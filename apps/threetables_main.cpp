@@ -35,6 +35,7 @@ struct Options {
   std::string screenshot;
   double after = 1.0;
   std::string scene;
+  double run_for = 0;
 };
 
 struct WorldInfo {
@@ -101,6 +102,9 @@ void add_flags(CLI::App& app, Options& options) {
   app.add_option("--after", options.after, "With --screenshot: seconds of game time to run first (default 1)")
       ->check(CLI::Range(0.0, 3600.0));
   app.add_option("--scene", options.scene, "Start this registered scene instead of a level (testing)")->group("");
+  app.add_option("--run-for", options.run_for, "Close the window after this many real seconds (testing)")
+      ->check(CLI::Range(0.0, 3600.0))
+      ->group("");
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
       code = 1;
     }
   } else {
-    code = window.run(*runtime);
+    code = window.run(*runtime, options.run_for);
   }
   runtime.reset();  // closes the saved game before SDL goes away
   return code;

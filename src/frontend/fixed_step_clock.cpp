@@ -1,6 +1,7 @@
 #include "frontend/fixed_step_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace frontend {
 
@@ -12,7 +13,7 @@ int FixedStepClock::advance(double real_seconds) {
     accumulator_ -= kStep;
     ++steps;
   }
-  if (steps == kMaxSteps) accumulator_ = std::min(accumulator_, kStep);
+  if (steps == kMaxSteps) accumulator_ = std::fmod(accumulator_, kStep);
   accumulator_ = std::max(accumulator_, 0.0);
   return steps;
 }

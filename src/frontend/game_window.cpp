@@ -45,13 +45,14 @@ bool GameWindow::open(const std::string& title, std::string& error) {
   return true;
 }
 
-int GameWindow::run(engine::Runtime& runtime) {
+int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   SceneRenderer renderer(renderer_.get());
   AudioPlayer audio;
   InputMapper input;
   FixedStepClock clock;
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 started = SDL_GetPerformanceCounter();
+  Uint64 last = started;
   bool running = true;
   while (running && !runtime.quit_requested) {
     SDL_Event event;
@@ -62,6 +63,7 @@ int GameWindow::run(engine::Runtime& runtime) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const int steps = clock.advance(static_cast<double>(now - last) / ticks_per_second);
     last = now;
+    if (max_seconds > 0 && static_cast<double>(now - started) / ticks_per_second >= max_seconds) running = false;
     for (int i = 0; i < steps && !runtime.quit_requested; ++i) runtime.Step(FixedStepClock::kStep);
     audio.sync(runtime.scene());
     renderer.draw(runtime.scene());

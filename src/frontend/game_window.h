@@ -23,8 +23,9 @@ class GameWindow {
 
   // Opens the window; false with a reason in `error` when there is no display.
   bool open(const std::string& title, std::string& error);
-  // Runs until the window is closed or the game quits; returns the game's exit code.
-  int run(engine::Runtime& runtime);
+  // Runs until the window is closed or the game quits (or, when `max_seconds` > 0, that much
+  // real time has passed: smoke tests); returns the game's exit code.
+  int run(engine::Runtime& runtime, double max_seconds = 0);
 
  private:
   std::unique_ptr<SdlSession> session_;

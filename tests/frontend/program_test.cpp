@@ -1,0 +1,176 @@
+// The `threetables` program end to end: its command line, and its pictures under a real
+// X server (Xvfb) and without any display.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "frontend/art_gallery_scene.h"
+#include "frontend/sdl_handles.h"
+
+extern char** environ;
+
+namespace frontend {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program is built beside the tests' folder.
+fs::path program() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "threetables";
+}
+
+fs::path scratch_dir() {
+  const char* tmp = std::getenv("TT_TEST_TMP");
+  fs::path dir = fs::path(tmp && *tmp ? tmp : fs::temp_directory_path().string()) /
+                 ("frontend-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Runs the program through the shell with its saves and logs kept in `dir`; returns its exit code.
+int run(const std::string& env_and_args, const fs::path& dir) {
+  const std::string command = "cd '" + dir.string() + "' && XDG_DATA_HOME='" + dir.string() +
+                              "' XDG_STATE_HOME='" + dir.string() + "' XDG_CONFIG_HOME='" + dir.string() +
+                              "' SDL_AUDIODRIVER=dummy " + env_and_args + " >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(program())) GTEST_SKIP() << "build the threetables target first (" << program() << ")";
+    dir_ = scratch_dir();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  std::string bin() const { return "'" + program().string() + "'"; }
+
+  fs::path dir_;
+};
+
+TEST_F(ProgramTest, BadFlagsAndMissingDisplaysGiveClearExitCodes) {
+  const std::pair<std::string, int> cases[] = {
+      {bin() + " --help", 0},
+      {bin() + " --level 41", 2},
+      {bin() + " --world 2 --level 0", 2},
+      {bin() + " --world 4", 2},
+      {bin() + " --no-such-flag", 2},
+      {bin() + " --scene no_such_scene --screenshot x.png", 2},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + bin(), 1},
+  };
+  for (const auto& [command, code] : cases) EXPECT_EQ(run(command, dir_), code) << command;
+  run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + bin(), dir_);
+  std::string err;
+  {
+    std::FILE* f = std::fopen((dir_ / "err.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buffer[1024] = {};
+    err.assign(buffer, std::fread(buffer, 1, sizeof buffer - 1, f));
+    std::fclose(f);
+  }
+  EXPECT_NE(err.find("threetables-sim play --world 1 --level 1"), std::string::npos) << err;
+}
+
+// An X server of its own on a free display number, for as long as the test runs.
+class Xvfb {
+ public:
+  Xvfb() {
+    for (int display = 90; display < 140; ++display) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) || fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+      const std::string name = ":" + std::to_string(display);
+      const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0x1 /* O_WRONLY */, 0);
+      const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+      posix_spawn_file_actions_destroy(&actions);
+      if (rc != 0) return;
+      for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      display_ = name;
+      return;
+    }
+  }
+  ~Xvfb() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+bool xvfb_installed() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+// Size and the number of distinct colours in a sample grid of a PNG.
+struct PngFacts {
+  int width = 0, height = 0, colours = 0;
+};
+
+PngFacts read_png(const fs::path& path) {
+  PngFacts facts;
+  SDL_Init(0);
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return facts;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  facts.width = rgba->w;
+  facts.height = rgba->h;
+  std::vector<Uint32> seen;
+  for (int y = 0; y < rgba->h; y += 24) {
+    for (int x = 0; x < rgba->w; x += 24) {
+      Uint32 v = 0;
+      SDL_memcpy(&v, static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4, 4);
+      if (std::find(seen.begin(), seen.end(), v) == seen.end()) seen.push_back(v);
+    }
+  }
+  facts.colours = static_cast<int>(seen.size());
+  return facts;
+}
+
+TEST_F(ProgramTest, ScreenshotOfASceneIsAFullFrameUnderXvfbAndWithoutADisplay) {
+  if (!xvfb_installed()) GTEST_SKIP() << "Xvfb is not installed";
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  const std::string scene = std::string(kArtGalleryScene);
+  ASSERT_EQ(run("DISPLAY=" + x.display() + " " + bin() + " --scene " + scene + " --screenshot x11.png --after 1", dir_), 0);
+  ASSERT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY " + bin() + " --scene " + scene + " --screenshot none.png --after 1", dir_), 0);
+  for (const char* file : {"x11.png", "none.png"}) {
+    const PngFacts facts = read_png(dir_ / file);
+    EXPECT_EQ(facts.width, 1280) << file;
+    EXPECT_EQ(facts.height, 720) << file;
+    EXPECT_GT(facts.colours, 8) << file;
+  }
+}
+
+TEST_F(ProgramTest, TheWindowOpensRunsAndClosesCleanlyUnderXvfb) {
+  if (!xvfb_installed()) GTEST_SKIP() << "Xvfb is not installed";
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  EXPECT_EQ(run("DISPLAY=" + x.display() + " " + bin() + " --scene " + std::string(kArtGalleryScene) + " --run-for 1",
+                dir_),
+            0);
+  EXPECT_TRUE(fs::exists(dir_ / "threetables" / "prefs.sqlite3"));  // the saved game was opened and closed
+  EXPECT_TRUE(fs::exists(dir_ / "threetables" / "threetables.log"));
+}
+
+}  // namespace
+}  // namespace frontend
