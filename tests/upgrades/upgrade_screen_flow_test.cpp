@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/game_economy.h"
+#include "level/game_manager_old.h"
+#include "progression/loading_scene.h"
+#include "state/preferences.h"
+#include "upgrades/upgrade_screen_fixture.h"
+#include "upgrades/upgrade_ui_manager.h"
+
+namespace game::testing {
+namespace {
+
+TEST_F(UpgradeScreenTest, PendingLevelUpIsShownAndClaimedOnce) {
+  Preferences::MAIN_XP = 9;
+  Preferences::ClaimPref = 1;
+  Preferences::total_coins = 0;
+  Preferences::total_gems = 0;
+  driver.load_scene("UpgradeScene");
+  ASSERT_NE(GameEconomy::instance, nullptr);
+  EXPECT_TRUE(shown("claimPannel"));
+  EXPECT_EQ(text_of("coinRewardTxt"), "900");
+  EXPECT_EQ(text_of("gemRewardTxt"), "10");
+
+  ASSERT_TRUE(driver.press(driver.find("claim_button")));
+  EXPECT_EQ(Preferences::ClaimPref, 0);
+  EXPECT_EQ(Preferences::total_coins, 900);
+  EXPECT_EQ(Preferences::total_gems, 10);
+  EXPECT_FALSE(shown("claimPannel"));
+  EXPECT_EQ(text_of("coins_txt"), "900");
+
+  // Nothing pending: a second claim pays nothing.
+  driver.find_object<UpgradeUIManager>()->ClaimClick();
+  EXPECT_EQ(Preferences::total_coins, 900);
+  EXPECT_EQ(Preferences::total_gems, 10);
+}
+
+TEST_F(UpgradeScreenTest, RequestedShopOpensOnTheGemPageAndClearsTheRequest) {
+  GameManager_old::Instance().shop_open = true;
+  GameManager_old::Instance().is_gems_shop = true;
+  driver.load_scene("UpgradeScene");
+  driver.advance(0.5);
+  EXPECT_TRUE(shown("gems_panel"));
+  EXPECT_FALSE(shown("coins_panel"));
+  EXPECT_FALSE(GameManager_old::Instance().shop_open);
+  EXPECT_FALSE(GameManager_old::Instance().is_gems_shop);
+  EXPECT_TRUE(shown("kitchen_panel"));
+  EXPECT_FALSE(shown("ingrediatns_panel"));
+}
+
+TEST_F(UpgradeScreenTest, PlayFromTheWorldOneScreenGoesThroughTheLoadingScreen) {
+  LoadingScene::SceneNumber = 0;
+  driver.load_scene("UpgradeScene");
+  driver.press(driver.find("play_button"));
+  EXPECT_EQ(LoadingScene::SceneNumber, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
