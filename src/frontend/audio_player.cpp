@@ -17,8 +17,8 @@ constexpr int kChannels = 32;
 bool listening(const engine::Scene& scene) {
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy()) continue;
-    for (const auto* listener : object->GetComponents<engine::AudioListener>()) {
-      if (listener->enabled) return true;
+    for (const auto& component : object->components()) {
+      if (component->enabled && dynamic_cast<const engine::AudioListener*>(component.get())) return true;
     }
   }
   return false;

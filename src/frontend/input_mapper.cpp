@@ -38,10 +38,12 @@ InputMapper::Result InputMapper::handle(const SDL_Event& event, engine::Scene* s
       held_ = false;
       scene->pointer().post(engine::PointerAction::Up, point(event.button.x, event.button.y));
       return Result::Posted;
-    case SDL_KEYDOWN:
-      if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) return Result::Ignored;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if ((key != SDLK_ESCAPE && key != SDLK_AC_BACK) || event.key.repeat) return Result::Ignored;
       scene->post_key(engine::Key::Back);
       return Result::Posted;
+    }
     default: return Result::Ignored;
   }
 }
