@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "progression/loading_scene.h"
 #include "state/preferences.h"
 
@@ -37,6 +38,13 @@ bool LevelExit::count_next() {
   return true;
 }
 
-void LevelExit::open_store_page() { engine::log_info("store page requested (no browser service in this build)"); }
+void LevelExit::open_store_page() {
+  engine::Services& services = engine::services();
+  if (!services.browser || !services.settings) {
+    engine::log_debug("store page: no browser or settings in this runtime");
+    return;
+  }
+  services.browser->Open(services.settings->web().rate_us);
+}
 
 }  // namespace game

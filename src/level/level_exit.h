@@ -12,7 +12,7 @@ struct LevelExit {
   static bool count_home_or_replay();
   // The same counter as the next button counts it: true (and reset) when above 2.
   static bool count_next();
-  // Where the game's page in the app store would be opened (no browser service yet).
+  // Opens the game's page in the app store (an address of the settings).
   static void open_store_page();
 };
 

@@ -1,0 +1,51 @@
+#include "level/level_fixture.h"
+
+#include "level/tutorial.h"
+#include "platform/button.h"
+#include "state/preferences.h"
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelSceneTest, InputIsFrozenForTheTargetDialogThenFourCustomersComeFiveSecondsApart) {
+  open_level({.level = 2, .orders = {{"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}}, .customer_time = 300});
+  EXPECT_FALSE(driver.press(driver.find("pause_button")));
+  EXPECT_FALSE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  EXPECT_EQ(target().dialogue_level_text->text, "LEVEL 2");
+  driver.advance(2.05);
+  EXPECT_TRUE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  EXPECT_EQ(rm().customer_counter, 1);
+  driver.advance(5.0);
+  EXPECT_EQ(rm().customer_counter, 2);
+  driver.advance(15.0);
+  EXPECT_EQ(rm().customer_counter, 4);  // the fifth waits for someone to leave
+  EXPECT_EQ(other_ui().customerCountText->text, "1");
+}
+
+TEST_F(LevelSceneTest, FirstLessonLevelCallsOneCustomerWithoutBell) {
+  open_level({.level = 1, .orders = {{"T1_A1"}, {"T1_A1"}}});
+  driver.advance(12.0);
+  EXPECT_EQ(rm().customer_counter, 1);
+  EXPECT_TRUE(figure(0).is_tutorial_level);
+  EXPECT_EQ(Tutorial::instance->current_hint(), "tap");
+  EXPECT_EQ(Preferences::tut_kababTap, 1);
+}
+
+TEST_F(LevelSceneTest, LevelFourWaitsForTheTikkaLessonUntilLevel4Starting) {
+  open_level({.level = 4, .orders = {{"T1_A1"}, {"T1_A1"}}}, {{"Level_Locking", 4}});
+  driver.advance(8.0);
+  EXPECT_EQ(rm().customer_counter, 0);
+  rm().Level4Starting();
+  EXPECT_EQ(rm().customer_counter, 1);
+  driver.advance(5.0);
+  EXPECT_EQ(rm().customer_counter, 2);
+}
+
+TEST_F(LevelSceneTest, BadDayBelowTenIsResetAtTheStart) {
+  open_level({}, {{"Bad Day", 9}});
+  driver.advance(2.1);
+  EXPECT_EQ(driver.prefs().GetInt("Bad Day", -1), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
