@@ -6,11 +6,15 @@
 #include "platform/log.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/upgrade_scenes.h"
 
 namespace game {
 
 void register_scenes(engine::SceneRegistry& registry) {
   registry.add("GamePlay", build_gameplay_scene);
+  registry.add("UpgradeScene", build_upgrade_scene);
+  registry.add("T2UpgradeScene", build_t2_upgrade_scene);
+  registry.add("T3UpgradeScene", build_t3_upgrade_scene);
 }
 
 namespace {
