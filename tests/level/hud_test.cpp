@@ -1,0 +1,143 @@
+#include "level/level_complete.h"
+#include "level/level_fixture.h"
+#include "level/pause_button.h"
+#include "platform/runtime.h"
+#include "presentation/sounds_manager.h"
+#include "progression/loading_scene.h"
+#include "state/preferences.h"
+
+namespace game::testing {
+namespace {
+
+engine::AudioSource& ticking(sim::Driver& driver) { return *driver.find_object<SoundsManager>()->clock_tiking; }
+
+TEST_F(LevelSceneTest, ClockReadsMinutesAndSecondsTicksFromTwentyAndReportsTimeUp) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 65});
+  driver.advance(2.05);  // the clock starts after the target dialog
+  EXPECT_EQ(other_ui().timerText->text, "1 : 5");
+  driver.advance(6.0);
+  EXPECT_EQ(other_ui().timerText->text, "0 : 59");
+  driver.advance(38.0);
+  EXPECT_EQ(other_ui().timerText->text, "0 : 21");
+  EXPECT_FALSE(ticking(driver).isPlaying());
+  driver.advance(1.0);
+  EXPECT_EQ(other_ui().timerText->text, "0 : 20");
+  EXPECT_TRUE(ticking(driver).isPlaying());
+  driver.advance(21.0);
+  EXPECT_TRUE(rm().result_declared);
+  EXPECT_FALSE(ticking(driver).isPlaying());
+}
+
+TEST_F(LevelSceneTest, PauseMenuStopsTheClockAndTouchAreasUntilResume) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
+  driver.advance(2.05);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);  // the panel opens, then the game stops
+  EXPECT_EQ(driver.runtime().timeScale, 0);
+  const std::string shown = other_ui().timerText->text;
+  driver.step(600);
+  EXPECT_EQ(other_ui().timerText->text, shown);
+  EXPECT_FALSE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  EXPECT_FALSE(driver.press(driver.find("pause_button")));
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  EXPECT_TRUE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  driver.advance(1.0);
+  EXPECT_NE(other_ui().timerText->text, shown);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+}
+
+TEST_F(LevelSceneTest, EarningsNeverDropBelowZeroAndTheStarBarFollowsTheSurplus) {
+  open_level({.target = 40});
+  ui().AddCoins(10, 0);
+  ui().SubtractCoins(4);
+  EXPECT_EQ(target().topBar_target_text->text, "6 / 40");
+  ui().SubtractCoins(25);
+  EXPECT_EQ(ui().Give_Total_Earnings(), 0);
+  EXPECT_EQ(target().topBar_target_text->text, "0 /40");
+  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0);
+  ui().AddCoins(40, 0);
+  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0.3f);
+  ui().AddCoins(15, 5);
+  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0.6f);
+  ui().AddCoins(70, 0);
+  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);
+  ui().SubtractCoins(200);
+  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);  // a loss leaves the bar
+  EXPECT_EQ(ui().Give_Tip_Earnings(), 5);
+}
+
+class LeavingTest : public LevelSceneTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"MainMenu", "LoadingScene", "UpgradeScene", "LevelMap"})
+      driver.runtime().registry().add(name, [](engine::Scene&) {});
+  }
+  // Presses a leaving button of a fresh level and returns the scene it opened.
+  std::string leave_with(void (OtherUI::*button)()) {
+    open_level({});
+    driver.runtime().timeScale = 0;
+    (other_ui().*button)();
+    driver.step(1);
+    return driver.scene().name();
+  }
+};
+
+TEST_F(LeavingTest, HomeReplayAndNextShareTheAdvertCounter) {
+  EXPECT_EQ(leave_with(&OtherUI::REPLAY), "GamePlay");
+  EXPECT_EQ(leave_with(&OtherUI::REPLAY), "GamePlay");
+  EXPECT_EQ(Preferences::AdsCounter, 2);
+  EXPECT_EQ(leave_with(&OtherUI::HOME), "LoadingScene");
+  EXPECT_EQ(LoadingScene::SceneNumber, 5);
+  EXPECT_EQ(Preferences::AdsCounter, 0);
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  EXPECT_EQ(leave_with(&OtherUI::LevelMapBtn), "LevelMap");
+  EXPECT_EQ(Preferences::AdsCounter, 0);
+  EXPECT_EQ(driver.runtime().timeScale, 0);  // the level-map button leaves the time scale
+  EXPECT_EQ(leave_with(&OtherUI::NEXT), "UpgradeScene");
+  EXPECT_EQ(leave_with(&OtherUI::HOME), "MainMenu");
+  EXPECT_EQ(leave_with(&OtherUI::REPLAY), "LoadingScene");
+  EXPECT_EQ(LoadingScene::SceneNumber, 6);
+  EXPECT_EQ(leave_with(&OtherUI::NEXT), "UpgradeScene");
+  EXPECT_EQ(leave_with(&OtherUI::NEXT), "UpgradeScene");
+  EXPECT_EQ(leave_with(&OtherUI::NEXT), "LoadingScene");
+  EXPECT_EQ(LoadingScene::SceneNumber, 3);
+}
+
+TEST_F(LevelSceneTest, ReplayReinitialisesTheLevelFromTheSheet) {
+  open_level({.level = 7, .orders = {}, .target = 1});
+  other_ui().REPLAY();
+  driver.step(2);
+  EXPECT_EQ(GameEconomy::instance->current_level, 7);
+  EXPECT_NE(GameEconomy::instance->coins_target, 1);
+  EXPECT_FALSE(GameEconomy::instance->customer_list.empty());
+}
+
+TEST_F(LevelSceneTest, RateUsPaysGemsAtOnceCoinsOnConfirmAndIsNotAskedAgain) {
+  open_level({.level = 5, .orders = {}, .target = 0});
+  const int gems = Preferences::total_gems;
+  driver.advance(2.5);
+  ASSERT_TRUE(driver.press(driver.find("rate_us_ok_button")));
+  EXPECT_EQ(Preferences::total_gems, gems + 5);
+  const int coins = Preferences::total_coins;
+  driver.advance(0.4);
+  ASSERT_TRUE(driver.press(driver.find("coins_dialog_ok_button")));
+  EXPECT_EQ(Preferences::total_coins, coins + 1200);
+  EXPECT_EQ(driver.find("rate_us_dialog")->transform().localScale().x, 0);
+  open_level({.level = 10, .orders = {}, .target = 0});
+  driver.advance(2.5);
+  EXPECT_EQ(driver.find("rate_us_dialog")->transform().localScale().x, 0);
+}
+
+TEST_F(LevelSceneTest, LevelTwentyOffersTheRestOfAWorldPriceOrThreeHundred) {
+  for (const auto& [bank, offer, after_claim] : {std::tuple{1900, "600", 2500}, std::tuple{2600, "300", 2900}}) {
+    open_level({.level = 20, .orders = {}, .target = 0}, {{"total_coins", bank}});
+    driver.advance(2.5);
+    EXPECT_EQ(driver.find_object<LevelComplete>()->bonus_txt_1->text, offer);
+    ASSERT_TRUE(driver.press(driver.find("bonus_claim_button")));
+    EXPECT_EQ(Preferences::total_coins, after_claim);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
