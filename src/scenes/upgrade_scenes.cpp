@@ -4,13 +4,13 @@
 #include <span>
 #include <string>
 
-#include "economy/game_economy.h"
 #include "platform/audio_listener.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "presentation/brisko.h"
 #include "presentation/sounds_manager.h"
+#include "scenes/process_wide_objects.h"
 #include "shop/shop.h"
 #include "shop/shop_panel_builder.h"
 #include "upgrades/screen_ui.h"
@@ -45,8 +45,8 @@ const engine::Color kRed{0.85f, 0.3f, 0.25f, 1};
 const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 const engine::Color kWhiteText{1, 1, 1, 1};
 
-constexpr const char* kLightTab = "tab_light";
-constexpr const char* kDarkTab = "tab_dark";
+constexpr const char* kLightTab = "button_tab_light";
+constexpr const char* kDarkTab = "button_tab_dark";
 
 // One card of a panel: its title, picture prefix ("card_<picture>_<step>"), the world level
 // from which the kitchen offers what it improves, and the card class to attach.
@@ -158,12 +158,6 @@ void build_camera_and_sounds(Scene& scene) {
   }
 }
 
-// The economy object lives for the whole run; a scene opened first brings its own, which
-// stands down when one already exists.
-void ensure_economy(Scene& scene) {
-  if (!GameEconomy::instance) scene.CreateObject("GameEconomy").AddComponent<GameEconomy>();
-}
-
 engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name, float y, const std::string& icon) {
   engine::Text& line = ui::text(scene, name, card, {56, y, 100, 22}, "", 18);
   if (!icon.empty()) ui::image(scene, name + "_icon", line.gameObject(), {-62, 0, 20, 20}, icon);
@@ -189,7 +183,7 @@ Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engin
   upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 18, 88, 88}, upgrade.upgrade_sprites.front());
   upgrade.coins_text = value_line(scene, card, id + "_coins", 46, "icon_coin");
   upgrade.gems_text = value_line(scene, card, id + "_gems", 22, "icon_gem");
-  upgrade.xp_text = value_line(scene, card, id + "_xp", -2, "icon_xp");
+  upgrade.xp_text = value_line(scene, card, id + "_xp", -2, "icon_xp_star");
   upgrade.quantity_text = ui::text(scene, id + "_quantity", card, {0, -30, 216, 20}, "", 15);
   upgrade.advantage_text = ui::text(scene, id + "_advantage", card, {0, -50, 216, 20}, "", 15);
   const Ref<Upgrade> card_ref(upgrade);
@@ -197,7 +191,7 @@ Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engin
     if (card_ref) card_ref->ClickUpgrade();
   }, kGreen);
 
-  engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, kCardW, kCardH}, "card_lock_overlay", kLockColor, true);
+  engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, kCardW, kCardH}, "card_shade_panel", kLockColor, true);
   ui::image(scene, id + "_padlock", lock.gameObject(), {0, 24, 48, 48}, "icon_padlock");
   upgrade.lock_image = lock;
   upgrade.lock_text = ui::text(scene, id + "_lock_text", lock.gameObject(), {0, -30, 216, 28}, "", 18);
@@ -225,17 +219,17 @@ std::function<void()> on_ui(const Ref<UpgradeUIManager>& ui_manager, Fn fn) {
 // the close button.
 void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
-  ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_bar", kHeaderColor);
+  ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_panel", kHeaderColor);
   ui::button(scene, "cross_button", canvas, {-598, kHeaderY, 60, 52}, "X", "button_red",
              on_ui(ui_ref, [](UpgradeUIManager& m) { m.CrossBtnFUnction(); }), kRed);
 
-  engine::Button& coins = ui::button(scene, "coins_btn", canvas, {-380, kHeaderY, 210, 50}, "", "header_coins",
+  engine::Button& coins = ui::button(scene, "coins_btn", canvas, {-380, kHeaderY, 210, 50}, "", "header_coin_btn",
                                      on_ui(ui_ref, [](UpgradeUIManager& m) { m.CoinShop(); }), kGold);
   ui::image(scene, "coins_btn_icon", coins.gameObject(), {-80, 0, 36, 36}, "icon_coin");
   ui_manager.coins_txt = ui::text(scene, "coins_txt", coins.gameObject(), {0, 0, 120, 40}, "", 24);
   ui::text(scene, "coins_btn_plus", coins.gameObject(), {86, 0, 30, 40}, "+", 28);
 
-  engine::Button& gems = ui::button(scene, "gems_btn", canvas, {-150, kHeaderY, 210, 50}, "", "header_gems",
+  engine::Button& gems = ui::button(scene, "gems_btn", canvas, {-150, kHeaderY, 210, 50}, "", "header_gem_btn",
                                     on_ui(ui_ref, [](UpgradeUIManager& m) { m.GemsShop(); }), kGold);
   ui::image(scene, "gems_btn_icon", gems.gameObject(), {-80, 0, 36, 36}, "icon_gem");
   ui_manager.gems_txt = ui::text(scene, "gems_txt", gems.gameObject(), {0, 0, 120, 40}, "", 24);
@@ -244,7 +238,7 @@ void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager
   ui::text(scene, "xp_label", canvas, {30, kHeaderY, 60, 40}, "XP", 24).color = kWhiteText;
   ui_manager.xp_text = ui::text(scene, "xp_text", canvas, {150, kHeaderY, 180, 40}, "", 24);
   ui_manager.xp_text->color = kWhiteText;
-  engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kHeaderY, 64, 56}, "icon_xp_level", kGold);
+  engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kHeaderY, 64, 56}, "xp_level_star", kGold);
   ui_manager.main_xp_text = ui::text(scene, "main_xp_text", badge.gameObject(), {0, 0, 60, 40}, "", 26);
 
   ui::text(scene, "next_reward_label", canvas, {420, kHeaderY, 130, 40}, "Next reward", 17).color = kWhiteText;
@@ -260,9 +254,9 @@ void build_tabs_and_play(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
   ui_manager.light_sp = kLightTab;
   ui_manager.dark_sp = kDarkTab;
-  engine::Button& kitchen = ui::button(scene, "kitchen_button", canvas, {-500, kTabsY, 200, 48}, "KITCHEN", kLightTab,
+  engine::Button& kitchen = ui::button(scene, "kitchen_button", canvas, {-530, kTabsY, 180, 48}, "KITCHEN", kLightTab,
                                        on_ui(ui_ref, [](UpgradeUIManager& m) { m.Kitchen_Btn(); }));
-  engine::Button& ingredients = ui::button(scene, "ing_button", canvas, {-290, kTabsY, 200, 48}, "INGREDIENTS", kDarkTab,
+  engine::Button& ingredients = ui::button(scene, "ing_button", canvas, {-335, kTabsY, 190, 48}, "INGREDIENTS", kDarkTab,
                                            on_ui(ui_ref, [](UpgradeUIManager& m) { m.Ingrediants_Btn(); }));
   ui_manager.kitchen_button = kitchen.GetComponent<engine::Image>();
   ui_manager.ing_button = ingredients.GetComponent<engine::Image>();
@@ -288,7 +282,7 @@ void build_claim_panel(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_ma
 
 void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   build_camera_and_sounds(scene);
-  ensure_economy(scene);
+  add_process_wide_objects(scene);  // the claim panel pays through the economy object
 
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>().screenSpace = true;
@@ -301,7 +295,7 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   const Ref<UpgradeManager> manager_ref(upgrade_manager);
 
   build_header(scene, canvas, ui_manager);
-  ui::text(scene, "screen_title", canvas, {0, kTabsY, 360, 44}, layout.title, 30).color = kWhiteText;
+  ui::text(scene, "screen_title", canvas, {0, kTabsY, 420, 44}, layout.title, 26).color = kWhiteText;
   build_tabs_and_play(scene, canvas, ui_manager);
 
   GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", canvas);

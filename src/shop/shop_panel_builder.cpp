@@ -36,11 +36,11 @@ struct TabSpec {
 };
 
 constexpr std::array<TabSpec, 5> kTabs{{
-    {"coins_button", "COINS", "coins_panel", "shop_tab_coins", &Shop::OpenCoinpanel},
-    {"gems_button", "GEMS", "gems_panel", "shop_tab_gems", &Shop::OpenGemPanel},
-    {"bundle_button", "BUNDLES", "bundles_panel", "shop_tab_bundles", &Shop::OpenBundlepanle},
-    {"special_button", "SPECIAL", "special_panel", "shop_tab_special", &Shop::OpenSpecialpanle},
-    {"free_button", "FREE", "free_panel", "shop_tab_free", &Shop::OepnFreepanel},
+    {"coins_button", "COINS", "coins_panel", "button_shop_coins", &Shop::OpenCoinpanel},
+    {"gems_button", "GEMS", "gems_panel", "button_shop_gems", &Shop::OpenGemPanel},
+    {"bundle_button", "BUNDLES", "bundles_panel", "button_shop_bundles", &Shop::OpenBundlepanle},
+    {"special_button", "SPECIAL", "special_panel", "button_shop_special", &Shop::OpenSpecialpanle},
+    {"free_button", "FREE", "free_panel", "button_shop_free", &Shop::OepnFreepanel},
 }};
 
 // Pages that hold no offers yet say so instead of showing fake ones.
@@ -61,7 +61,7 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const engin
     const CoinPackOffer offer = kCoinPacks[i];
     const std::string name = "coin_pack_" + std::to_string(i + 1);
     const float x = (static_cast<float>(i) - 1) * kPackSpacing;
-    engine::Image& card = ui::image(scene, name, page, {x, 0, 220, 300}, "shop_coin_pack", kPackColor);
+    engine::Image& card = ui::image(scene, name, page, {x, 0, 220, 300}, "shop_pack_panel", kPackColor);
     auto& pack = card.gameObject().AddComponent<CoinPack>();
     pack.gems_price = offer.gems;
     pack.coins = offer.coins;
@@ -122,7 +122,7 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, const e
     *deselected[i] = std::string(kTabs[i].sprite) + "_de_select";
   }
 
-  ui::button(scene, "shop_close_button", root, {410, 240, 56, 56}, "X", "button_red", [ui_manager, shop_ref] {
+  ui::button(scene, "shop_close_button", root, {400, 228, 56, 56}, "X", "button_red", [ui_manager, shop_ref] {
     // On the upgrade screen the close shrinks with the screen's own animation.
     if (ui_manager) {
       ui_manager->CLoseShop();
