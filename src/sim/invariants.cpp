@@ -1,0 +1,53 @@
+#include "sim/invariants.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <spdlog/fmt/fmt.h>
+
+namespace game::sim {
+
+void InvariantSet::add(std::string name, InvariantCheck check) {
+  invariants_.push_back({std::move(name), std::move(check)});
+}
+
+void InvariantSet::add_all(std::vector<Invariant> invariants) {
+  for (auto& invariant : invariants) invariants_.push_back(std::move(invariant));
+}
+
+std::optional<InvariantFailure> InvariantSet::check(const FrameView& view) const {
+  for (const auto& invariant : invariants_) {
+    if (auto problem = invariant.check(view)) return InvariantFailure{invariant.name, *problem, view.frame};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Copies that nobody takes are destroyed, so a scene that keeps playing stays near the size
+// it had when it started. The margin covers everything a full kitchen holds at once.
+constexpr std::size_t kObjectMargin = 250;
+
+Invariant object_count_bounded(const engine::Scene& scene) {
+  const std::size_t limit = std::max<std::size_t>(scene.object_count(), 1) * 2 + kObjectMargin;
+  return {"object count stays bounded", [limit](const FrameView& view) -> std::optional<std::string> {
+            const std::size_t count = view.scene.object_count();
+            if (count <= limit) return std::nullopt;
+            return fmt::format("{} objects in scene \"{}\", more than the bound {}", count,
+                               view.scene.name(), limit);
+          }};
+}
+
+}  // namespace
+
+std::vector<Invariant> scene_invariants(const engine::Scene& scene) { return {object_count_bounded(scene)}; }
+
+InvariantSet invariants_for(const engine::Scene& scene) {
+  InvariantSet set;
+  set.add_all(scene_invariants(scene));
+  set.add_all(level_invariants());
+  set.add_all(kitchen_invariants());
+  return set;
+}
+
+}  // namespace game::sim

@@ -1,0 +1,57 @@
+#pragma once
+// The game's invariants, checked after every frame of a monkey run: a list of small named
+// checks, each a function over the scene that says what is wrong or nothing. Checks that
+// need memory (counts, ledgers, "at most once") keep it in their closure; a new set is made
+// for every scene so that memory never crosses a scene change.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace game::sim {
+
+// What a check sees after one frame.
+struct FrameView {
+  const engine::Scene& scene;
+  std::uint64_t frame = 0;                   // frames since the run began
+  const engine::GameObject* pressed = nullptr;  // the button the monkey released this frame, if any
+};
+
+using InvariantCheck = std::function<std::optional<std::string>(const FrameView&)>;
+
+struct Invariant {
+  std::string name;
+  InvariantCheck check;
+};
+
+struct InvariantFailure {
+  std::string invariant;
+  std::string detail;
+  std::uint64_t frame = 0;
+};
+
+class InvariantSet {
+ public:
+  void add(std::string name, InvariantCheck check);
+  void add_all(std::vector<Invariant> invariants);
+  // Runs every check; the first that fails is returned.
+  std::optional<InvariantFailure> check(const FrameView& view) const;
+  const std::vector<Invariant>& invariants() const { return invariants_; }
+
+ private:
+  std::vector<Invariant> invariants_;
+};
+
+// The checks of every scene, and the ones of the scenes that have the parts they read
+// (a check over parts a scene lacks passes).
+std::vector<Invariant> scene_invariants(const engine::Scene& scene);
+std::vector<Invariant> level_invariants();
+std::vector<Invariant> kitchen_invariants();
+// Every invariant that applies to `scene`, with fresh memory.
+InvariantSet invariants_for(const engine::Scene& scene);
+
+}  // namespace game::sim

@@ -1,0 +1,56 @@
+#pragma once
+// The saved coins and gems change only by the game's own rules. The ledger remembers the
+// balances after the previous frame and explains each change by what it can observe this
+// frame: a level won (its earnings banked), an upgrade bought (the card's price), a
+// level-up reward claimed, a coin pack bought, the rate-us reward and the bonus offer.
+// Anything else is a fault, and so is a balance below 0.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/invariants.h"
+
+namespace game::sim {
+
+class CoinLedger {
+ public:
+  struct Amount {
+    int coins = 0;
+    int gems = 0;
+    friend bool operator==(const Amount&, const Amount&) = default;
+  };
+
+  // Takes the starting balances from the current runtime's preference store.
+  CoinLedger();
+  std::optional<std::string> check(const FrameView& view);
+
+ private:
+  struct Snapshot {
+    Amount balance;
+    int upgrades_bought = 0;
+    int claim_waiting = 0;
+    int has_rated = 0;
+    int xp_level = 0;
+    const engine::Scene* scene = nullptr;
+    bool result_declared = false;
+    std::vector<Amount> card_prices;  // what each buyable card on screen would take
+  };
+  // One rule that fired this frame: the changes it may explain; `optional` rules (a press
+  // that the game may refuse) may also explain nothing.
+  struct Explanation {
+    std::string rule;
+    std::vector<Amount> changes;
+    bool optional = false;
+  };
+
+  static Snapshot take(const engine::Scene& scene);
+  std::vector<Explanation> explanations(const Snapshot& now, const FrameView& view) const;
+  static std::vector<Amount> possible_totals(const std::vector<Explanation>& fired);
+
+  Snapshot last_;
+};
+
+// The ledger's check as an invariant; the ledger outlives scenes, so it is shared.
+Invariant coin_ledger_invariant(std::shared_ptr<CoinLedger> ledger);
+
+}  // namespace game::sim

@@ -1,0 +1,149 @@
+// Kitchen invariants: stoves, burners, plates and the touched flags of every receiver.
+#include <map>
+#include <memory>
+#include <spdlog/fmt/fmt.h>
+#include <string_view>
+
+#include "customers/customer.h"
+#include "economy/game_products.h"
+#include "kitchen/bin.h"
+#include "kitchen/burner.h"
+#include "kitchen/cooking_item.h"
+#include "kitchen/item.h"
+#include "kitchen/plate.h"
+#include "kitchen/stove.h"
+#include "platform/box_area.h"
+#include "sim/invariants.h"
+#include "sim/invariants_support.h"
+
+namespace game::sim {
+
+namespace {
+
+using engine::GameObject;
+using Problem = std::optional<std::string>;
+
+Problem stove_busy_exactly_when_occupied(const FrameView& view) {
+  const auto items = view.scene.FindObjectsOfType<CookingItem>(true);
+  for (const Stove* stove : view.scene.FindObjectsOfType<Stove>(true)) {
+    int lying = 0;
+    for (const CookingItem* item : items)
+      if (item->StoveType.get() == stove) ++lying;
+    if (lying > 1) return fmt::format("{} items lie on stove \"{}\"", lying, stove->gameObject().name);
+    if (stove->is_busy && lying == 0)
+      return fmt::format("stove \"{}\" is busy with nothing on it", stove->gameObject().name);
+    if (!stove->is_busy && lying == 1)
+      return fmt::format("stove \"{}\" is free with an item on it", stove->gameObject().name);
+  }
+  return std::nullopt;
+}
+
+// An item holds a burner while it was put there and still lies below it (not on a plate).
+bool holds_burner(const CookingItem& item, const Burner& burner) {
+  return item.BurnerType.get() == &burner && is_below(item.gameObject(), burner.gameObject());
+}
+
+Problem burner_free_exactly_when_empty(const FrameView& view) {
+  const auto items = view.scene.FindObjectsOfType<CookingItem>(true);
+  for (const Burner* burner : view.scene.FindObjectsOfType<Burner>(true)) {
+    int held = 0;
+    for (const CookingItem* item : items)
+      if (holds_burner(*item, *burner)) ++held;
+    if (held > 1) return fmt::format("{} items lie on burner \"{}\"", held, burner->gameObject().name);
+    if (burner->is_free && held == 1)
+      return fmt::format("burner \"{}\" is free with an item on it", burner->gameObject().name);
+    if (!burner->is_free && held == 0)
+      return fmt::format("burner \"{}\" is taken with nothing on it", burner->gameObject().name);
+  }
+  return std::nullopt;
+}
+
+struct Value {
+  int price = 0;
+  int xp = 0;
+};
+
+// A placed side copy loses its source behaviour; it is worth what its source is worth.
+std::map<std::string, Value, std::less<>> source_values(const engine::Scene& scene) {
+  std::map<std::string, Value, std::less<>> values;
+  for (const Item* item : scene.FindObjectsOfType<Item>(true))
+    values.emplace(base_name(item->gameObject().name), Value{item->price, item->xp});
+  return values;
+}
+
+std::optional<Value> value_of_placed(const GameObject& placed,
+                                     const std::map<std::string, Value, std::less<>>& sources) {
+  if (const auto* item = placed.GetComponent<Item>()) return Value{item->price, item->xp};
+  if (const auto* served = placed.GetComponent<OrderServing>()) return Value{served->price, served->xp};
+  auto it = sources.find(base_name(placed.name));
+  if (it == sources.end()) return std::nullopt;
+  return it->second;
+}
+
+Problem plate_matches_its_items(const FrameView& view) {
+  const auto sources = source_values(view.scene);
+  for (const Plate* plate : view.scene.FindObjectsOfType<Plate>(true)) {
+    if (!plate->pos_obj) continue;
+    Value sum;
+    for (const GameObject* placed : plate->pos_obj->transform().children()) {
+      if (placed->is_destroying()) continue;
+      const auto value = value_of_placed(*placed, sources);
+      if (!value) return fmt::format("plate \"{}\" holds \"{}\", which is worth nothing known",
+                                     plate->gameObject().name, placed->name);
+      sum.price += value->price;
+      sum.xp += value->xp;
+    }
+    if (plate->price != sum.price || plate->xp != sum.xp)
+      return fmt::format("plate \"{}\" says price {} xp {}, its items are worth price {} xp {}",
+                         plate->gameObject().name, plate->price, plate->xp, sum.price, sum.xp);
+    if (GameProducts::instance) {
+      const std::string expected = GameProducts::instance->GetProductID(plate->items_list);
+      if (plate->ID != expected)
+        return fmt::format("plate \"{}\" has ID \"{}\", its items [{}] make \"{}\"", plate->gameObject().name,
+                           plate->ID, join(plate->items_list), expected);
+    }
+  }
+  return std::nullopt;
+}
+
+// A flag that describes a contact must drop once the contact is gone; the trigger step that
+// notices the end runs at the start of the next frame, so one frame of lag is allowed.
+class TouchedFlagsClear {
+ public:
+  Problem operator()(const FrameView& view) {
+    std::map<const void*, int> still;
+    Problem problem;
+    auto watch = [&](const engine::Component& receiver, bool flag, std::string_view kind) {
+      if (problem || !flag || is_overlapped(receiver.gameObject())) return;
+      const int frames = stale_[&receiver] + 1;
+      still[&receiver] = frames;
+      if (frames > kAllowedLag)
+        problem = fmt::format("{} \"{}\" is still touched {} frames after nothing overlaps it", kind,
+                              receiver.gameObject().name, frames);
+    };
+    for (const Plate* p : view.scene.FindObjectsOfType<Plate>(true)) watch(*p, p->is_trigger, "plate");
+    for (const Bin* b : view.scene.FindObjectsOfType<Bin>(true)) watch(*b, b->is_trigger, "bin");
+    for (const Customer* c : view.scene.FindObjectsOfType<Customer>(true)) watch(*c, c->is_trigger, "customer");
+    for (const Burner* b : view.scene.FindObjectsOfType<Burner>(true)) watch(*b, b->is_trigger, "burner");
+    stale_ = std::move(still);
+    return problem;
+  }
+
+ private:
+  static constexpr int kAllowedLag = 1;
+  std::map<const void*, int> stale_;
+};
+
+}  // namespace
+
+std::vector<Invariant> kitchen_invariants() {
+  return {
+      {"a stove is busy exactly when an item lies on it", stove_busy_exactly_when_occupied},
+      {"a burner is free exactly when it holds nothing", burner_free_exactly_when_empty},
+      {"a plate's price, xp and ID match what lies on it", plate_matches_its_items},
+      {"no touched flag outlives its contact",
+       [state = std::make_shared<TouchedFlagsClear>()](const FrameView& view) { return (*state)(view); }},
+  };
+}
+
+}  // namespace game::sim

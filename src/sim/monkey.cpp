@@ -1,0 +1,174 @@
+#include "sim/monkey.h"
+
+#include <cmath>
+#include <spdlog/fmt/fmt.h>
+
+#include "level/restaurant_manager.h"
+#include "level/world_scenes.h"
+#include "platform/log.h"
+#include "scenes/scene_list.h"
+#include "sim/invariants_coins.h"
+#include "sim/monkey_chooser.h"
+#include "sim/monkey_hands.h"
+#include "state/preferences.h"
+
+namespace game::sim {
+
+namespace {
+
+constexpr std::uint64_t kFramesPerSecond = 60;
+// After the result, time for the dialog's buttons to be tried before the level restarts.
+constexpr std::uint64_t kAfterResultFrames = 12 * kFramesPerSecond;
+// How long the monkey plays in a scene the game moved to before it goes back.
+constexpr std::uint64_t kAwayFrames = 20 * kFramesPerSecond;
+// Game time stopped this long means no resume was reachable.
+constexpr std::uint64_t kPausedFrames = 60 * kFramesPerSecond;
+constexpr int kWorlds = 3;
+
+DriverOptions driver_options(const MonkeyOptions& options) {
+  DriverOptions d;
+  d.seed = options.seed;
+  return d;
+}
+
+// The world whose level scene is `scene`, if it is one.
+std::optional<int> world_of_level_scene(const std::string& scene) {
+  for (int table = 0; table < kWorlds; ++table)
+    if (const WorldScenes* s = world_scenes(table); s && scene == s->level_scene) return table + 1;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Monkey::Monkey(MonkeyOptions options)
+    : options_(std::move(options)),
+      driver_(driver_options(options_)),
+      random_(options_.seed),
+      chooser_(std::make_unique<MonkeyChooser>(random_)),
+      hands_(std::make_unique<MonkeyHands>(driver_, [this](const engine::GameObject* released) {
+        return after_frame(released);
+      })) {}
+
+Monkey::~Monkey() = default;
+
+bool Monkey::is_level_scene() const { return world_of_level_scene(options_.scene).has_value(); }
+
+std::optional<std::string> Monkey::problem() {
+  auto& runtime = driver_.runtime();
+  if (!runtime.registry().position_of(options_.scene)) {
+    std::string known;
+    for (int i = 0; i < runtime.registry().count(); ++i) known += (i ? ", " : "") + *runtime.registry().name_at(i);
+    return fmt::format("unknown scene \"{}\" (registered: {})", options_.scene, known.empty() ? "none" : known);
+  }
+  if (!(options_.minutes > 0) || !std::isfinite(options_.minutes))
+    return fmt::format("--minutes must be above 0, not {}", options_.minutes);
+  if (const auto world = world_of_level_scene(options_.scene)) {
+    if (*world != options_.world)
+      return fmt::format("scene \"{}\" is the level scene of world {}, not of world {}", options_.scene, *world,
+                         options_.world);
+    const WorldScenes* s = world_scenes(options_.world - 1);
+    if (options_.level < 1 || options_.level > s->level_count)
+      return fmt::format("world {} has levels 1 to {}; there is no level {}", options_.world, s->level_count,
+                         options_.level);
+  }
+  return std::nullopt;
+}
+
+// A level scene starts as a level button starts it, with the world unlocked up to the level;
+// other scenes load directly. A stopped game clock is set going again, as leaving does.
+bool Monkey::start_requested_scene() {
+  driver_.runtime().timeScale = 1.0;
+  ++report_.scene_starts;
+  log_.add(report_.frames, fmt::format("start scene \"{}\"", options_.scene));
+  if (is_level_scene()) {
+    if (options_.world == 1 && Preferences::Level_Locking < options_.level) Preferences::Level_Locking = options_.level;
+    if (options_.world == 2 && Preferences::T2Level_Locking < options_.level) Preferences::T2Level_Locking = options_.level;
+    if (options_.world == 3 && Preferences::T3Level_Locking < options_.level) Preferences::T3Level_Locking = options_.level;
+    if (!start_level(driver_.runtime(), options_.world, options_.level)) return false;
+  } else if (!driver_.runtime().LoadScene(options_.scene)) {
+    return false;
+  }
+  restarting_ = true;
+  const bool ok = hands_->frames(2);  // the load at the end of the first, Start in the second
+  restarting_ = false;
+  return ok;
+}
+
+void Monkey::on_scene_change() {
+  scene_ = driver_.runtime().scene();
+  scene_since_ = report_.frames;
+  decided_since_ = 0;
+  invariants_ = invariants_for(*scene_);
+  invariants_.add_all({coin_ledger_invariant(ledger_)});
+  if (!restarting_) {
+    ++report_.scene_changes;
+    log_.add(report_.frames, fmt::format("the game moved to scene \"{}\"", scene_->name()));
+  }
+}
+
+bool Monkey::after_frame(const engine::GameObject* released) {
+  ++report_.frames;
+  scene_changed_ = driver_.runtime().scene() != scene_;
+  if (scene_changed_) on_scene_change();
+  if (!scene_) return true;
+  if (auto failure = invariants_.check({*scene_, report_.frames, released})) {
+    report_.failure = std::move(failure);
+    return false;
+  }
+  if (!decided_since_) {
+    const auto* manager = scene_->FindObjectOfType<RestaurantManager>(true);
+    if (manager && manager->result_declared) {
+      decided_since_ = report_.frames;
+      ++report_.results_decided;
+    }
+  }
+  const bool paused = driver_.runtime().timeScale <= 0;
+  if (!paused) paused_since_ = 0;
+  else if (!paused_since_) paused_since_ = report_.frames;
+  return !scene_changed_ || restarting_;
+}
+
+bool Monkey::needs_restart() {
+  const std::uint64_t now = report_.frames;
+  if (!scene_ || scene_->name() != options_.scene) return now - scene_since_ > kAwayFrames;
+  if (decided_since_ && now - decided_since_ > kAfterResultFrames) return true;
+  return paused_since_ && now - paused_since_ > kPausedFrames;
+}
+
+bool Monkey::game_refused_a_scene() const {
+  for (const std::string& line : engine::recent_log_lines())
+    if (line.find("load refused") != std::string::npos) return true;
+  return false;
+}
+
+MonkeyReport Monkey::run() {
+  report_ = {};
+  report_.seed = options_.seed;
+  if (options_.coins >= 0) Preferences::total_coins = options_.coins;
+  if (options_.gems >= 0) Preferences::total_gems = options_.gems;
+  ledger_ = std::make_shared<CoinLedger>();
+  const auto budget = static_cast<std::uint64_t>(options_.minutes * 60.0 * kFramesPerSecond);
+  bool ok = start_requested_scene();
+  while (ok && !report_.failure && report_.frames < budget) {
+    if (needs_restart()) {
+      ok = start_requested_scene();
+      continue;
+    }
+    MonkeyAction action = chooser_->next(driver_);
+    ++report_.actions;
+    log_.add(report_.frames, action.text);
+    engine::clear_recent_log_lines();
+    hands_->perform(action);
+    if (!report_.failure && game_refused_a_scene()) {
+      log_.add(report_.frames, "the game asked for a scene that is not registered");
+      ok = start_requested_scene();
+    }
+  }
+  if (!ok && !report_.failure)
+    report_.failure = InvariantFailure{"the requested scene starts", fmt::format("\"{}\" could not be started", options_.scene),
+                                       report_.frames};
+  report_.last_actions = log_.recent();
+  return report_;
+}
+
+}  // namespace game::sim

@@ -1,0 +1,185 @@
+#include "sim/monkey_chooser.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "customers/collect_reward.h"
+#include "customers/customer.h"
+#include "kitchen/bin.h"
+#include "kitchen/burner.h"
+#include "kitchen/plate.h"
+#include "kitchen/tap_drag.h"
+#include "level/pause_button.h"
+#include "platform/box_area.h"
+#include "platform/button.h"
+#include "platform/pointer_dispatcher.h"
+#include "platform/runtime.h"
+#include "sim/invariants_support.h"
+
+namespace game::sim {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+
+bool usable(const GameObject& object) { return object.activeInHierarchy() && !object.is_destroying(); }
+
+std::string where(engine::Vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
+
+// A press at the object's point reaches it (it is on top and on screen).
+bool reachable(Driver& driver, GameObject& object) {
+  const engine::Vec2 p = driver.screen_point_of(object);
+  if (p.x < 0 || p.y < 0 || p.x > kScreenWidth || p.y > kScreenHeight) return false;
+  return engine::PointerDispatcher::hit_test(driver.scene(), p) == &object;
+}
+
+bool clickable(const engine::Button& button) {
+  return button.interactable && button.isActiveAndEnabled() && is_shown(&button.gameObject());
+}
+
+}  // namespace
+
+std::vector<GameObject*> touchable_objects(engine::Scene& scene) {
+  std::vector<GameObject*> found;
+  for (const auto& ref : scene.areas()) {
+    const engine::BoxArea* area = ref.get();
+    if (area && area->enabled && usable(area->gameObject())) found.push_back(&area->gameObject());
+  }
+  return found;
+}
+
+std::vector<GameObject*> draggable_objects(engine::Scene& scene) {
+  std::vector<GameObject*> found;
+  for (GameObject* object : touchable_objects(scene)) {
+    const auto* touch = object->GetComponent<TapDrag>();
+    if (touch && (touch->drag_able || touch->tapp_able)) found.push_back(object);
+  }
+  return found;
+}
+
+std::vector<GameObject*> drop_receivers(engine::Scene& scene) {
+  std::vector<GameObject*> found;
+  for (GameObject* object : touchable_objects(scene)) {
+    if (object->GetComponent<Plate>() || object->GetComponent<Customer>() || object->GetComponent<Bin>() ||
+        object->GetComponent<Burner>() || object->GetComponent<CollectReward>())
+      found.push_back(object);
+  }
+  return found;
+}
+
+std::vector<GameObject*> pressable_buttons(Driver& driver) {
+  std::vector<GameObject*> found;
+  for (engine::Button* button : driver.scene().FindObjectsOfType<engine::Button>()) {
+    if (clickable(*button) && reachable(driver, button->gameObject())) found.push_back(&button->gameObject());
+  }
+  return found;
+}
+
+std::vector<GameObject*> pause_buttons(Driver& driver) {
+  std::vector<GameObject*> found;
+  for (PauseButton* pause : driver.scene().FindObjectsOfType<PauseButton>()) {
+    engine::Button* button = pause->pause_btn.get();
+    if (button && clickable(*button) && reachable(driver, button->gameObject())) found.push_back(&button->gameObject());
+  }
+  return found;
+}
+
+std::vector<GameObject*> resume_buttons(Driver& driver) {
+  std::vector<GameObject*> found;
+  for (PauseButton* pause : driver.scene().FindObjectsOfType<PauseButton>()) {
+    if (!pause->pausePanel) continue;
+    for (GameObject* object : pressable_buttons(driver))
+      if (is_below(*object, *pause->pausePanel) && object->name.find("resume") != std::string::npos)
+        found.push_back(object);
+  }
+  return found;
+}
+
+MonkeyAction MonkeyChooser::next(Driver& driver) {
+  return driver.runtime().timeScale <= 0 ? while_paused(driver) : while_running(driver);
+}
+
+// Game time stands still: mostly resume, sometimes leave through the pause menu.
+MonkeyAction MonkeyChooser::while_paused(Driver& driver) {
+  const int roll = random_.Range(0, 100);
+  if (roll < 55) return press(driver, resume_buttons(driver), "resume");
+  if (roll < 70) return press(driver, pressable_buttons(driver), "press");
+  return wait();
+}
+
+MonkeyAction MonkeyChooser::while_running(Driver& driver) {
+  const int roll = random_.Range(0, 100);
+  if (roll < 15) return wait();
+  if (roll < 40) return tap(driver);
+  if (roll < 72) return drag(driver, false);
+  if (roll < 77) return drag(driver, true);
+  if (roll < 82) return tap_at();
+  if (roll < 84) return press(driver, pause_buttons(driver), "pause");
+  return press(driver, pressable_buttons(driver), "press");
+}
+
+MonkeyAction MonkeyChooser::wait() {
+  MonkeyAction a;
+  a.kind = MonkeyAction::Kind::Wait;
+  a.frames = random_.Range(5, 150);
+  a.text = fmt::format("wait {} frames", a.frames);
+  return a;
+}
+
+engine::Vec2 MonkeyChooser::random_point() {
+  return {random_.Range(0.0f, kScreenWidth), random_.Range(0.0f, kScreenHeight)};
+}
+
+MonkeyAction MonkeyChooser::tap_at() {
+  MonkeyAction a;
+  a.kind = MonkeyAction::Kind::TapAt;
+  a.point = random_point();
+  a.text = "tap at " + where(a.point);
+  return a;
+}
+
+MonkeyAction MonkeyChooser::tap(Driver& driver) {
+  GameObject* object = pick(touchable_objects(driver.scene()));
+  if (!object) return wait();
+  MonkeyAction a;
+  a.kind = MonkeyAction::Kind::Tap;
+  a.what = object;
+  a.text = fmt::format("tap \"{}\"", object->name);
+  return a;
+}
+
+MonkeyAction MonkeyChooser::drag(Driver& driver, bool to_point) {
+  engine::Scene& scene = driver.scene();
+  // Half the drags start on something that can be dragged or tapped, half on anything.
+  GameObject* what = random_.Range(0, 2) == 0 ? pick(draggable_objects(scene)) : nullptr;
+  if (!what) what = pick(touchable_objects(scene));
+  if (!what) return tap_at();
+  MonkeyAction a;
+  a.what = what;
+  if (to_point) {
+    a.kind = MonkeyAction::Kind::DragToPoint;
+    a.point = random_point();
+    a.text = fmt::format("drag \"{}\" to {}", what->name, where(a.point));
+    return a;
+  }
+  GameObject* onto = random_.Range(0, 2) == 0 ? pick(drop_receivers(scene)) : nullptr;
+  if (!onto || onto == what) onto = pick(touchable_objects(scene));
+  if (!onto || onto == what) return tap(driver);
+  a.kind = MonkeyAction::Kind::Drag;
+  a.onto = onto;
+  a.text = fmt::format("drag \"{}\" onto \"{}\"", what->name, onto->name);
+  return a;
+}
+
+MonkeyAction MonkeyChooser::press(Driver& driver, const std::vector<GameObject*>& buttons, const char* why) {
+  GameObject* button = pick(buttons);
+  if (!button) return random_.Range(0, 2) == 0 ? wait() : tap(driver);
+  MonkeyAction a;
+  a.kind = MonkeyAction::Kind::Press;
+  a.what = button;
+  a.text = fmt::format("{}: press \"{}\"", why, button->name);
+  return a;
+}
+
+}  // namespace game::sim

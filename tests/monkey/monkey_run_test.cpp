@@ -1,0 +1,95 @@
+// The monkey on every scene of the game: seeded random play with the invariants checked
+// after every frame. A failure prints what broke and the actions before it.
+#include <gtest/gtest.h>
+
+#include "sim/monkey.h"
+#include "sim/monkey_command.h"
+
+namespace game::sim {
+namespace {
+
+std::string describe(const MonkeyReport& report) {
+  if (!report.failure) return "clean";
+  std::string text = report.failure->invariant + ": " + report.failure->detail + " at frame " +
+                     std::to_string(report.failure->frame) + ", seed " + std::to_string(report.seed) + "\n";
+  for (const auto& line : report.last_actions) text += "  " + line + "\n";
+  return text;
+}
+
+struct SceneRun {
+  const char* name;
+  MonkeyOptions options;
+};
+
+void PrintTo(const SceneRun& run, std::ostream* out) { *out << run.name; }
+
+class MonkeyOnScene : public testing::TestWithParam<SceneRun> {};
+
+TEST_P(MonkeyOnScene, KeepsEveryInvariantAfterEveryFrame) {
+  Monkey monkey(GetParam().options);
+  ASSERT_EQ(monkey.problem(), std::nullopt);
+  const MonkeyReport report = monkey.run();
+  EXPECT_FALSE(report.failure) << describe(report);
+  EXPECT_GT(report.actions, 50u);
+  EXPECT_GE(report.frames, static_cast<std::uint64_t>(GetParam().options.minutes * 3600));
+}
+
+MonkeyOptions level(int n, std::uint64_t seed, double minutes = 2) {
+  MonkeyOptions o;
+  o.scene = "GamePlay";
+  o.world = 1;
+  o.level = n;
+  o.seed = seed;
+  o.minutes = minutes;
+  return o;
+}
+
+MonkeyOptions screen(const char* scene, std::uint64_t seed, int coins, int gems) {
+  MonkeyOptions o;
+  o.scene = scene;
+  o.seed = seed;
+  o.minutes = 1.5;
+  o.coins = coins;
+  o.gems = gems;
+  return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScene, MonkeyOnScene,
+    testing::Values(SceneRun{"GamePlayLevel1", level(1, 11)}, SceneRun{"GamePlayLevel4", level(4, 404)},
+                    SceneRun{"GamePlayLevel12", level(12, 1212)}, SceneRun{"GamePlayLevel18", level(18, 1818)},
+                    SceneRun{"GamePlayLevel40", level(40, 4040)},
+                    SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
+                    SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
+    [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
+
+TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
+  auto run = [] {
+    Monkey monkey(level(12, 5, 0.5));
+    return monkey.run();
+  };
+  const MonkeyReport first = run();
+  const MonkeyReport second = run();
+  EXPECT_EQ(first.actions, second.actions);
+  EXPECT_EQ(first.frames, second.frames);
+  EXPECT_EQ(first.last_actions, second.last_actions);
+  Monkey other(level(12, 6, 0.5));
+  EXPECT_NE(other.run().last_actions, first.last_actions);
+}
+
+TEST(MonkeyCommand, RefusesWhatDoesNotExistWithExitCode2) {
+  MonkeyOptions unknown_scene = level(1, 1, 0.1);
+  unknown_scene.scene = "NoSuchScene";
+  MonkeyOptions bad_level = level(41, 1, 0.1);
+  MonkeyOptions level_zero = level(0, 1, 0.1);
+  MonkeyOptions wrong_world = level(1, 1, 0.1);
+  wrong_world.world = 4;
+  MonkeyOptions no_time = level(1, 1, 0);
+  for (const MonkeyOptions& o : {unknown_scene, bad_level, level_zero, wrong_world, no_time})
+    EXPECT_EQ(run_monkey_command(o), kMonkeyBadRequest) << o.scene << " world " << o.world << " level " << o.level;
+}
+
+TEST(MonkeyCommand, AShortCleanRunExitsWith0) { EXPECT_EQ(run_monkey_command(level(1, 3, 0.2)), kMonkeyClean); }
+
+}  // namespace
+}  // namespace game::sim
