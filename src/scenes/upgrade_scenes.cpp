@@ -164,22 +164,9 @@ engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name
   return line;
 }
 
-// The card prefab: background, name, picture, price and XP lines, quantity and advantage
-// lines, buy button and the lock overlay on top.
-Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engine::Vec2 at,
-                    const Ref<UpgradeManager>& manager) {
-  engine::Image& background = ui::image(scene, slot.class_name, panel, {at.x, at.y, kCardW, kCardH},
-                                        "card_background", kCardColor);
-  GameObject& card = background.gameObject();
-  TableUpgrade& upgrade = slot.attach(card);
-  upgrade.upgrade_manager = manager;
-  upgrade.upgradeItemName = slot.title;
-  upgrade.max_level = slot.max_level;
-  const int steps = upgrade.table().step_count();
-  for (int i = 0; i <= steps; ++i) upgrade.upgrade_sprites.push_back("card_" + std::string(slot.picture) + "_" + std::to_string(i));
-
+void build_card_lines(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
   const std::string& id = card.name;
-  upgrade.item_name_txt = ui::text(scene, id + "_name", card, {0, 70, 216, 24}, slot.title, 18);
+  upgrade.item_name_txt = ui::text(scene, id + "_name", card, {0, 70, 216, 24}, upgrade.upgradeItemName, 18);
   upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 18, 88, 88}, upgrade.upgrade_sprites.front());
   upgrade.coins_text = value_line(scene, card, id + "_coins", 46, "icon_coin");
   upgrade.gems_text = value_line(scene, card, id + "_gems", 22, "icon_gem");
@@ -190,13 +177,34 @@ Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engin
   upgrade.upgrade_button = ui::button(scene, id + "_buy", card, {0, -72, 110, 26}, "BUY", "button_green", [card_ref] {
     if (card_ref) card_ref->ClickUpgrade();
   }, kGreen);
+}
 
+// Drawn last, so it covers the card (and takes presses) while shown.
+void build_lock_overlay(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
+  const std::string& id = card.name;
   engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, kCardW, kCardH}, "card_shade_panel", kLockColor, true);
   ui::image(scene, id + "_padlock", lock.gameObject(), {0, 24, 48, 48}, "icon_padlock");
   upgrade.lock_image = lock;
   upgrade.lock_text = ui::text(scene, id + "_lock_text", lock.gameObject(), {0, -30, 216, 28}, "", 18);
   upgrade.lock_text->color = kWhiteText;
   lock.gameObject().SetActive(false);
+}
+
+// The card prefab: background, name, picture, price and XP lines, quantity and advantage
+// lines, buy button and the lock overlay on top. The object is named after the card class.
+Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engine::Vec2 at,
+                    const Ref<UpgradeManager>& manager) {
+  engine::Image& background = ui::image(scene, slot.class_name, panel, {at.x, at.y, kCardW, kCardH},
+                                        "card_background", kCardColor);
+  GameObject& card = background.gameObject();
+  TableUpgrade& upgrade = slot.attach(card);
+  upgrade.upgrade_manager = manager;
+  upgrade.upgradeItemName = slot.title;
+  upgrade.max_level = slot.max_level;
+  for (int i = 0; i <= upgrade.table().step_count(); ++i)
+    upgrade.upgrade_sprites.push_back("card_" + std::string(slot.picture) + "_" + std::to_string(i));
+  build_card_lines(scene, card, upgrade);
+  build_lock_overlay(scene, card, upgrade);
   return upgrade;
 }
 
