@@ -1,6 +1,6 @@
-#include <cstdio>
+// threetables-sim: the game without a window, played by a bot.
+#include <iostream>
 
-int main() {
-  std::puts("threetables-sim: no commands yet");
-  return 0;
-}
+#include "sim/sim_cli.h"
+
+int main(int argc, char** argv) { return game::sim::run_sim_cli(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,82 @@
+#include "sim/campaign.h"
+
+#include "level/world_scenes.h"
+#include "sim/driver.h"
+#include "sim/level_runner.h"
+#include "sim/upgrade_shopper.h"
+#include "state/preferences.h"
+
+namespace game::sim {
+
+namespace {
+
+std::string level_list(const std::vector<int>& levels) {
+  std::string out;
+  for (int level : levels) out += (out.empty() ? "" : ", ") + std::to_string(level);
+  return out;
+}
+
+// Seeds differ per level and try, so a retry is a new attempt, not a replay.
+std::uint64_t try_seed(std::uint64_t seed, int level, int attempt) {
+  return seed * 1000003ULL + static_cast<std::uint64_t>(level) * 101ULL + static_cast<std::uint64_t>(attempt);
+}
+
+int level_count(int world) {
+  const WorldScenes* scenes = world_scenes(world - 1);
+  return scenes ? scenes->level_count : 0;
+}
+
+}  // namespace
+
+CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgress& progress) {
+  CampaignOutcome outcome;
+  outcome.report.world = options.world;
+  outcome.report.pace = pace_profile(options.pace).name;
+  outcome.report.seed = options.seed;
+  Driver driver(DriverOptions{options.seed, {}});
+  LevelRunner runner(driver);
+  UpgradeShopper shopper(driver);
+  const int last = options.last_level > 0 ? options.last_level : level_count(options.world);
+  for (int level = 1; level <= last; ++level) {
+    CampaignRow row;
+    if (level > 1) row.upgrades_bought = shopper.shop(options.world, outcome.error);
+    if (!outcome.error.empty()) return outcome;
+    for (int attempt = 1; attempt <= options.max_tries; ++attempt) {
+      const LevelPlay play{options.world, level, &pace_profile(options.pace), try_seed(options.seed, level, attempt)};
+      row.result = runner.play(play, {}, outcome.error);
+      if (!outcome.error.empty()) return outcome;
+      row.tries = attempt;
+      outcome.game_seconds += row.result.game_seconds;
+      if (row.result.won) break;
+    }
+    row.coins_banked = Preferences::total_coins;
+    if (progress.level_done) progress.level_done(row);
+    outcome.report.rows.push_back(std::move(row));
+  }
+  return outcome;
+}
+
+std::string campaign_problem(const CampaignReport& report, Pace pace) {
+  std::vector<int> lost, idle_wins;
+  for (const auto& row : report.rows) {
+    if (!row.result.won) lost.push_back(row.result.level);
+    else if (row.result.level > 2) idle_wins.push_back(row.result.level);
+  }
+  const auto total = report.rows.size();
+  switch (pace) {
+    case Pace::Expert:
+      if (!lost.empty()) return "the expert could not win level(s) " + level_list(lost) + " within three tries";
+      break;
+    case Pace::Casual:
+      if (lost.size() * 10 > total)
+        return "the casual player won only " + std::to_string(total - lost.size()) + " of " + std::to_string(total) +
+               " levels; lost level(s) " + level_list(lost);
+      break;
+    case Pace::Idle:
+      if (!idle_wins.empty()) return "the idle player won level(s) " + level_list(idle_wins);
+      break;
+  }
+  return {};
+}
+
+}  // namespace game::sim

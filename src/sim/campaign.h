@@ -1,0 +1,38 @@
+#pragma once
+// A world played from a fresh install like a real player: levels in order, coins banked,
+// upgrades bought between levels on the upgrade screen, a lost level tried again.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/level_result.h"
+#include "sim/pace_profile.h"
+
+namespace game::sim {
+
+struct CampaignOptions {
+  int world = 1;  // 1-based
+  int last_level = 0;  // 0 = the world's last level
+  std::uint64_t seed = 1;
+  Pace pace = Pace::Expert;
+  int max_tries = 3;
+};
+
+struct CampaignProgress {
+  std::function<void(const CampaignRow&)> level_done;
+};
+
+struct CampaignOutcome {
+  CampaignReport report;
+  double game_seconds = 0;
+  std::string error;  // the campaign could not go on (a level or screen failed to open)
+};
+
+CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgress& progress);
+
+// What a pace must achieve: the expert wins every level within its tries, the casual player
+// at least nine levels in ten, the idle player nothing after level 2. Empty when it holds.
+std::string campaign_problem(const CampaignReport& report, Pace pace);
+
+}  // namespace game::sim

@@ -1,0 +1,37 @@
+#pragma once
+// What one played level came to, as the result dialog and the save show it.
+#include <string>
+#include <vector>
+
+namespace game::sim {
+
+struct LevelResult {
+  int world = 1;  // 1-based, as the command line names it
+  int level = 1;
+  bool decided = false;  // the level reached its result before the time limit
+  bool won = false;
+  int target = 0;
+  int earned = 0;  // tips included
+  int tips = 0;
+  int stars = 0;
+  int served = 0;
+  int total = 0;
+  double game_seconds = 0;
+};
+
+// One level of a campaign: the last try's result and what happened around it.
+struct CampaignRow {
+  LevelResult result;
+  int tries = 0;
+  int coins_banked = 0;                      // saved coins after the level's last try
+  std::vector<std::string> upgrades_bought;  // bought before the level's first try
+};
+
+struct CampaignReport {
+  int world = 1;
+  std::string pace;
+  unsigned long long seed = 1;
+  std::vector<CampaignRow> rows;
+};
+
+}  // namespace game::sim

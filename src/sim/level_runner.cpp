@@ -1,0 +1,102 @@
+#include "sim/level_runner.h"
+
+#include <algorithm>
+#include <map>
+
+#include "customers/customer.h"
+#include "level/restaurant_manager.h"
+#include "level/ui_manager.h"
+#include "scenes/scene_list.h"
+#include "sim/bot.h"
+
+namespace game::sim {
+
+namespace {
+
+// Beyond the level clock: the opening, a lesson that holds the clock, the last customer's exit.
+constexpr double kExtraSeconds = 180;
+constexpr int kStartFrames = 3;
+
+bool none_served(const std::vector<std::string>& ids) {
+  return std::none_of(ids.begin(), ids.end(), [](const std::string& id) { return id == Customer::kServed; });
+}
+
+// Reports each customer who got the whole order, once per visit.
+class ServedWatcher {
+ public:
+  explicit ServedWatcher(Driver& driver) : driver_(driver) {}
+
+  void look(int served_count, const LevelEvents& events) {
+    for (Customer* c : driver_.find_objects<Customer>()) {
+      if (!c->is_sent) orders_.erase(c);
+      else if (c->waiting() && !orders_.count(c) && none_served(c->order_ids)) orders_[c] = c->order_ids;
+    }
+    if (served_count == reported_) return;
+    for (auto it = orders_.begin(); it != orders_.end() && reported_ < served_count;) {
+      const auto& now = it->first->order_ids;
+      const bool complete = !now.empty() && std::all_of(now.begin(), now.end(),
+                                                        [](const std::string& id) { return id == Customer::kServed; });
+      if (!complete) {
+        ++it;
+        continue;
+      }
+      if (events.served) events.served(driver_.now(), it->second);
+      ++reported_;
+      it = orders_.erase(it);
+    }
+    reported_ = served_count;
+  }
+
+ private:
+  Driver& driver_;
+  std::map<Customer*, std::vector<std::string>> orders_;
+  int reported_ = 0;
+};
+
+LevelResult read_result(const LevelPlay& play, RestaurantManager& rm, double seconds) {
+  LevelResult r;
+  r.world = play.world;
+  r.level = play.level;
+  r.decided = rm.result_declared;
+  r.target = rm.target_coins;
+  r.served = rm.customer_served;
+  r.total = rm.total_customers;
+  if (rm.ui_manager) {
+    r.earned = rm.ui_manager->Give_Total_Earnings();
+    r.tips = rm.ui_manager->Give_Tip_Earnings();
+  }
+  r.won = r.decided && r.earned >= r.target;
+  r.stars = r.won ? RestaurantManager::stars_for(play.level, r.earned - r.target).stars : 0;
+  r.game_seconds = seconds;
+  return r;
+}
+
+}  // namespace
+
+LevelResult LevelRunner::play(const LevelPlay& play, const LevelEvents& events, std::string& error) {
+  if (!start_level(driver_.runtime(), play.world, play.level)) {
+    error = "level " + std::to_string(play.level) + " of world " + std::to_string(play.world) + " cannot be started";
+    return {};
+  }
+  driver_.step(kStartFrames);
+  const engine::Ref<RestaurantManager> rm(driver_.find_object<RestaurantManager>());
+  if (!rm) {
+    error = "the level scene of world " + std::to_string(play.world) + " has no level driver";
+    return {};
+  }
+  Bot bot(driver_, *play.pace, play.seed, make_world_skills(play.world - 1));
+  if (events.action) bot.set_trace(events.action);
+  ServedWatcher watcher(driver_);
+  const double limit = std::max(1, rm->level_time) * 2.0 + kExtraSeconds;
+  while (rm && !rm->result_declared && driver_.now() < limit) {
+    bot.tick();
+    if (rm) watcher.look(rm->customer_served, events);
+  }
+  if (!rm) {
+    error = "the level scene was left before its result";
+    return {};
+  }
+  return read_result(play, *rm, driver_.now());
+}
+
+}  // namespace game::sim

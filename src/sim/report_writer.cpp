@@ -1,0 +1,80 @@
+#include "sim/report_writer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace game::sim {
+
+namespace {
+
+std::string lower_extension(const std::string& path) {
+  const auto dot = path.find_last_of('.');
+  const auto slash = path.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+std::string joined(const std::vector<std::string>& names, char separator) {
+  std::string out;
+  for (const auto& name : names) {
+    if (!out.empty()) out += separator;
+    out += name;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<ReportFormat> report_format_for(const std::string& path) {
+  const std::string ext = lower_extension(path);
+  if (ext == "json") return ReportFormat::Json;
+  if (ext == "csv") return ReportFormat::Csv;
+  return std::nullopt;
+}
+
+static nlohmann::json levels_json(const CampaignReport& report) {
+  nlohmann::json levels = nlohmann::json::array();
+  for (const auto& row : report.rows) {
+    const LevelResult& r = row.result;
+    levels.push_back({{"level", r.level},
+                      {"target", r.target},
+                      {"earned", r.earned},
+                      {"tips", r.tips},
+                      {"stars", r.stars},
+                      {"won", r.won},
+                      {"tries", row.tries},
+                      {"served", r.served},
+                      {"customers", r.total},
+                      {"coins_banked", row.coins_banked},
+                      {"upgrades_bought", row.upgrades_bought}});
+  }
+  return levels;
+}
+
+std::string report_json(const std::vector<CampaignReport>& campaigns) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& report : campaigns)
+    list.push_back({{"world", report.world}, {"pace", report.pace}, {"seed", report.seed}, {"levels", levels_json(report)}});
+  return nlohmann::json{{"campaigns", list}}.dump(2) + "\n";
+}
+
+std::string report_csv(const std::vector<CampaignReport>& campaigns) {
+  std::ostringstream out;
+  out << "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought\n";
+  for (const auto& report : campaigns) {
+    for (const auto& row : report.rows) {
+      const LevelResult& r = row.result;
+      // Upgrade keys are plain identifiers; ';' keeps the list inside one field.
+      out << report.world << ',' << report.pace << ',' << report.seed << ',' << r.level << ',' << r.target << ','
+          << r.earned << ',' << r.tips << ',' << r.stars << ',' << (r.won ? "yes" : "no") << ',' << row.tries << ','
+          << r.served << ',' << r.total << ',' << row.coins_banked << ',' << joined(row.upgrades_bought, ';') << '\n';
+    }
+  }
+  return out.str();
+}
+
+}  // namespace game::sim

@@ -1,0 +1,20 @@
+#pragma once
+// The campaign report as JSON or CSV, one row per level.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/level_result.h"
+
+namespace game::sim {
+
+enum class ReportFormat { Json, Csv };
+
+// The format a report path asks for by its extension (.json or .csv), or nothing.
+std::optional<ReportFormat> report_format_for(const std::string& path);
+
+// One campaign per pace that was played, in the order played.
+std::string report_json(const std::vector<CampaignReport>& campaigns);
+std::string report_csv(const std::vector<CampaignReport>& campaigns);
+
+}  // namespace game::sim

@@ -1,0 +1,61 @@
+#include "sim/sim_cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include "sim/monkey_command.h"
+#include "sim/sim_commands.h"
+
+namespace game::sim {
+
+namespace {
+
+void add_play(CLI::App& app, PlayArgs& args) {
+  CLI::App* play = app.add_subcommand("play", "play one level with the bot");
+  play->add_option("--world", args.world, "world 1..3")->required();
+  play->add_option("--level", args.level, "level number, from 1")->required();
+  play->add_option("--seed", args.seed, "random seed of the game and the bot");
+  play->add_option("--pace", args.pace, "expert, casual or idle");
+  play->add_option("--upgrades", args.upgrades, "none, all, or a JSON file of upgrade key -> level");
+  play->add_option("--save", args.save, "SQLite save file to play on (default: a fresh in-memory save)");
+  play->add_flag("--trace", args.trace, "log every action of the bot");
+}
+
+void add_campaign(CLI::App& app, CampaignArgs& args) {
+  CLI::App* campaign = app.add_subcommand("campaign", "play a world from a fresh install and check the economy");
+  campaign->add_option("--world", args.world, "world 1..3")->required();
+  campaign->add_option("--seed", args.seed, "random seed of the game and the bot");
+  campaign->add_option("--pace", args.pace, "expert, casual, idle or all");
+  campaign->add_option("--last-level", args.last_level, "stop after this level (default: the world's last)");
+  campaign->add_option("--report", args.report, "write a report (.json or .csv)");
+  campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
+}
+
+}  // namespace
+
+int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"threetables-sim: plays the game headless with a bot"};
+  app.require_subcommand(1);
+  PlayArgs play;
+  CampaignArgs campaign;
+  add_play(app, play);
+  add_campaign(app, campaign);
+  int monkey_exit = kExitDone;
+  add_monkey_subcommand(app, monkey_exit);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitDone;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return kExitDone;
+  } catch (const CLI::ParseError& e) {
+    err << "threetables-sim: " << e.what() << "\n";
+    return kExitBadArguments;
+  }
+  if (app.got_subcommand("monkey")) return monkey_exit;
+  if (app.got_subcommand("play")) return run_play(play, out, err);
+  return run_campaign_command(campaign, out, err);
+}
+
+}  // namespace game::sim

@@ -1,0 +1,194 @@
+#include "sim/sim_commands.h"
+
+#include "sim/sim_cli.h"
+
+#include <chrono>
+#include <iomanip>
+
+#include "level/world_scenes.h"
+#include "sim/atomic_file.h"
+#include "sim/campaign.h"
+#include "sim/chart_writer.h"
+#include "sim/driver.h"
+#include "sim/level_runner.h"
+#include "sim/report_writer.h"
+#include "sim/upgrade_setup.h"
+#include "sim/world_skills.h"
+#include "state/preferences.h"
+
+namespace game::sim {
+
+namespace {
+
+constexpr const char* kPrefix = "threetables-sim: ";
+
+std::string world_problem(int world) {
+  if (world_scenes(world - 1)) return {};
+  return "unknown world " + std::to_string(world) + " (worlds are 1 to 3)";
+}
+
+std::string level_problem(int world, int level, bool zero_means_last) {
+  const int count = world_scenes(world - 1)->level_count;
+  if ((zero_means_last && level == 0) || (level >= 1 && level <= count)) return {};
+  return "world " + std::to_string(world) + " has no level " + std::to_string(level) + " (levels are 1 to " +
+         std::to_string(count) + ")";
+}
+
+std::string pace_problem(const std::string& pace, bool all_allowed) {
+  if (parse_pace(pace) || (all_allowed && pace == "all")) return {};
+  return "unknown pace '" + pace + "' (expert, casual" + (all_allowed ? ", idle or all)" : " or idle)");
+}
+
+std::string skills_problem(int world) {
+  if (make_world_skills(world - 1)) return {};
+  return "the bot cannot play world " + std::to_string(world) + " yet: it has no skills for that kitchen";
+}
+
+int bad_arguments(std::ostream& err, const std::string& message) {
+  err << kPrefix << message << "\n";
+  return kExitBadArguments;
+}
+
+std::string dishes(const std::vector<std::string>& ids) {
+  std::string out;
+  for (const auto& id : ids) out += (out.empty() ? "" : " + ") + id;
+  return out;
+}
+
+void print_time(std::ostream& out, double seconds) {
+  out << std::fixed << std::setprecision(1) << std::setw(7) << seconds << "s  ";
+}
+
+void print_result(std::ostream& out, const LevelResult& r) {
+  out << "result: world " << r.world << " level " << r.level << ": earned " << r.earned << " (tips " << r.tips
+      << "), target " << r.target << ", " << r.stars << (r.stars == 1 ? " star" : " stars") << ", served " << r.served
+      << "/" << r.total << ", " << (!r.decided ? "not finished" : (r.won ? "win" : "fail")) << "\n";
+}
+
+std::string validate_play(const PlayArgs& args) {
+  if (auto p = world_problem(args.world); !p.empty()) return p;
+  if (auto p = level_problem(args.world, args.level, false); !p.empty()) return p;
+  if (auto p = pace_problem(args.pace, false); !p.empty()) return p;
+  if (!args.save.empty())
+    if (auto p = check_writable(args.save)) return "save file: " + *p;
+  return {};
+}
+
+std::string validate_campaign(const CampaignArgs& args) {
+  if (auto p = world_problem(args.world); !p.empty()) return p;
+  if (auto p = level_problem(args.world, args.last_level, true); !p.empty()) return p;
+  if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
+  if (!args.report.empty()) {
+    if (!report_format_for(args.report)) return "report file '" + args.report + "' must end in .json or .csv";
+    if (auto p = check_writable(args.report)) return "report file: " + *p;
+  }
+  if (!args.chart.empty())
+    if (auto p = check_writable(args.chart)) return "chart file: " + *p;
+  return {};
+}
+
+void print_row(std::ostream& out, const CampaignRow& row) {
+  const LevelResult& r = row.result;
+  out << "level " << std::setw(2) << r.level << ": target " << std::setw(4) << r.target << ", earned " << std::setw(4)
+      << r.earned << ", " << r.stars << (r.stars == 1 ? " star, " : " stars, ") << row.tries
+      << (row.tries == 1 ? " try, " : " tries, ") << "served " << r.served << "/" << r.total << ", coins "
+      << row.coins_banked << (r.won ? "" : ", LOST");
+  if (!row.upgrades_bought.empty()) {
+    out << ", bought";
+    for (const auto& key : row.upgrades_bought) out << ' ' << key;
+  }
+  out << "\n";
+}
+
+std::optional<std::string> write_outputs(const CampaignArgs& args, const std::vector<CampaignReport>& reports) {
+  if (!args.report.empty()) {
+    const bool json = report_format_for(args.report) == ReportFormat::Json;
+    if (auto p = write_file_atomically(args.report, json ? report_json(reports) : report_csv(reports))) return p;
+  }
+  if (!args.chart.empty())
+    if (auto p = write_file_atomically(args.chart, chart_svg(reports))) return p;
+  return std::nullopt;
+}
+
+// A player can only choose an unlocked level. A fresh save is set up as if the levels
+// before had been won; a given save must already have the level unlocked.
+std::string open_level(Driver& driver, const PlayArgs& args) {
+  const IntPref& unlocked = Preferences::level_locking(args.world - 1);
+  if (unlocked >= args.level) return {};
+  if (!args.save.empty())
+    return "level " + std::to_string(args.level) + " of world " + std::to_string(args.world) + " is locked in save '" +
+           args.save + "' (unlocked up to level " + std::to_string(unlocked.get()) + ")";
+  driver.prefs().SetInt(unlocked.key(), args.level);
+  return {};
+}
+
+}  // namespace
+
+int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
+  if (auto p = validate_play(args); !p.empty()) return bad_arguments(err, p);
+  const UpgradeSetupResult upgrades = parse_upgrade_setup(args.upgrades);
+  if (!upgrades.ok()) return bad_arguments(err, upgrades.error);
+  if (auto p = skills_problem(args.world); !p.empty()) {
+    err << kPrefix << p << "\n";
+    return kExitFailed;
+  }
+  Driver driver(DriverOptions{args.seed, args.save});
+  if (auto p = open_level(driver, args); !p.empty()) return bad_arguments(err, p);
+  apply_upgrade_levels(driver.prefs(), upgrades.levels);
+  LevelEvents events;
+  events.served = [&out](double t, const std::vector<std::string>& ids) {
+    print_time(out, t);
+    out << "served " << dishes(ids) << "\n";
+  };
+  if (args.trace)
+    events.action = [&out](double t, const std::string& what) {
+      print_time(out, t);
+      out << "  " << what << "\n";
+    };
+  std::string error;
+  const LevelPlay play{args.world, args.level, &pace_profile(*parse_pace(args.pace)), args.seed};
+  const LevelResult result = LevelRunner(driver).play(play, events, error);
+  if (!error.empty()) {
+    err << kPrefix << error << "\n";
+    return kExitFailed;
+  }
+  print_result(out, result);
+  return result.decided ? kExitDone : kExitFailed;
+}
+
+int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostream& err) {
+  if (auto p = validate_campaign(args); !p.empty()) return bad_arguments(err, p);
+  if (auto p = skills_problem(args.world); !p.empty()) {
+    err << kPrefix << p << "\n";
+    return kExitFailed;
+  }
+  const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
+  std::vector<CampaignReport> reports;
+  std::vector<std::string> problems;
+  double game_seconds = 0;
+  const auto wall_start = std::chrono::steady_clock::now();
+  for (Pace pace : paces) {
+    out << "== world " << args.world << ", " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
+    CampaignProgress progress{[&out](const CampaignRow& row) { print_row(out, row); }};
+    CampaignOutcome outcome = run_campaign({args.world, args.last_level, args.seed, pace, 3}, progress);
+    game_seconds += outcome.game_seconds;
+    if (!outcome.error.empty()) {
+      err << kPrefix << outcome.error << "\n";
+      return kExitFailed;
+    }
+    if (auto problem = campaign_problem(outcome.report, pace); !problem.empty()) problems.push_back(problem);
+    reports.push_back(std::move(outcome.report));
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  out << std::fixed << std::setprecision(0) << "simulated " << game_seconds << " game seconds in "
+      << std::setprecision(2) << wall << " wall seconds: " << std::setprecision(0) << game_seconds / std::max(wall, 1e-9)
+      << "x\n";
+  if (auto p = write_outputs(args, reports)) {
+    err << kPrefix << *p << "\n";
+    return kExitFailed;
+  }
+  for (const auto& problem : problems) err << kPrefix << "economy check failed: " << problem << "\n";
+  return problems.empty() ? kExitDone : kExitFailed;
+}
+
+}  // namespace game::sim

@@ -1,0 +1,35 @@
+#pragma once
+// The two commands of threetables-sim, with their arguments already parsed.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/pace_profile.h"
+
+namespace game::sim {
+
+struct PlayArgs {
+  int world = 1;
+  int level = 1;
+  std::uint64_t seed = 1;
+  std::string pace = "expert";
+  std::string upgrades = "none";
+  std::string save;
+  bool trace = false;
+};
+
+struct CampaignArgs {
+  int world = 1;
+  int last_level = 0;  // 0 = the world's last level
+  std::uint64_t seed = 1;
+  std::string pace = "expert";  // or "all"
+  std::string report;
+  std::string chart;
+};
+
+int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err);
+int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace game::sim

@@ -1,0 +1,111 @@
+#include "sim/upgrade_shopper.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "level/world_scenes.h"
+#include "platform/image.h"
+#include "platform/text.h"
+#include "state/preferences.h"
+#include "upgrades/table_upgrade.h"
+#include "upgrades/upgrade.h"
+#include "upgrades/upgrade_ui_manager.h"
+
+namespace game::sim {
+
+namespace {
+
+constexpr int kMaxPurchasesPerVisit = 60;
+
+// The whole number a header text shows, or `fallback` when it shows none.
+int number_in(const engine::Ref<engine::Text>& text, int fallback) {
+  if (!text) return fallback;
+  const std::string& s = text->text;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end != s.data() ? value : fallback;
+}
+
+bool is_under(const engine::GameObject& object, const engine::GameObject* root) {
+  for (const engine::GameObject* o = &object; o; o = o->transform().parent())
+    if (o == root) return true;
+  return false;
+}
+
+std::string card_name(Upgrade& card) {
+  if (auto* table_card = dynamic_cast<TableUpgrade*>(&card)) return table_card->table().stored_key;
+  return card.upgradeItemName;
+}
+
+bool buyable(const Upgrade& card, int coins, int gems) {
+  return !card.is_locked && card.upgrade_button && card.upgrade_button->interactable && card.coinPrice <= coins &&
+         card.gemPrice <= gems;
+}
+
+}  // namespace
+
+int UpgradeShopper::coins_shown() const {
+  const auto* ui = driver_.find_object<UpgradeUIManager>();
+  return number_in(ui ? ui->coins_txt : engine::Ref<engine::Text>{}, Preferences::total_coins);
+}
+
+int UpgradeShopper::gems_shown() const {
+  const auto* ui = driver_.find_object<UpgradeUIManager>();
+  return number_in(ui ? ui->gems_txt : engine::Ref<engine::Text>{}, Preferences::total_gems);
+}
+
+void UpgradeShopper::claim_level_up_reward() {
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject* claim = driver_.find("claim_button");
+    if (!claim || !claim->activeInHierarchy() || !driver_.press(claim)) return;
+    driver_.step(2);
+  }
+}
+
+// Opens the card's tab first when its panel is hidden.
+bool UpgradeShopper::press_card(Upgrade& card) {
+  auto* ui = driver_.find_object<UpgradeUIManager>();
+  engine::GameObject& button = card.upgrade_button->gameObject();
+  if (!button.activeInHierarchy() && ui) {
+    const bool ingredients = is_under(card.gameObject(), ui->ingrediatns_panel.get());
+    const auto& tab = ingredients ? ui->ing_button : ui->kitchen_button;
+    if (tab) driver_.press(&tab->gameObject());
+  }
+  return button.activeInHierarchy() && driver_.press(&button);
+}
+
+std::vector<std::string> UpgradeShopper::shop(int world, std::string& error) {
+  const WorldScenes* scenes = world_scenes(world - 1);
+  if (!scenes) {
+    error = "world " + std::to_string(world) + " has no upgrade screen";
+    return {};
+  }
+  driver_.load_scene(scenes->upgrade_scene);
+  driver_.step(2);
+  if (!driver_.find_object<UpgradeUIManager>()) {
+    error = std::string("the upgrade screen \"") + scenes->upgrade_scene + "\" did not open";
+    return {};
+  }
+  claim_level_up_reward();
+  std::vector<std::string> bought;
+  std::set<Upgrade*> refused;
+  while (static_cast<int>(bought.size()) < kMaxPurchasesPerVisit) {
+    const int coins = coins_shown(), gems = gems_shown();
+    Upgrade* cheapest = nullptr;
+    for (Upgrade* card : driver_.find_objects<Upgrade>())
+      if (!refused.count(card) && buyable(*card, coins, gems) && (!cheapest || card->coinPrice < cheapest->coinPrice))
+        cheapest = card;
+    if (!cheapest) break;
+    const int before = coins;
+    if (!press_card(*cheapest) || coins_shown() >= before) {
+      refused.insert(cheapest);
+      continue;
+    }
+    bought.push_back(card_name(*cheapest));
+    claim_level_up_reward();
+  }
+  return bought;
+}
+
+}  // namespace game::sim

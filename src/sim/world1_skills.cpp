@@ -1,0 +1,272 @@
+#include "sim/world1_skills.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "customers/customer.h"
+#include "economy/game_products.h"
+#include "kitchen/add_on.h"
+#include "kitchen/bin.h"
+#include "kitchen/burner.h"
+#include "kitchen/cooking_item.h"
+#include "kitchen/ready_to_serve_item.h"
+#include "kitchen/world1_plate.h"
+#include "sim/world1_view.h"
+
+namespace game::sim {
+
+namespace {
+
+// A burn countdown this far along means the food is about to burn.
+constexpr float kNearlyBurnt = 0.55f;
+
+struct Need {
+  const SeenCustomer* who;  // nullptr for the dish a lesson asks for
+  std::string id;
+  std::set<std::string> parts;
+  Line line;
+  int plate = -1;  // index into the view's plates
+  bool served_from_stock = false;
+};
+
+bool is_subset(const std::set<std::string>& small, const std::set<std::string>& big) {
+  return std::includes(big.begin(), big.end(), small.begin(), small.end());
+}
+
+int plated(Line line) { return static_cast<int>(line); }
+
+class Planner {
+ public:
+  Planner(World1View view, std::vector<BotAction>& out) : view_(std::move(view)), out_(out) {}
+
+  void run() {
+    gather_needs();
+    serve_finished_plates();
+    serve_ready_items();
+    assign_plates();
+    plate_main_items();
+    throw_away_burnt();
+    add_sides();
+    rescue_unused_food();
+    cook_more();
+    bake_bread();
+    clear_junk_plates();
+  }
+
+ private:
+  void gather_needs();
+  void add_lesson_need();
+  void serve_finished_plates();
+  void serve_ready_items();
+  void assign_plates();
+  void plate_main_items();
+  void throw_away_burnt();
+  void add_sides();
+  void rescue_unused_food();
+  void cook_more();
+  void bake_bread();
+  void clear_junk_plates();
+  std::optional<Line> line_under_hint() const;
+
+  World1View view_;
+  std::vector<BotAction>& out_;
+  std::vector<Need> needs_;
+  std::vector<bool> plate_taken_;
+  std::vector<bool> main_used_;
+};
+
+void Planner::gather_needs() {
+  const GameProducts* products = GameProducts::instance;
+  if (!products) return;
+  for (const SeenCustomer& customer : view_.customers) {
+    for (const std::string& id : customer.open_orders) {
+      const auto* parts = products->give_order_details(id);
+      if (!parts) continue;
+      const Line line = line_of_dish(*parts);
+      if (line != Line::None) needs_.push_back({&customer, id, {parts->begin(), parts->end()}, line});
+    }
+  }
+  if (view_.customers.empty()) add_lesson_need();
+  plate_taken_.assign(view_.plates.size(), false);
+  main_used_.assign(view_.cooked.size(), false);
+}
+
+// With nobody waiting, a lesson hand over a source asks for that line's plain dish.
+void Planner::add_lesson_need() {
+  const auto line = line_under_hint();
+  if (!line || !GameProducts::instance) return;
+  const std::vector<std::string> parts = {*line == Line::Bbq ? "plate2" : "plate", main_component(*line)};
+  const std::string id = GameProducts::instance->GetProductID(parts);
+  if (!id.empty()) needs_.push_back({nullptr, id, {parts.begin(), parts.end()}, *line});
+}
+
+std::optional<Line> Planner::line_under_hint() const {
+  if (view_.hint.empty()) return std::nullopt;
+  std::optional<Line> best;
+  float best_distance = 0;
+  for (int line = 0; line < kPlatedLines; ++line) {
+    const CookingItem* source = view_.source[line];
+    if (!source) continue;
+    const auto at = source->gameObject().transform().position();
+    const float d = std::hypot(at.x - view_.hint_at.x, at.y - view_.hint_at.y);
+    if (!best || d < best_distance) best = static_cast<Line>(line), best_distance = d;
+  }
+  return best;
+}
+
+void Planner::serve_finished_plates() {
+  for (Need& need : needs_) {
+    if (need.line != Line::Kebab && need.line != Line::Bbq) continue;
+    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
+      const SeenPlate& plate = view_.plates[p];
+      if (plate_taken_[p] || !plate.ready || plate.id != need.id) continue;
+      plate_taken_[p] = true;
+      need.plate = static_cast<int>(p);
+      if (need.who)
+        out_.push_back(BotAction::drag(plate.plate->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
+      break;
+    }
+  }
+}
+
+void Planner::serve_ready_items() {
+  std::vector<bool> used(view_.ready_items.size(), false);
+  for (Need& need : needs_) {
+    if (need.line != Line::Coffee && need.line != Line::Bread) continue;
+    for (std::size_t i = 0; i < view_.ready_items.size(); ++i) {
+      ReadyToServeItem* item = view_.ready_items[i];
+      if (used[i] || item->ID != need.id) continue;
+      used[i] = true;
+      need.served_from_stock = true;
+      if (need.who)
+        out_.push_back(BotAction::drag(item->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
+      break;
+    }
+  }
+}
+
+// Every open dish gets the fullest plate of its line that can still become it.
+void Planner::assign_plates() {
+  for (Need& need : needs_) {
+    if (need.plate >= 0 || (need.line != Line::Kebab && need.line != Line::Bbq)) continue;
+    int best = -1;
+    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
+      const SeenPlate& plate = view_.plates[p];
+      if (plate_taken_[p] || plate.line != need.line || !is_subset(plate.items, need.parts)) continue;
+      if (best < 0 || plate.items.size() > view_.plates[best].items.size()) best = static_cast<int>(p);
+    }
+    if (best < 0) continue;
+    plate_taken_[best] = true;
+    need.plate = best;
+  }
+}
+
+// The food nearest to burning goes first; food on a burner can wait.
+void Planner::plate_main_items() {
+  for (const Need& need : needs_) {
+    if (need.plate < 0 || view_.plates[need.plate].has_main) continue;
+    int pick = -1;
+    for (std::size_t m = 0; m < view_.cooked.size(); ++m) {
+      const SeenMain& main = view_.cooked[m];
+      if (main_used_[m] || main.line != need.line) continue;
+      if (pick < 0 || main.burn_fill > view_.cooked[pick].burn_fill) pick = static_cast<int>(m);
+    }
+    if (pick < 0) continue;
+    main_used_[pick] = true;
+    out_.push_back(BotAction::drag(view_.cooked[pick].item->gameObject(), view_.plates[need.plate].plate->gameObject(),
+                                   std::string("plate the ") + main_component(need.line)));
+  }
+}
+
+void Planner::throw_away_burnt() {
+  if (!view_.bin) return;
+  for (CookingItem* item : view_.burnt)
+    out_.push_back(BotAction::drag(item->gameObject(), view_.bin->gameObject(), "bin burnt food"));
+}
+
+void Planner::add_sides() {
+  for (const Need& need : needs_) {
+    if (need.plate < 0) continue;
+    const SeenPlate& plate = view_.plates[need.plate];
+    for (AddOn* side : view_.side_sources) {
+      const std::string part = side_component(*side);
+      if (need.parts.count(part) && !plate.items.count(part))
+        out_.push_back(BotAction::drag(side->gameObject(), plate.plate->gameObject(), "add " + part));
+    }
+  }
+}
+
+// Cooked food nobody waits for goes to a keep-warm burner, or, about to burn, onto an empty
+// plate of its line, so it is not lost.
+void Planner::rescue_unused_food() {
+  std::size_t burner = 0;
+  for (std::size_t m = 0; m < view_.cooked.size(); ++m) {
+    const SeenMain& main = view_.cooked[m];
+    if (main_used_[m] || !main.stove) continue;
+    if (burner < view_.free_burners.size()) {
+      out_.push_back(BotAction::drag(main.item->gameObject(), view_.free_burners[burner++]->gameObject(),
+                                     std::string("keep the ") + main_component(main.line) + " warm"));
+      continue;
+    }
+    if (main.burn_fill < kNearlyBurnt) continue;
+    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
+      const SeenPlate& plate = view_.plates[p];
+      if (plate_taken_[p] || plate.line != main.line || plate.has_main || plate.items.size() > 1) continue;
+      plate_taken_[p] = true;
+      out_.push_back(BotAction::drag(main.item->gameObject(), plate.plate->gameObject(),
+                                     std::string("save the ") + main_component(main.line)));
+      break;
+    }
+  }
+}
+
+// Start as many skewers as open dishes still lack one, within the plates and burners there are.
+void Planner::cook_more() {
+  for (int line = 0; line < kPlatedLines; ++line) {
+    CookingItem* source = view_.source[line];
+    if (!source || view_.free_stoves[line] == 0) continue;
+    int wanted = 0;
+    for (const Need& need : needs_)
+      if (plated(need.line) == line && (need.plate < 0 || !view_.plates[need.plate].has_main)) ++wanted;
+    int room = static_cast<int>(view_.free_burners.size());
+    for (const SeenPlate& plate : view_.plates)
+      if (plated(plate.line) == line && !plate.has_main) ++room;
+    int on_the_way = view_.cooking[line];
+    for (const SeenMain& main : view_.cooked)
+      if (plated(main.line) == line) ++on_the_way;
+    if (std::min(wanted, room) > on_the_way)
+      out_.push_back(BotAction::tap(source->gameObject(), std::string("cook a ") + main_component(static_cast<Line>(line))));
+  }
+}
+
+void Planner::bake_bread() {
+  if (!view_.oven_button || view_.oven_baking) return;
+  const bool wanted = std::any_of(needs_.begin(), needs_.end(),
+                                  [](const Need& n) { return n.line == Line::Bread && !n.served_from_stock; });
+  if (wanted) out_.push_back(BotAction::press(*view_.oven_button, "bake bread"));
+}
+
+// A finished plate nobody can use blocks its line once a dish of that line has no plate.
+void Planner::clear_junk_plates() {
+  if (!view_.bin) return;
+  for (int line = 0; line < kPlatedLines; ++line) {
+    const bool starved = std::any_of(needs_.begin(), needs_.end(),
+                                     [line](const Need& n) { return plated(n.line) == line && n.plate < 0; });
+    if (!starved) continue;
+    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
+      const SeenPlate& plate = view_.plates[p];
+      if (plate_taken_[p] || plated(plate.line) != line || !plate.has_main) continue;
+      out_.push_back(BotAction::drag(plate.plate->gameObject(), view_.bin->gameObject(), "bin an unwanted plate"));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void World1Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
+  Planner(World1View::look(driver), actions).run();
+}
+
+}  // namespace game::sim

@@ -1,0 +1,14 @@
+#pragma once
+// The world-1 skills: cook kebabs and BBQ skewers for the orders in view, plate them with
+// their sides, serve plates, drinks and loaves to the customers who ordered them, keep food
+// from burning and throw burnt food away.
+#include "sim/world_skills.h"
+
+namespace game::sim {
+
+class World1Skills : public WorldSkills {
+ public:
+  void plan(Driver& driver, std::vector<BotAction>& actions) override;
+};
+
+}  // namespace game::sim

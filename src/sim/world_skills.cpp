@@ -1,0 +1,16 @@
+#include "sim/world_skills.h"
+
+#include "sim/world1_skills.h"
+
+namespace game::sim {
+
+std::unique_ptr<WorldSkills> make_world_skills(int table) {
+  switch (table) {
+    case 0:
+      return std::make_unique<World1Skills>();
+    default:
+      return nullptr;  // worlds 2 and 3 get their skill modules here
+  }
+}
+
+}  // namespace game::sim
