@@ -56,7 +56,7 @@ constexpr float kExitX = 8.0f;
 constexpr int kFigures = 6;
 constexpr Vec2 kFigureSize{1.4f, 2.0f};
 constexpr int kFigureOrder = 40;
-constexpr Vec3 kBubbleOffset{0, 1.6f, 0};
+constexpr Vec3 kBubbleOffset{0, 1.5f, 0};
 constexpr Vec2 kBubbleSize{1.8f, 1.2f};
 constexpr std::array<float, 3> kDishSlotX = {-0.55f, 0.0f, 0.55f};
 constexpr Vec2 kLayerSize{0.5f, 0.5f};
@@ -100,8 +100,8 @@ constexpr Vec3 kClockIconAt{-40, kTopBarY, 0};
 constexpr Vec3 kClockAt{40, kTopBarY, 0};
 constexpr Vec3 kCustomerIconAt{160, kTopBarY, 0};
 constexpr Vec3 kCustomerCountAt{215, kTopBarY, 0};
-constexpr Vec3 kRemainingAt{265, kTopBarY, 0};
-constexpr Vec3 kXpLevelAt{360, kTopBarY, 0};
+constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
+constexpr Vec3 kXpLevelAt{380, kTopBarY, 0};
 constexpr Vec3 kSubXpAt{470, kTopBarY, 0};
 constexpr Vec3 kPauseButtonAt{598, kTopBarY, 0};
 constexpr Vec2 kIconSize{44, 44};
@@ -213,7 +213,7 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
   make_icon(scene, canvas, "top_bar", {0, kTopBarY, 0}, "hud_top_bar", kTopBarSize);
   make_icon(scene, canvas, "coin_icon", kCoinIconAt, "coin", kIconSize);
   hud.target->topBar_target_text = &make_text(scene, canvas, "earnings_text", kEarningsAt, "0 / 0", kFontMedium);
-  make_icon(scene, canvas, "star_bar_back", kStarBarAt, "star_bar_back", kStarBarSize);
+  make_icon(scene, canvas, "star_bar_back", kStarBarAt, "star_bar_bg", kStarBarSize);
   auto& stars = make_icon(scene, canvas, "star_bar", kStarBarAt, "star_bar_fill", kStarBarSize);
   stars.fillMethod = engine::FillMethod::Horizontal;
   stars.fillAmount = 0;
@@ -221,8 +221,8 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
   make_icon(scene, canvas, "clock_icon", kClockIconAt, "clock", kIconSize);
   hud.other->timerText = &make_text(scene, canvas, "timer_text", kClockAt, "0 : 0", kFontMedium, {120, 44});
   make_icon(scene, canvas, "customer_icon", kCustomerIconAt, "customer_icon", kIconSize);
-  hud.other->customerCountText = &make_text(scene, canvas, "customer_count_text", kCustomerCountAt, "0", kFontMedium, {60, 44});
-  hud.target->rem_customers_text = &make_text(scene, canvas, "rem_customers_text", kRemainingAt, "0", kFontSmall, {60, 44});
+  hud.other->customerCountText = &make_text(scene, canvas, "customer_count_text", kCustomerCountAt, "", kFontMedium, {60, 44});
+  make_icon(scene, canvas, "xp_icon", kXpIconAt, "xp_star", kIconSize);
   hud.other->main_xp_text = &make_text(scene, canvas, "xp_level_text", kXpLevelAt, "1", kFontMedium, {80, 44});
   hud.other->SubXptxt = &make_text(scene, canvas, "sub_xp_text", kSubXpAt, "0 / 0", kFontSmall, {140, 44});
   PauseButton* pause = hud.pause;
@@ -237,7 +237,9 @@ void build_target_dialog(engine::Scene& scene, Hud& hud) {
   make_text(scene, dialog, "target_title", {0, 90, 0}, "TARGET", kFontLarge);
   hud.target->target_dialogue = &dialog;
   hud.target->dialogue_target_text = &make_text(scene, dialog, "dialogue_target_text", {0, 10, 0}, "0", kFontLarge);
-  hud.target->dialogue_level_text = &make_text(scene, dialog, "dialogue_level_text", {0, -80, 0}, "LEVEL 1", kFontMedium);
+  hud.target->dialogue_level_text = &make_text(scene, dialog, "dialogue_level_text", {0, -50, 0}, "LEVEL 1", kFontMedium);
+  make_text(scene, dialog, "rem_customers_label", {-50, -100, 0}, "CUSTOMERS", kFontSmall, {160, 36});
+  hud.target->rem_customers_text = &make_text(scene, dialog, "rem_customers_text", {70, -100, 0}, "0", kFontSmall, {60, 36});
 }
 
 void build_pause_panel(engine::Scene& scene, Hud& hud) {
@@ -364,7 +366,7 @@ Hud build_hud(engine::Scene& scene, RestaurantManager& rm) {
 
 GameObject& build_order_bubble(engine::Scene& scene, GameObject& figure, Customer& customer, int order) {
   GameObject& bubble = make_object(scene, "order_bubble", &figure, kBubbleOffset);
-  add_sprite(bubble, "order_bubble", kBubbleSize, order + 10);
+  add_sprite(bubble, "order_popup", kBubbleSize, order + 10);
   for (int k = 0; k < Customer::kDishSlots; ++k) {
     GameObject& dish = make_object(scene, "dish_" + std::to_string(k), &bubble,
                                    {kDishSlotX[static_cast<std::size_t>(k)], 0.05f, 0});
@@ -439,7 +441,7 @@ Tutorial& build_tutorial(engine::Scene& scene, GameObject& canvas) {
   tap.enabled = false;
   tutorial.pointer = &hand;
   GameObject& box = make_object(scene, "tutorial_text_box", &canvas, {0, 0, 0});
-  add_image(box, "text_box", {560, 90}, false);
+  add_image(box, "tutorial_popup", {560, 90}, false);
   tutorial.textTutObj = &box;
   tutorial.textShow = &make_text(scene, box, "tutorial_text", {0, 0, 0}, "", 26, {540, 80});
   return tutorial;
