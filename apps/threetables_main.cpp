@@ -11,7 +11,6 @@
 #include <string>
 
 #include "frontend/art_gallery_scene.h"
-#include "frontend/game_entry.h"
 #include "frontend/game_window.h"
 #include "frontend/screenshot.h"
 #include "platform/log.h"
@@ -85,8 +84,9 @@ bool start(engine::Runtime& runtime, const Options& options) {
   const WorldInfo& world = kWorlds[options.world - 1];
   const int unlocked = std::clamp(runtime.services().prefs->GetInt(world.unlock_key, 1), 1, world.levels);
   const int level = options.level.value_or(unlocked);
-  if (&game::start_level != nullptr && game::start_level(runtime, options.world, level)) return true;
-  engine::log_warn("threetables: level {} of world {} cannot be started; showing the first scene", level, options.world);
+  if (game::start_level(runtime, options.world, level)) return true;
+  std::fprintf(stderr, "threetables: level %d of world %d cannot be started (see the log); showing the first scene\n",
+               level, options.world);
   if (runtime.registry().count() > 0) runtime.load_now(0);
   return true;
 }
