@@ -13,6 +13,8 @@ namespace {
 
 // With nothing to do, look again after this many frames (a tenth of a second).
 constexpr int kLookAgainFrames = 6;
+// How often the player looks over the seats for new coin piles.
+constexpr double kPileLookSeconds = 0.5;
 // The longest wait in one tick, so callers can check the level often enough.
 constexpr int kMaxWaitFrames = 30;
 // Where a wasted tap may land: the counter, in screen pixels of the 1280x720 view (y down).
@@ -51,8 +53,18 @@ void Bot::plan(std::vector<BotAction>& actions) {
   if (!scheduler_.profile().collects_only && skills_) skills_->plan(driver_, actions);
 }
 
+// Piles appear when customers leave; a look over the whole restaurant now and then finds them.
 void Bot::collect_coin_piles(std::vector<BotAction>& actions) {
-  for (CollectReward* pile : driver_.find_objects<CollectReward>()) {
+  const double now = driver_.now();
+  if (now >= next_pile_look_ || now < last_pile_look_) {
+    piles_.clear();
+    for (CollectReward* pile : driver_.find_objects<CollectReward>()) piles_.emplace_back(pile);
+    last_pile_look_ = now;
+    next_pile_look_ = now + kPileLookSeconds;
+  }
+  for (const auto& ref : piles_) {
+    CollectReward* pile = ref.get();
+    if (!pile) continue;
     auto& object = pile->gameObject();
     const auto* area = object.GetComponent<engine::BoxArea>();
     if (object.activeInHierarchy() && area && area->enabled && pile->customerPosition)

@@ -13,6 +13,10 @@
 #include "sim/pace_profile.h"
 #include "sim/world_skills.h"
 
+namespace game {
+class CollectReward;
+}
+
 namespace game::sim {
 
 class Bot {
@@ -40,6 +44,9 @@ class Bot {
   Trace trace_;
   int actions_ = 0;
   std::vector<BotAction> candidates_;
+  std::vector<engine::Ref<CollectReward>> piles_;
+  double last_pile_look_ = 0;
+  double next_pile_look_ = 0;
 };
 
 }  // namespace game::sim

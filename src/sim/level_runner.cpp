@@ -24,10 +24,14 @@ bool none_served(const std::vector<std::string>& ids) {
 // Reports each customer who got the whole order, once per visit.
 class ServedWatcher {
  public:
-  explicit ServedWatcher(Driver& driver) : driver_(driver) {}
+  explicit ServedWatcher(Driver& driver) : driver_(driver) {
+    for (Customer* c : driver.find_objects<Customer>()) customers_.emplace_back(c);
+  }
 
   void look(int served_count, const LevelEvents& events) {
-    for (Customer* c : driver_.find_objects<Customer>()) {
+    for (const auto& ref : customers_) {
+      Customer* c = ref.get();
+      if (!c) continue;
       if (!c->is_sent) orders_.erase(c);
       else if (c->waiting() && !orders_.count(c) && none_served(c->order_ids)) orders_[c] = c->order_ids;
     }
@@ -49,6 +53,7 @@ class ServedWatcher {
 
  private:
   Driver& driver_;
+  std::vector<engine::Ref<Customer>> customers_;
   std::map<Customer*, std::vector<std::string>> orders_;
   int reported_ = 0;
 };

@@ -266,7 +266,8 @@ void Planner::clear_junk_plates() {
 }  // namespace
 
 void World1Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
-  Planner(World1View::look(driver), actions).run();
+  if (!stations_.current()) stations_ = World1Stations::find(driver);
+  Planner(World1View::look(stations_), actions).run();
 }
 
 }  // namespace game::sim

@@ -2,6 +2,7 @@
 // The world-1 skills: cook kebabs and BBQ skewers for the orders in view, plate them with
 // their sides, serve plates, drinks and loaves to the customers who ordered them, keep food
 // from burning and throw burnt food away.
+#include "sim/world1_view.h"
 #include "sim/world_skills.h"
 
 namespace game::sim {
@@ -9,6 +10,9 @@ namespace game::sim {
 class World1Skills : public WorldSkills {
  public:
   void plan(Driver& driver, std::vector<BotAction>& actions) override;
+
+ private:
+  World1Stations stations_;
 };
 
 }  // namespace game::sim

@@ -41,9 +41,21 @@ float countdown_fill(const Stove& stove) {
   return image ? image->fillAmount : 0;
 }
 
-void look_at_customers(Driver& driver, World1View& view) {
-  for (Customer* c : driver.find_objects<Customer>()) {
-    if (!visible(*c) || !c->waiting()) continue;
+template <class T, class Base>
+void collect(Driver& driver, std::vector<engine::Ref<Base>>& into) {
+  for (T* found : driver.find_objects<T>()) into.emplace_back(static_cast<Base*>(found));
+}
+
+Line line_of_stove(const Stove& stove) { return dynamic_cast<const Stove2*>(&stove) ? Line::Bbq : Line::Kebab; }
+Line line_of_skewer(const CookingItem& item) { return dynamic_cast<const Kebab2*>(&item) ? Line::Bbq : Line::Kebab; }
+Line line_of_plate(const World1Plate& plate) {
+  return dynamic_cast<const PlateBBQ*>(&plate) ? Line::Bbq : Line::Kebab;
+}
+
+void look_at_customers(const World1Stations& stations, World1View& view) {
+  for (const auto& ref : stations.customers) {
+    Customer* c = ref.get();
+    if (!c || !visible(*c) || !c->waiting()) continue;
     SeenCustomer seen{c, c->bar_height(), {}};
     for (const auto& id : c->order_ids)
       if (id != Customer::kServed) seen.open_orders.push_back(id);
@@ -53,11 +65,12 @@ void look_at_customers(Driver& driver, World1View& view) {
                    [](const SeenCustomer& a, const SeenCustomer& b) { return a.patience < b.patience; });
 }
 
-template <class StoveClass>
-void look_at_stoves(Driver& driver, World1View& view, Line line) {
-  for (StoveClass* stove : driver.find_objects<StoveClass>()) {
-    if (!visible(*stove) || stove->is_locked) continue;
-    CookingItem* item = stove->ItemOnStove ? stove->ItemOnStove->template GetComponent<CookingItem>() : nullptr;
+void look_at_stoves(const World1Stations& stations, World1View& view) {
+  for (const auto& ref : stations.stoves) {
+    Stove* stove = ref.get();
+    if (!stove || !visible(*stove) || stove->is_locked) continue;
+    const Line line = line_of_stove(*stove);
+    CookingItem* item = stove->ItemOnStove ? stove->ItemOnStove->GetComponent<CookingItem>() : nullptr;
     const bool holds = stove->is_busy && item && item->StoveType.get() == stove;
     if (!holds) {
       if (!stove->is_busy) ++view.free_stoves[static_cast<int>(line)];
@@ -69,45 +82,41 @@ void look_at_stoves(Driver& driver, World1View& view, Line line) {
   }
 }
 
-template <class KebabClass>
-void look_at_skewers(Driver& driver, World1View& view, Line line) {
-  for (KebabClass* item : driver.find_objects<KebabClass>()) {
-    if (!visible(*item)) continue;
-    const bool source = item->tapp_able && !item->drag_able && !item->StoveType && !item->BurnerType;
-    if (source && touchable(*item)) view.source[static_cast<int>(line)] = item;
-    const bool on_burner = item->BurnerType && !item->StoveType && item->drag_able;
-    if (on_burner && !item->isBurned) view.cooked.push_back({item, line, nullptr, 0});
+void look_at_skewers(const World1Stations& stations, World1View& view) {
+  for (const auto& ref : stations.sources) {
+    CookingItem* source = ref.get();
+    if (source && touchable(*source)) view.source[static_cast<int>(line_of_skewer(*source))] = source;
+  }
+  for (const auto& ref : stations.skewers) {
+    CookingItem* item = ref.get();
+    const bool on_burner = item && visible(*item) && item->BurnerType && !item->StoveType && item->drag_able;
+    if (on_burner && !item->isBurned) view.cooked.push_back({item, line_of_skewer(*item), nullptr, 0});
   }
 }
 
-template <class PlateClass>
-void look_at_plates(Driver& driver, World1View& view, Line line) {
-  for (PlateClass* plate : driver.find_objects<PlateClass>()) {
-    if (!visible(*plate) || plate->is_locked) continue;
-    SeenPlate seen{plate, line, {plate->items_list.begin(), plate->items_list.end()}, plate->main_placed(), false,
-                   plate->ID};
-    seen.ready = plate->drag_able && !plate->ID.empty();
+void look_at_plates(const World1Stations& stations, World1View& view) {
+  for (const auto& ref : stations.plates) {
+    World1Plate* plate = ref.get();
+    if (!plate || !visible(*plate) || plate->is_locked) continue;
+    SeenPlate seen{plate, line_of_plate(*plate), {plate->items_list.begin(), plate->items_list.end()},
+                   plate->main_placed(), plate->drag_able && !plate->ID.empty(), plate->ID};
     view.plates.push_back(std::move(seen));
   }
 }
 
-template <class SideClass>
-void look_at_side(Driver& driver, World1View& view) {
-  for (SideClass* side : driver.find_objects<SideClass>())
-    if (!side->is_locked && touchable(*side)) view.side_sources.push_back(side);
-}
-
-template <class ItemClass>
-void look_at_ready(Driver& driver, World1View& view) {
-  for (ItemClass* item : driver.find_objects<ItemClass>())
-    if (visible(*item) && item->drag_able && !item->ID.empty()) view.ready_items.push_back(item);
-}
-
-void look_at_oven(Driver& driver, World1View& view) {
-  if (BreadBtn* button = driver.find_object<BreadBtn>(); button && visible(*button))
-    view.oven_button = &button->gameObject();
-  for (BreadMaker* oven : driver.find_objects<BreadMaker>())
-    if (!oven->is_locked && oven->oven_light && oven->oven_light->activeInHierarchy()) view.oven_baking = true;
+void look_at_counter(const World1Stations& stations, World1View& view) {
+  for (const auto& ref : stations.sides)
+    if (AddOn* side = ref.get(); side && !side->is_locked && touchable(*side)) view.side_sources.push_back(side);
+  for (const auto& ref : stations.burners)
+    if (Burner* b = ref.get(); b && visible(*b) && !b->is_locked && b->is_free) view.free_burners.push_back(b);
+  for (const auto& ref : stations.ready_items)
+    if (ReadyToServeItem* item = ref.get(); item && visible(*item) && item->drag_able && !item->ID.empty())
+      view.ready_items.push_back(item);
+  if (BreadBtn* button = stations.oven_button.get(); button && visible(*button)) view.oven_button = &button->gameObject();
+  for (const auto& ref : stations.ovens)
+    if (BreadMaker* oven = ref.get(); oven && !oven->is_locked && oven->oven_light && oven->oven_light->activeInHierarchy())
+      view.oven_baking = true;
+  if (Bin* bin = stations.bin.get(); bin && visible(*bin)) view.bin = bin;
 }
 
 void look_at_hint(World1View& view) {
@@ -139,25 +148,47 @@ std::string side_component(const AddOn& side) {
   return {};
 }
 
-World1View World1View::look(Driver& driver) {
+World1Stations World1Stations::find(Driver& driver) {
+  World1Stations s;
+  s.bin = driver.find_object<Bin>();
+  collect<Customer>(driver, s.customers);
+  collect<Stove1>(driver, s.stoves);
+  collect<Stove2>(driver, s.stoves);
+  collect<PlateKabab>(driver, s.plates);
+  collect<PlateBBQ>(driver, s.plates);
+  for (CookingItem* item : driver.find_objects<CookingItem>())
+    if (item->tapp_able && !item->drag_able && !item->StoveType) s.sources.emplace_back(item);
+  collect<Salad1>(driver, s.sides);
+  collect<Sause1>(driver, s.sides);
+  collect<Salad2>(driver, s.sides);
+  collect<Sause2>(driver, s.sides);
+  collect<Burner>(driver, s.burners);
+  collect<Coffee>(driver, s.ready_items);
+  collect<Bread>(driver, s.ready_items);
+  collect<BreadMaker>(driver, s.ovens);
+  s.oven_button = driver.find_object<BreadBtn>();
+  return s;
+}
+
+void World1Stations::track_skewers() {
+  std::erase_if(skewers, [](const engine::Ref<CookingItem>& ref) { return !ref; });
+  for (const auto& ref : stoves) {
+    Stove* stove = ref.get();
+    CookingItem* item = stove && stove->ItemOnStove ? stove->ItemOnStove->GetComponent<CookingItem>() : nullptr;
+    if (!item) continue;
+    const bool known = std::any_of(skewers.begin(), skewers.end(), [item](const auto& r) { return r.get() == item; });
+    if (!known) skewers.emplace_back(item);
+  }
+}
+
+World1View World1View::look(World1Stations& stations) {
   World1View view;
-  look_at_customers(driver, view);
-  look_at_stoves<Stove1>(driver, view, Line::Kebab);
-  look_at_stoves<Stove2>(driver, view, Line::Bbq);
-  look_at_skewers<Kebab1>(driver, view, Line::Kebab);
-  look_at_skewers<Kebab2>(driver, view, Line::Bbq);
-  look_at_plates<PlateKabab>(driver, view, Line::Kebab);
-  look_at_plates<PlateBBQ>(driver, view, Line::Bbq);
-  look_at_side<Salad1>(driver, view);
-  look_at_side<Sause1>(driver, view);
-  look_at_side<Salad2>(driver, view);
-  look_at_side<Sause2>(driver, view);
-  look_at_ready<Coffee>(driver, view);
-  look_at_ready<Bread>(driver, view);
-  for (Burner* burner : driver.find_objects<Burner>())
-    if (visible(*burner) && !burner->is_locked && burner->is_free) view.free_burners.push_back(burner);
-  look_at_oven(driver, view);
-  if (Bin* bin = driver.find_object<Bin>(); bin && visible(*bin)) view.bin = bin;
+  stations.track_skewers();
+  look_at_customers(stations, view);
+  look_at_stoves(stations, view);
+  look_at_skewers(stations, view);
+  look_at_plates(stations, view);
+  look_at_counter(stations, view);
   look_at_hint(view);
   return view;
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/ref.h"
 #include "sim/driver.h"
 
 namespace game {
 class AddOn;
 class Bin;
+class BreadBtn;
+class BreadMaker;
 class Burner;
 class CookingItem;
 class Customer;
@@ -54,6 +57,29 @@ struct SeenPlate {
   std::string id;
 };
 
+// The fixed objects of a world-1 restaurant, found once per scene, and the skewers seen on
+// stoves (which can move on to burners). Looking the scene over every time would cost more
+// than playing it.
+struct World1Stations {
+  engine::Ref<Bin> bin;  // also tells whether the scene is still the one looked at
+  std::vector<engine::Ref<Customer>> customers;
+  std::vector<engine::Ref<Stove>> stoves;
+  std::vector<engine::Ref<World1Plate>> plates;
+  std::vector<engine::Ref<CookingItem>> sources;
+  std::vector<engine::Ref<AddOn>> sides;
+  std::vector<engine::Ref<Burner>> burners;
+  std::vector<engine::Ref<ReadyToServeItem>> ready_items;
+  std::vector<engine::Ref<BreadMaker>> ovens;
+  engine::Ref<BreadBtn> oven_button;
+  std::vector<engine::Ref<CookingItem>> skewers;  // copies seen on stoves, until destroyed
+
+  // True when the stations belong to the scene now loaded.
+  bool current() const { return static_cast<bool>(bin); }
+  static World1Stations find(Driver& driver);
+  // Remembers the skewers now on stoves and forgets destroyed ones.
+  void track_skewers();
+};
+
 struct World1View {
   std::vector<SeenCustomer> customers;  // seated and waiting, least patience first
   std::vector<SeenPlate> plates;        // unlocked, in scene order
@@ -71,7 +97,7 @@ struct World1View {
   std::string hint;                // the lesson hand: "tap", "drag" or ""
   engine::Vec3 hint_at{0, 0, 0};  // where the hand is
 
-  static World1View look(Driver& driver);
+  static World1View look(World1Stations& stations);
 };
 
 // The component id a side source adds ("salad1", "sause2", ...), or "" for another object.
