@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/wall_clock.h"
@@ -61,7 +62,7 @@ void open_log_file() {
 engine::Services make_services(const Options& options) {
   engine::Services services;
   const fs::path prefs = options.prefs.empty() ? engine::SqlitePreferenceStore::DefaultPath() : fs::path(options.prefs);
-  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(prefs);
+  services.prefs = engine::open_preference_store(prefs.string());
   const auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
