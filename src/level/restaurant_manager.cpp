@@ -11,7 +11,6 @@
 #include "level/touch_freeze.h"
 #include "level/ui_manager.h"
 #include "level/world_scenes.h"
-#include "platform/button.h"
 #include "platform/log.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
@@ -220,17 +219,18 @@ void RestaurantManager::Collect_Coins_IfAny() {
 void RestaurantManager::FreezeInput() {
   switch_off_enabled_areas(scene(), temp_list_colliders);
   for (const auto& object : objects_tom_be_paused) {
-    if (!object) continue;
-    if (auto* button = object->GetComponent<engine::Button>()) button->enabled = false;
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->enabled) continue;
+    button->enabled = false;
+    paused_buttons_.emplace_back(button);
   }
 }
 
 void RestaurantManager::UnfreezeInput() {
   switch_on_recorded_areas(temp_list_colliders);
-  for (const auto& object : objects_tom_be_paused) {
-    if (!object) continue;
-    if (auto* button = object->GetComponent<engine::Button>()) button->enabled = true;
-  }
+  for (const auto& button : paused_buttons_)
+    if (button) button->enabled = true;
+  paused_buttons_.clear();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/box_area.h"
+#include "platform/button.h"
 #include "platform/component.h"
 
 namespace game {
@@ -84,6 +85,8 @@ class RestaurantManager : public engine::Component {
   void declare_failure(int earnings);
   void declare_win(int earnings);
   void save_rating_and_unlock(int level, int surplus, int stars);
+
+  std::vector<engine::Ref<engine::Button>> paused_buttons_;  // switched off by FreezeInput
 };
 
 }  // namespace game

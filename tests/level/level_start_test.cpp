@@ -49,3 +49,30 @@ TEST_F(LevelSceneTest, BadDayBelowTenIsResetAtTheStart) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelSceneTest, UnfreezingSwitchesOnExactlyWhatFreezingSwitchedOff) {
+  open_level({.orders = {}});
+  rm().result_declared = true;  // the empty level would otherwise be decided, and frozen, at 2 s
+  driver.advance(2.1);
+  engine::BoxArea& off_before = *figure(1).GetComponent<engine::BoxArea>();
+  off_before.enabled = false;
+  engine::Button& pause = *driver.find("pause_button")->GetComponent<engine::Button>();
+  rm().FreezeInput();
+  EXPECT_FALSE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  EXPECT_FALSE(pause.enabled);
+  rm().UnfreezeInput();
+  EXPECT_TRUE(figure(0).GetComponent<engine::BoxArea>()->enabled);
+  EXPECT_FALSE(off_before.enabled);
+  EXPECT_TRUE(pause.enabled);
+  EXPECT_TRUE(rm().temp_list_colliders.empty());
+  pause.enabled = false;
+  rm().FreezeInput();
+  rm().UnfreezeInput();
+  EXPECT_FALSE(pause.enabled);
+}
+
+}  // namespace
+}  // namespace game::testing
