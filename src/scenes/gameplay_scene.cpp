@@ -27,6 +27,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/particle_effect.h"
+#include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "presentation/brisko.h"
@@ -255,7 +256,11 @@ void build_pause_panel(engine::Scene& scene, Hud& hud) {
   make_button(scene, panel, "resume_button", {0, 90, 0}, "RESUME", [pause] { pause->ResumeGame(); });
   make_button(scene, panel, "pause_home_button", {0, 10, 0}, "HOME", [other] { other->HOME(); });
   make_button(scene, panel, "pause_replay_button", {0, -70, 0}, "REPLAY", [other] { other->REPLAY(); });
-  make_button(scene, panel, "pause_level_map_button", {0, -150, 0}, "LEVEL MAP", [other] { other->LevelMapBtn(); });
+  // LevelMapBtn keeps the time scale; from the pause menu the map must not open paused.
+  make_button(scene, panel, "pause_level_map_button", {0, -150, 0}, "LEVEL MAP", [other] {
+    engine::Runtime::current()->timeScale = 1;
+    other->LevelMapBtn();
+  });
 }
 
 void build_failure_dialog(engine::Scene& scene, Hud& hud) {

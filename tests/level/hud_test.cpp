@@ -141,3 +141,22 @@ TEST_F(LevelSceneTest, LevelTwentyOffersTheRestOfAWorldPriceOrThreeHundred) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelSceneTest, TheMapOpenedFromThePauseMenuIsNotPaused) {
+  driver.runtime().registry().add("LevelMap", [](engine::Scene&) {});
+  open_level({.customer_time = 900});
+  driver.advance(2.05);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  ASSERT_EQ(driver.runtime().timeScale, 0);
+  ASSERT_TRUE(driver.press(driver.find("pause_level_map_button")));
+  driver.step(1);
+  EXPECT_EQ(driver.scene().name(), "LevelMap");
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
