@@ -1,0 +1,81 @@
+// The bot on single levels: the first level of a fresh install, lesson included, is won with
+// three stars at every pace but idle; the idle player earns nothing; upgrade set-ups reach
+// the save.
+#include <gtest/gtest.h>
+
+#include "sim/driver.h"
+#include "sim/level_runner.h"
+#include "sim/upgrade_setup.h"
+#include "state/preferences.h"
+
+namespace game::sim::testing {
+namespace {
+
+LevelResult play_fresh(int level, Pace pace, std::uint64_t seed, int* actions = nullptr) {
+  Driver driver(DriverOptions{seed, {}});
+  std::string error;
+  int count = 0;
+  LevelEvents events;
+  events.action = [&count](double, const std::string&) { ++count; };
+  const LevelResult result = LevelRunner(driver).play({1, level, &pace_profile(pace), seed}, events, error);
+  EXPECT_EQ(error, "");
+  if (actions) *actions = count;
+  return result;
+}
+
+TEST(BotLevel, WinsTheFirstLessonWithThreeStarsFromAFreshInstall) {
+  for (Pace pace : {Pace::Expert, Pace::Casual}) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      const LevelResult r = play_fresh(1, pace, seed);
+      EXPECT_TRUE(r.decided) << pace_profile(pace).name << " seed " << seed;
+      EXPECT_TRUE(r.won) << pace_profile(pace).name << " seed " << seed;
+      EXPECT_EQ(r.stars, 3) << pace_profile(pace).name << " seed " << seed;
+      EXPECT_EQ(r.served, r.total) << pace_profile(pace).name << " seed " << seed;
+    }
+  }
+}
+
+TEST(BotLevel, TheIdlePlayerServesNobodyAndLoses) {
+  int actions = 0;
+  const LevelResult r = play_fresh(1, Pace::Idle, 1, &actions);
+  EXPECT_TRUE(r.decided);
+  EXPECT_FALSE(r.won);
+  EXPECT_EQ(r.served, 0);
+  EXPECT_EQ(r.earned, 0);
+  EXPECT_EQ(actions, 0) << "no coin pile ever appears";
+}
+
+TEST(BotLevel, TheSameSeedPlaysTheSameLevel) {
+  const LevelResult a = play_fresh(2, Pace::Casual, 9), b = play_fresh(2, Pace::Casual, 9);
+  EXPECT_EQ(a.earned, b.earned);
+  EXPECT_EQ(a.game_seconds, b.game_seconds);
+}
+
+TEST(BotLevel, TheExpertActsMoreOftenThanTheCasualPlayer) {
+  int expert = 0, casual = 0;
+  const LevelResult e = play_fresh(3, Pace::Expert, 4, &expert);
+  const LevelResult c = play_fresh(3, Pace::Casual, 4, &casual);
+  EXPECT_GT(expert / e.game_seconds, casual / c.game_seconds);
+}
+
+TEST(UpgradeSetup, AllPutsEveryCardOfEveryWorldAtItsLastStep) {
+  const UpgradeSetupResult all = parse_upgrade_setup("all");
+  ASSERT_TRUE(all.ok()) << all.error;
+  EXPECT_EQ(all.levels.size(), 49u);
+  EXPECT_EQ(all.levels.at("kabab_update"), 2);
+  EXPECT_EQ(all.levels.at("t2_furncae_update"), 3);
+  EXPECT_EQ(all.levels.at("t2_rect_pizza_update"), 1);
+  Driver driver;
+  apply_upgrade_levels(driver.prefs(), all.levels);
+  EXPECT_EQ(Preferences::steamer_update, 2);
+  EXPECT_TRUE(parse_upgrade_setup("none").levels.empty());
+}
+
+TEST(UpgradeSetup, AFileNamesOnlyTheLevelsItGives) {
+  const UpgradeSetupResult r = parse_upgrade_levels(R"({"kabab_update": 1, "t3_pie_upgrade": 0})", "test");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.levels, (UpgradeLevels{{"kabab_update", 1}, {"t3_pie_upgrade", 0}}));
+}
+
+}  // namespace
+}  // namespace game::sim::testing

@@ -1,0 +1,70 @@
+// The economy check: the world-1 campaign from a fresh install at each pace, with a fixed
+// seed. Under the sanitizers, where a frame costs many times more, a shorter slice runs.
+#include <gtest/gtest.h>
+
+#include "sim/campaign.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TT_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define TT_SANITIZED 1
+#endif
+#endif
+
+namespace game::sim::testing {
+namespace {
+
+#ifdef TT_SANITIZED
+constexpr int kLastLevel = 8;
+#else
+constexpr int kLastLevel = 0;  // all of them
+#endif
+constexpr std::uint64_t kSeed = 20261223;
+
+CampaignRow row(int level, bool won) {
+  CampaignRow r;
+  r.result.level = level;
+  r.result.won = won;
+  r.tries = won ? 1 : 3;
+  return r;
+}
+
+CampaignReport report_of(int levels, std::initializer_list<int> lost) {
+  CampaignReport report;
+  for (int level = 1; level <= levels; ++level)
+    report.rows.push_back(row(level, std::find(lost.begin(), lost.end(), level) == lost.end()));
+  return report;
+}
+
+TEST(CampaignCheck, NamesTheLevelsThatBreakEachPacesRule) {
+  struct Case {
+    Pace pace;
+    CampaignReport report;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {Pace::Expert, report_of(10, {}), ""},
+      {Pace::Expert, report_of(10, {4, 9}), "the expert could not win level(s) 4, 9 within three tries"},
+      {Pace::Casual, report_of(10, {7}), ""},
+      {Pace::Casual, report_of(10, {3, 7}), "the casual player won only 8 of 10 levels; lost level(s) 3, 7"},
+      {Pace::Idle, report_of(5, {3, 4, 5}), ""},
+      {Pace::Idle, report_of(5, {3, 5}), "the idle player won level(s) 4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(campaign_problem(c.report, c.pace), c.problem) << pace_profile(c.pace).name;
+}
+
+class World1Campaign : public ::testing::TestWithParam<Pace> {};
+
+TEST_P(World1Campaign, PassesTheEconomyCheck) {
+  const CampaignOutcome outcome = run_campaign({1, kLastLevel, kSeed, GetParam(), 3}, {});
+  ASSERT_EQ(outcome.error, "");
+  ASSERT_FALSE(outcome.report.rows.empty());
+  EXPECT_EQ(campaign_problem(outcome.report, GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, World1Campaign, ::testing::Values(Pace::Expert, Pace::Casual, Pace::Idle),
+                         [](const auto& param_info) { return std::string(pace_profile(param_info.param).name); });
+
+}  // namespace
+}  // namespace game::sim::testing
