@@ -210,3 +210,27 @@ TEST_F(SeatingTest, TheLastFreeSeatIsNeverDrawnWhileOthersAreFree) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Only a seated customer takes dishes: one walking in or out would otherwise pay into a
+// visit that has no bar running, or none at all.
+TEST_F(LevelSceneTest, ACustomerWalkingInOrOutTakesNoDish) {
+  open_level({.orders = {{"T1_A1", "T1_B1"}}, .customer_time = 30});
+  driver.advance(2.2);
+  Customer& c = figure(0);
+  ASSERT_TRUE(c.is_sent);
+  ASSERT_FALSE(c.waiting());
+  c.is_trigger = true;
+  StandInDish& kebab = dish("T1_A1", 10, 5);
+  EXPECT_FALSE(customers().ReceiveItemFromRM(kebab.gameObject()));
+  ASSERT_TRUE(wait_until_seated(c));
+  driver.advance(c.customer_time + 0.1);  // out of patience, walking out
+  c.is_trigger = true;
+  EXPECT_FALSE(customers().ReceiveItemFromRM(kebab.gameObject()));
+  EXPECT_EQ(kebab.resets, 0);
+}
+
+}  // namespace
+}  // namespace game::testing

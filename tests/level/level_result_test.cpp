@@ -97,3 +97,23 @@ TEST_F(LevelSceneTest, ResultFreezesTheKitchenAndCollectsPilesLeftLying) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LevelSceneTest, StarChefAndTheEarningsCountersFollowTheWin) {
+  struct Case {
+    int level, surplus, star_chef, millionaire;
+  };
+  for (const Case& c : {Case{5, 100, 100, 110}, Case{5, 99, 0, 109}, Case{3, 100, 100, 0}}) {
+    open_level({.level = c.level, .orders = {}, .target = 10}, {{"Level_Locking", 10}});
+    ui().AddCoins(10 + c.surplus, 0);
+    driver.advance(2.1);
+    EXPECT_EQ(driver.prefs().GetInt("Star_Chef", 0), c.star_chef) << c.level << " " << c.surplus;
+    EXPECT_EQ(driver.prefs().GetInt("Be a Millionaire", 0), c.millionaire) << c.level << " " << c.surplus;
+    driver.prefs().DeleteAll();
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
