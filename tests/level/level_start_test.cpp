@@ -2,6 +2,7 @@
 
 #include "level/tutorial.h"
 #include "platform/button.h"
+#include "presentation/sounds_manager.h"
 #include "state/preferences.h"
 
 namespace game::testing {
@@ -15,6 +16,7 @@ TEST_F(LevelSceneTest, InputIsFrozenForTheTargetDialogThenFourCustomersComeFiveS
   driver.advance(2.05);
   EXPECT_TRUE(figure(0).GetComponent<engine::BoxArea>()->enabled);
   EXPECT_EQ(rm().customer_counter, 1);
+  EXPECT_EQ(driver.find_object<SoundsManager>()->bell_sound->play_count(), 1);
   driver.advance(5.0);
   EXPECT_EQ(rm().customer_counter, 2);
   driver.advance(15.0);
@@ -26,6 +28,7 @@ TEST_F(LevelSceneTest, FirstLessonLevelCallsOneCustomerWithoutBell) {
   open_level({.level = 1, .orders = {{"T1_A1"}, {"T1_A1"}}});
   driver.advance(12.0);
   EXPECT_EQ(rm().customer_counter, 1);
+  EXPECT_EQ(driver.find_object<SoundsManager>()->bell_sound->play_count(), 0);
   EXPECT_TRUE(figure(0).is_tutorial_level);
   EXPECT_EQ(Tutorial::instance->current_hint(), "tap");
   EXPECT_EQ(Preferences::tut_kababTap, 1);
