@@ -98,26 +98,33 @@ TEST_F(ProgramTest, BadFlagsAndMissingDisplaysGiveClearExitCodes) {
   EXPECT_NE(err.find("threetables-sim play --world 1 --level 1"), std::string::npos) << err;
 }
 
-// An X server of its own on a free display number, for as long as the test runs.
+// An X server of its own for as long as the test runs. Xvfb picks a free display number
+// itself (-displayfd), so tests running side by side never race for the same one.
 class Xvfb {
  public:
   Xvfb() {
-    for (int display = 90; display < 140; ++display) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) || fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-      const std::string name = ":" + std::to_string(display);
-      const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0x1 /* O_WRONLY */, 0);
-      const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-      posix_spawn_file_actions_destroy(&actions);
-      if (rc != 0) return;
-      for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      display_ = name;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string fd_arg = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd_arg.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0x1 /* O_WRONLY */, 0);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      close(fds[0]);
+      pid_ = -1;
       return;
     }
+    // Xvfb writes the display number once it accepts connections.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
   }
   ~Xvfb() {
     if (pid_ <= 0) return;
