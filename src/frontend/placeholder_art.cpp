@@ -93,6 +93,7 @@ constexpr ArtRule kRules[] = {
     {"fruit", ArtShape::Fruit, true},
     {"smoke", ArtShape::Puff, false},
     {"fire", ArtShape::Puff, false},
+    {"door", ArtShape::Panel, false},
     {"table", ArtShape::Table, false},
     {"counter", ArtShape::Table, false},
     {"arrow", ArtShape::Arrow, false},

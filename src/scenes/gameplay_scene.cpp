@@ -66,6 +66,15 @@ constexpr Vec2 kBarBaseSize{0.2f, 1.6f};
 constexpr Vec2 kBarSize{0.14f, 1.5f};
 constexpr Vec2 kCoinPileSize{1.0f, 0.6f};
 
+// Doorways at both ends hide the figures waiting at the entrance and those that have left.
+struct Doorway {
+  const char* name;
+  Vec3 at;
+};
+constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
+constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
+constexpr int kDoorwayOrder = 70;
+
 constexpr Vec2 kHandSize{0.8f, 0.8f};
 constexpr int kHandOrder = 2000;
 
@@ -190,6 +199,8 @@ void build_camera_and_background(engine::Scene& scene) {
   camera.AddComponent<engine::Camera>().orthographicSize = kCameraSize;
   camera.AddComponent<engine::AudioListener>();
   add_sprite(make_object(scene, "background", nullptr, {0, 0, 0}), "gameplay_background", kBackgroundSize, 0);
+  for (const Doorway& door : kDoorways)
+    add_sprite(make_object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder);
 }
 
 SoundsManager& build_sounds(engine::Scene& scene) {
