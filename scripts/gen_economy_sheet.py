@@ -18,9 +18,21 @@ from gen_order_catalogue import ORDERS  # noqa: E402
 SEED = 20261223
 LEVELS = [40, 50, 50]
 
-# Coin target = share of the level's maximum pay, rising from the first to the last level.
-TARGET_SHARE_FIRST = 0.55
-TARGET_SHARE_LAST = 0.70
+# Coin target = share of the level's maximum pay at base upgrades, rising from the first to
+# the last level; or, where a world gives TARGET_SHARE_POINTS, the share at each (level, share)
+# point with straight lines between. World 1 follows the simulator's campaigns
+# (threetables-sim campaign --world 1 --pace all): a casual player wins most levels on the
+# first try with one or two stars, an expert earns three on most; the dip around level 9
+# gives room to learn the four sides, and from level 30 the target asks for more than a
+# kitchen at base upgrades can pay, so the upgrades bought on the way count.
+TARGET_SHARE_FIRST = [0.55, 0.55, 0.55]
+TARGET_SHARE_LAST = [0.70, 0.70, 0.70]
+TARGET_SHARE_POINTS = [
+    [(1, 0.55), (4, 0.52), (7, 0.50), (9, 0.42), (10, 0.44), (12, 0.50), (16, 0.60), (20, 0.79), (25, 0.90),
+     (30, 1.02), (35, 1.05), (40, 1.28)],
+    None,
+    None,
+]
 TIP_PER_DISH = 3
 
 # Customers per level (level 2 .. last level of the world); lessons have their own list.
@@ -32,9 +44,10 @@ PAY_BUDGET_FIRST = [55, 95, 95]
 PAY_BUDGET_LAST = [330, 640, 680]
 CANDIDATES = 16
 
-# Patience of a three-dish order ("Customer Time"), falling gently over the world.
-CUSTOMER_TIME_FIRST = [90, 105, 105]
-CUSTOMER_TIME_LAST = [66, 78, 78]
+# Patience of a three-dish order ("Customer Time"), falling gently over the world. World 1 is
+# the tightest: short enough that a hesitant player loses a customer now and then.
+CUSTOMER_TIME_FIRST = [60, 105, 105]
+CUSTOMER_TIME_LAST = [38, 78, 78]
 
 # Chance of a 1-, 2- or 3-dish order at the first and at the last level.
 DISH_COUNT_WEIGHTS_FIRST = [0.70, 0.30, 0.00]
@@ -47,12 +60,13 @@ RECENT_WEIGHT = 2.0
 # Clock: the longer of two estimates times a safety factor. Seats: a customer holds a seat for
 # the overhead (walk in, pile collected) plus the cooking of its dishes, four seats at once.
 # Hands: a good player spends PLAYER_SECONDS per dish, one dish after another. Plus the
-# opening (2 s wait and four arrivals 5 s apart). Lessons seat one customer at a time.
+# opening (2 s wait and four arrivals 5 s apart). Lessons seat one customer at a time. World
+# 1's clock has no slack beyond the estimate, so a slow player also meets the clock.
 DISH_SECONDS = [9, 12, 12]
 PLAYER_SECONDS = [6, 8, 8]
 SEAT_OVERHEAD_SECONDS = 7
 OPENING_SECONDS = 2 + 3 * 5
-TIME_SLACK = 1.35
+TIME_SLACK = [0.9, 1.35, 1.35]
 LESSON_TIME_SLACK = 2.0
 SEATS = 4
 
@@ -83,6 +97,15 @@ PRICE = [
      "t3_shake": 9, "t3_icecream": 9},
 ]
 
+# The most each component sells for once its upgrades are all bought (world 1); a coin target
+# must stay below what such a kitchen can pay. Worlds without an entry are held to base prices.
+PRICE_UPGRADED = [
+    {"plate": 0, "plate2": 0, "kebab": 9, "bbq": 9, "salad1": 6, "salad2": 6, "sause1": 6, "sause2": 6,
+     "coffee": 10, "bread": 10},
+    None,
+    None,
+]
+
 # Coins and gems for claiming experience level k (entry k - 1). Levels 2..8 are paid from the
 # lists, entry 8 is only previewed, and from level 9 on the game pays k x 100 coins and 10 gems,
 # so the lists stay below that. Entry 0 (level 1) is never claimed.
@@ -93,6 +116,16 @@ XP_GEM_REWARD = [1, 2, 3, 4, 5, 6, 7, 8, 9]
 
 def lerp(first, last, fraction):
     return first + (last - first) * fraction
+
+
+def target_share(world, level):
+    points = TARGET_SHARE_POINTS[world]
+    if points is None:
+        return lerp(TARGET_SHARE_FIRST[world], TARGET_SHARE_LAST[world], (level - 1) / (LEVELS[world] - 1))
+    for (level0, share0), (level1, share1) in zip(points, points[1:]):
+        if level0 <= level <= level1:
+            return lerp(share0, share1, (level - level0) / (level1 - level0))
+    raise ValueError(f"no target share for world {world + 1} level {level}")
 
 
 def dish_unlock(world, components):
@@ -108,13 +141,19 @@ def max_pay(world, customers):
     return sum(dish_price(world, dishes[i]) + TIP_PER_DISH for order in customers for i in order)
 
 
+def max_pay_upgraded(world, customers):
+    prices = PRICE_UPGRADED[world] or PRICE[world]
+    dishes = dict(ORDERS[world])
+    return sum(sum(prices[c] for c in dishes[i]) + TIP_PER_DISH for order in customers for i in order)
+
+
 def level_time(world, customers, lesson):
     seat_seconds = sum(SEAT_OVERHEAD_SECONDS + DISH_SECONDS[world] * len(order) for order in customers)
     if lesson:
         seconds = 2 + seat_seconds * LESSON_TIME_SLACK
     else:
         hands_seconds = PLAYER_SECONDS[world] * sum(len(order) for order in customers)
-        seconds = OPENING_SECONDS + SEAT_OVERHEAD_SECONDS + max(seat_seconds / SEATS, hands_seconds) * TIME_SLACK
+        seconds = OPENING_SECONDS + SEAT_OVERHEAD_SECONDS + max(seat_seconds / SEATS, hands_seconds) * TIME_SLACK[world]
     return int(-(-seconds // 5) * 5)  # up to a multiple of 5
 
 
@@ -150,7 +189,7 @@ def level_entry(world, level, rng):
     lesson = (world, level) in LESSONS
     customers = LESSONS.get((world, level)) or generate_customers(world, level, rng)
     fraction = (level - 1) / (LEVELS[world] - 1)
-    share = lerp(TARGET_SHARE_FIRST, TARGET_SHARE_LAST, fraction)
+    share = target_share(world, level)
     return {
         "Customer Time": round(lerp(CUSTOMER_TIME_FIRST[world], CUSTOMER_TIME_LAST[world], fraction)),
         "Coins": round(max_pay(world, customers) * share),
@@ -169,7 +208,7 @@ def check(sheet):
                 assert 1 <= len(order) <= 3 and len(set(order)) == len(order), (world, level, order)
                 for order_id in order:
                     assert dish_unlock(world, dishes[world][order_id]) <= level, (world, level, order_id)
-            assert 0 < entry["Coins"] < max_pay(world, entry["Customers"]), (world, level)
+            assert 0 < entry["Coins"] < max_pay_upgraded(world, entry["Customers"]), (world, level)
     assert sheet[0][1]["Customers"][0] == ["T1_A1"] and sheet[1][1]["Customers"][0] == ["T2_A1"]
 
 

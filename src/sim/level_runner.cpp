@@ -89,7 +89,7 @@ LevelResult LevelRunner::play(const LevelPlay& play, const LevelEvents& events, 
     error = "the level scene of world " + std::to_string(play.world) + " has no level driver";
     return {};
   }
-  Bot bot(driver_, *play.pace, play.seed, make_world_skills(play.world - 1));
+  Bot bot(driver_, *play.pace, play.seed, make_world_skills(play.world - 1, *play.pace));
   if (events.action) bot.set_trace(events.action);
   ServedWatcher watcher(driver_);
   const double limit = std::max(1, rm->level_time) * 2.0 + kExtraSeconds;

@@ -7,9 +7,9 @@ namespace game::sim {
 namespace {
 
 constexpr std::array<PaceProfile, 3> kProfiles{{
-    {Pace::Expert, "expert", 3.0, 0.30, 0.10, 0.0, false},
-    {Pace::Casual, "casual", 1.2, 0.90, 0.40, 0.08, false},
-    {Pace::Idle, "idle", 0.5, 1.50, 0.50, 0.0, true},
+    {Pace::Expert, "expert", 3.0, 0.30, 0.10, 0.0, false, true},
+    {Pace::Casual, "casual", 1.2, 0.90, 0.40, 0.08, false, false},
+    {Pace::Idle, "idle", 0.5, 1.50, 0.50, 0.0, true, false},
 }};
 
 }  // namespace

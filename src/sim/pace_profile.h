@@ -16,6 +16,7 @@ struct PaceProfile {
   double reaction_jitter;     // reaction varies by up to this much either way
   double waste_chance;        // share of action slots spent on a pointless tap
   bool collects_only;         // the idle player only taps coin piles
+  bool plans_ahead;           // keeps plates and burners stocked before anyone orders
 };
 
 const PaceProfile& pace_profile(Pace pace);

@@ -40,7 +40,7 @@ std::string pace_problem(const std::string& pace, bool all_allowed) {
 }
 
 std::string skills_problem(int world) {
-  if (make_world_skills(world - 1)) return {};
+  if (make_world_skills(world - 1, pace_profile(Pace::Expert))) return {};
   return "the bot cannot play world " + std::to_string(world) + " yet: it has no skills for that kitchen";
 }
 

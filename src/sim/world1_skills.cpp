@@ -38,7 +38,8 @@ int plated(Line line) { return static_cast<int>(line); }
 
 class Planner {
  public:
-  Planner(World1View view, std::vector<BotAction>& out) : view_(std::move(view)), out_(out) {}
+  Planner(World1View view, bool plans_ahead, std::vector<BotAction>& out)
+      : view_(std::move(view)), plans_ahead_(plans_ahead), out_(out) {}
 
   void run() {
     gather_needs();
@@ -47,10 +48,11 @@ class Planner {
     assign_plates();
     plate_main_items();
     throw_away_burnt();
-    add_sides();
-    rescue_unused_food();
+    // Food takes longest: a skewer or a loaf is started before sides are added.
     cook_more();
     bake_bread();
+    add_sides();
+    rescue_unused_food();
     clear_junk_plates();
   }
 
@@ -70,6 +72,7 @@ class Planner {
   std::optional<Line> line_under_hint() const;
 
   World1View view_;
+  bool plans_ahead_;
   std::vector<BotAction>& out_;
   std::vector<Need> needs_;
   std::vector<bool> plate_taken_;
@@ -197,8 +200,8 @@ void Planner::add_sides() {
   }
 }
 
-// Cooked food nobody waits for goes to a keep-warm burner, or, about to burn, onto an empty
-// plate of its line, so it is not lost.
+// Cooked food nobody waits for goes to a keep-warm burner, or onto an empty plate of its line
+// (at once when planning ahead, which frees the stove; otherwise when it is about to burn).
 void Planner::rescue_unused_food() {
   std::size_t burner = 0;
   for (std::size_t m = 0; m < view_.cooked.size(); ++m) {
@@ -209,7 +212,7 @@ void Planner::rescue_unused_food() {
                                      std::string("keep the ") + main_component(main.line) + " warm"));
       continue;
     }
-    if (main.burn_fill < kNearlyBurnt) continue;
+    if (!plans_ahead_ && main.burn_fill < kNearlyBurnt) continue;
     for (std::size_t p = 0; p < view_.plates.size(); ++p) {
       const SeenPlate& plate = view_.plates[p];
       if (plate_taken_[p] || plate.line != main.line || plate.has_main || plate.items.size() > 1) continue;
@@ -221,7 +224,8 @@ void Planner::rescue_unused_food() {
   }
 }
 
-// Start as many skewers as open dishes still lack one, within the plates and burners there are.
+// Start as many skewers as open dishes still lack one (or, planning ahead, as there are empty
+// plates and free burners), within the plates and burners there are.
 void Planner::cook_more() {
   for (int line = 0; line < kPlatedLines; ++line) {
     CookingItem* source = view_.source[line];
@@ -232,6 +236,7 @@ void Planner::cook_more() {
     int room = static_cast<int>(view_.free_burners.size());
     for (const SeenPlate& plate : view_.plates)
       if (plated(plate.line) == line && !plate.has_main) ++room;
+    if (plans_ahead_) wanted = room;
     int on_the_way = view_.cooking[line];
     for (const SeenMain& main : view_.cooked)
       if (plated(main.line) == line) ++on_the_way;
@@ -267,7 +272,7 @@ void Planner::clear_junk_plates() {
 
 void World1Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
   if (!stations_.current()) stations_ = World1Stations::find(driver);
-  Planner(World1View::look(stations_), actions).run();
+  Planner(World1View::look(stations_), plans_ahead_, actions).run();
 }
 
 }  // namespace game::sim

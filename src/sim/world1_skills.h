@@ -9,9 +9,13 @@ namespace game::sim {
 
 class World1Skills : public WorldSkills {
  public:
+  // A player who plans ahead keeps every empty plate and free burner of a line stocked with
+  // a skewer before anyone orders it.
+  explicit World1Skills(bool plans_ahead) : plans_ahead_(plans_ahead) {}
   void plan(Driver& driver, std::vector<BotAction>& actions) override;
 
  private:
+  bool plans_ahead_;
   World1Stations stations_;
 };
 

@@ -4,10 +4,10 @@
 
 namespace game::sim {
 
-std::unique_ptr<WorldSkills> make_world_skills(int table) {
+std::unique_ptr<WorldSkills> make_world_skills(int table, const PaceProfile& pace) {
   switch (table) {
     case 0:
-      return std::make_unique<World1Skills>();
+      return std::make_unique<World1Skills>(pace.plans_ahead);
     default:
       return nullptr;  // worlds 2 and 3 get their skill modules here
   }

@@ -7,6 +7,7 @@
 
 #include "sim/bot_action.h"
 #include "sim/driver.h"
+#include "sim/pace_profile.h"
 
 namespace game::sim {
 
@@ -17,7 +18,8 @@ class WorldSkills {
   virtual void plan(Driver& driver, std::vector<BotAction>& actions) = 0;
 };
 
-// The skills for a world (table index 0, 1, 2), or nullptr when no skills exist for it yet.
-std::unique_ptr<WorldSkills> make_world_skills(int table);
+// The skills for a world (table index 0, 1, 2) played at `pace`, or nullptr when no skills
+// exist for that world yet.
+std::unique_ptr<WorldSkills> make_world_skills(int table, const PaceProfile& pace);
 
 }  // namespace game::sim
