@@ -34,10 +34,16 @@ struct InvariantFailure {
   std::uint64_t frame = 0;
 };
 
+inline constexpr const char* kTipsWithinEarnings = "tips never above the level earnings";
+inline constexpr const char* kObjectCountBounded = "object count stays bounded";
+inline constexpr const char* kCoinLedgerHolds = "saved coins and gems change only by the game's rules";
+
 class InvariantSet {
  public:
   void add(std::string name, InvariantCheck check);
   void add_all(std::vector<Invariant> invariants);
+  // Drops the named checks (a fault known and tracked elsewhere); false if one is unknown.
+  bool remove(const std::vector<std::string>& names);
   // Runs every check; the first that fails is returned.
   std::optional<InvariantFailure> check(const FrameView& view) const;
   const std::vector<Invariant>& invariants() const { return invariants_; }
@@ -51,6 +57,8 @@ class InvariantSet {
 std::vector<Invariant> scene_invariants(const engine::Scene& scene);
 std::vector<Invariant> level_invariants();
 std::vector<Invariant> kitchen_invariants();
+// The names of every invariant, the saved-coins ledger's included.
+std::vector<std::string> all_invariant_names();
 // Every invariant that applies to `scene`, with fresh memory.
 InvariantSet invariants_for(const engine::Scene& scene);
 

@@ -62,6 +62,7 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
   s.has_rated = has_rated;
   s.xp_level = Preferences::MAIN_XP;
   s.scene = &scene;
+  s.scene_frame = scene.frame();
   if (const RestaurantManager* manager = manager_of(scene)) s.result_declared = manager->result_declared;
   for (const Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) s.card_prices.push_back({card->coinPrice, card->gemPrice});
   return s;
@@ -69,7 +70,7 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
 
 std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& now, const FrameView& view) const {
   std::vector<Explanation> fired;
-  const bool same_scene = now.scene == last_.scene;
+  const bool same_scene = now.scene == last_.scene && now.scene_frame >= last_.scene_frame;
   if (same_scene && !last_.result_declared && now.result_declared) {
     const int earned = level_earnings(view.scene);
     if (earned >= level_target(view.scene)) fired.push_back({"a won level banks its earnings", {{earned, 0}}});
@@ -126,7 +127,7 @@ std::optional<std::string> CoinLedger::check(const FrameView& view) {
 }
 
 Invariant coin_ledger_invariant(std::shared_ptr<CoinLedger> ledger) {
-  return {"saved coins and gems change only by the game's rules",
+  return {kCoinLedgerHolds,
           [ledger = std::move(ledger)](const FrameView& view) { return ledger->check(view); }};
 }
 

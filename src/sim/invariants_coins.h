@@ -4,6 +4,8 @@
 // frame: a level won (its earnings banked), an upgrade bought (the card's price), a
 // level-up reward claimed, a coin pack bought, the rate-us reward and the bonus offer.
 // Anything else is a fault, and so is a balance below 0.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ class CoinLedger {
     int has_rated = 0;
     int xp_level = 0;
     const engine::Scene* scene = nullptr;
+    std::uint64_t scene_frame = 0;  // a later scene may reuse an address; its frames restart
     bool result_declared = false;
     std::vector<Amount> card_prices;  // what each buyable card on screen would take
   };

@@ -18,10 +18,16 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
-Problem earnings_sound(const FrameView& view) {
+Problem earnings_not_negative(const FrameView& view) {
   for (const Target* target : view.scene.FindObjectsOfType<Target>(true)) {
     if (target->earned_coins < 0) return fmt::format("level earnings are {}", target->earned_coins);
     if (target->tip < 0) return fmt::format("level tips are {}", target->tip);
+  }
+  return std::nullopt;
+}
+
+Problem tips_within_earnings(const FrameView& view) {
+  for (const Target* target : view.scene.FindObjectsOfType<Target>(true)) {
     if (target->tip > target->earned_coins)
       return fmt::format("level tips {} are above the earnings {}", target->tip, target->earned_coins);
   }
@@ -111,7 +117,8 @@ InvariantCheck with_memory() {
 
 std::vector<Invariant> level_invariants() {
   return {
-      {"level earnings never below 0, tips never above them", earnings_sound},
+      {"level earnings never below 0", earnings_not_negative},
+      {kTipsWithinEarnings, tips_within_earnings},
       {"every customer on the table is sent and seated", customers_on_table_seated},
       {"a taken seat has a customer or a coin pile", taken_seats_used},
       {"the result is decided once", with_memory<ResultDecidedOnce>()},

@@ -1,5 +1,6 @@
 #include "sim/monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <spdlog/fmt/fmt.h>
 
@@ -62,6 +63,10 @@ std::optional<std::string> Monkey::problem() {
   }
   if (!(options_.minutes > 0) || !std::isfinite(options_.minutes))
     return fmt::format("--minutes must be above 0, not {}", options_.minutes);
+  const auto known = all_invariant_names();
+  for (const std::string& name : options_.skip_invariants)
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      return fmt::format("there is no invariant \"{}\" to skip", name);
   if (const auto world = world_of_level_scene(options_.scene)) {
     if (*world != options_.world)
       return fmt::format("scene \"{}\" is the level scene of world {}, not of world {}", options_.scene, *world,
@@ -98,8 +103,10 @@ void Monkey::on_scene_change() {
   scene_ = driver_.runtime().scene();
   scene_since_ = report_.frames;
   decided_since_ = 0;
+  served_here_ = 0;
   invariants_ = invariants_for(*scene_);
   invariants_.add_all({coin_ledger_invariant(ledger_)});
+  invariants_.remove(options_.skip_invariants);
   if (!restarting_) {
     ++report_.scene_changes;
     log_.add(report_.frames, fmt::format("the game moved to scene \"{}\"", scene_->name()));
@@ -115,8 +122,12 @@ bool Monkey::after_frame(const engine::GameObject* released) {
     report_.failure = std::move(failure);
     return false;
   }
+  const auto* manager = scene_->FindObjectOfType<RestaurantManager>(true);
+  if (manager && manager->customer_served > served_here_) {
+    report_.customers_served += manager->customer_served - served_here_;
+    served_here_ = manager->customer_served;
+  }
   if (!decided_since_) {
-    const auto* manager = scene_->FindObjectOfType<RestaurantManager>(true);
     if (manager && manager->result_declared) {
       decided_since_ = report_.frames;
       ++report_.results_decided;
@@ -128,17 +139,22 @@ bool Monkey::after_frame(const engine::GameObject* released) {
   return !scene_changed_ || restarting_;
 }
 
-bool Monkey::needs_restart() {
+// Why the requested scene must start again now, or nothing.
+std::optional<std::string> Monkey::restart_reason() const {
   const std::uint64_t now = report_.frames;
-  if (!scene_ || scene_->name() != options_.scene) return now - scene_since_ > kAwayFrames;
-  if (decided_since_ && now - decided_since_ > kAfterResultFrames) return true;
-  return paused_since_ && now - paused_since_ > kPausedFrames;
+  if (!scene_ || scene_->name() != options_.scene) {
+    if (now - scene_since_ > kAwayFrames) return std::string("played long enough in the scene the game moved to");
+    return std::nullopt;
+  }
+  if (decided_since_ && now - decided_since_ > kAfterResultFrames) return std::string("the level is over");
+  if (paused_since_ && now - paused_since_ > kPausedFrames) return std::string("game time stopped and stayed so");
+  return std::nullopt;
 }
 
-bool Monkey::game_refused_a_scene() const {
+std::optional<std::string> Monkey::refused_scene_load() const {
   for (const std::string& line : engine::recent_log_lines())
-    if (line.find("load refused") != std::string::npos) return true;
-  return false;
+    if (line.find("load refused") != std::string::npos) return line;
+  return std::nullopt;
 }
 
 MonkeyReport Monkey::run() {
@@ -150,7 +166,8 @@ MonkeyReport Monkey::run() {
   const auto budget = static_cast<std::uint64_t>(options_.minutes * 60.0 * kFramesPerSecond);
   bool ok = start_requested_scene();
   while (ok && !report_.failure && report_.frames < budget) {
-    if (needs_restart()) {
+    if (auto reason = restart_reason()) {
+      log_.add(report_.frames, *reason);
       ok = start_requested_scene();
       continue;
     }
@@ -159,8 +176,8 @@ MonkeyReport Monkey::run() {
     log_.add(report_.frames, action.text);
     engine::clear_recent_log_lines();
     hands_->perform(action);
-    if (!report_.failure && game_refused_a_scene()) {
-      log_.add(report_.frames, "the game asked for a scene that is not registered");
+    if (auto refused = report_.failure ? std::nullopt : refused_scene_load()) {
+      log_.add(report_.frames, "the game left for a scene that is not here: " + *refused);
       ok = start_requested_scene();
     }
   }

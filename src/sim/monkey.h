@@ -28,6 +28,8 @@ struct MonkeyOptions {
   std::uint64_t seed = 1;
   int coins = -1;         // saved coins at the start; below 0 keeps the store's own
   int gems = -1;
+  // Invariants left out of this run, by name: faults that are known and tracked elsewhere.
+  std::vector<std::string> skip_invariants;
 };
 
 struct MonkeyReport {
@@ -37,6 +39,7 @@ struct MonkeyReport {
   int scene_starts = 0;        // the requested scene started (again) by the monkey
   int scene_changes = 0;       // scenes the game moved to by itself
   int results_decided = 0;     // levels that reached their result
+  int customers_served = 0;    // whole orders served, over every level played
   std::optional<InvariantFailure> failure;
   std::vector<std::string> last_actions;  // the last ones (before the failure), oldest first
 };
@@ -59,8 +62,8 @@ class Monkey {
   bool start_requested_scene();
   bool after_frame(const engine::GameObject* released);
   void on_scene_change();
-  bool needs_restart();
-  bool game_refused_a_scene() const;
+  std::optional<std::string> restart_reason() const;
+  std::optional<std::string> refused_scene_load() const;
 
   MonkeyOptions options_;
   Driver driver_;
@@ -75,6 +78,7 @@ class Monkey {
   std::uint64_t scene_since_ = 0;    // frame the current scene arrived
   std::uint64_t decided_since_ = 0;  // frame the level's result was seen, 0 while open
   std::uint64_t paused_since_ = 0;   // frame game time stopped, 0 while running
+  int served_here_ = 0;              // customers served in the current scene
   bool scene_changed_ = false;
   bool restarting_ = false;
 };

@@ -1,11 +1,13 @@
 #include "sim/monkey_chooser.h"
 
+#include <algorithm>
 #include <spdlog/fmt/fmt.h>
 
 #include "customers/collect_reward.h"
 #include "customers/customer.h"
 #include "kitchen/bin.h"
 #include "kitchen/burner.h"
+#include "kitchen/order_serving.h"
 #include "kitchen/plate.h"
 #include "kitchen/tap_drag.h"
 #include "level/pause_button.h"
@@ -49,11 +51,11 @@ std::vector<GameObject*> touchable_objects(engine::Scene& scene) {
   return found;
 }
 
-std::vector<GameObject*> draggable_objects(engine::Scene& scene) {
+std::vector<GameObject*> draggable_objects(engine::Scene& scene, bool following_only) {
   std::vector<GameObject*> found;
   for (GameObject* object : touchable_objects(scene)) {
     const auto* touch = object->GetComponent<TapDrag>();
-    if (touch && (touch->drag_able || touch->tapp_able)) found.push_back(object);
+    if (touch && (touch->drag_able || (!following_only && touch->tapp_able))) found.push_back(object);
   }
   return found;
 }
@@ -68,11 +70,33 @@ std::vector<GameObject*> drop_receivers(engine::Scene& scene) {
   return found;
 }
 
+std::vector<GameObject*> waiting_customers(engine::Scene& scene) {
+  std::vector<GameObject*> found;
+  for (GameObject* object : touchable_objects(scene))
+    if (const auto* customer = object->GetComponent<Customer>(); customer && customer->waiting()) found.push_back(object);
+  return found;
+}
+
 std::vector<GameObject*> pressable_buttons(Driver& driver) {
   std::vector<GameObject*> found;
   for (engine::Button* button : driver.scene().FindObjectsOfType<engine::Button>()) {
     if (clickable(*button) && reachable(driver, button->gameObject())) found.push_back(&button->gameObject());
   }
+  return found;
+}
+
+std::vector<GameObject*> other_buttons(Driver& driver) {
+  const auto pauses = pause_buttons(driver);
+  std::vector<const GameObject*> panels;
+  for (PauseButton* pause : driver.scene().FindObjectsOfType<PauseButton>())
+    if (pause->pausePanel) panels.push_back(pause->pausePanel.get());
+  auto in_pause_menu = [&](const GameObject& object) {
+    return std::any_of(panels.begin(), panels.end(), [&](const GameObject* p) { return is_below(object, *p); });
+  };
+  std::vector<GameObject*> found;
+  for (GameObject* object : pressable_buttons(driver))
+    if (std::find(pauses.begin(), pauses.end(), object) == pauses.end() && !in_pause_menu(*object))
+      found.push_back(object);
   return found;
 }
 
@@ -103,19 +127,29 @@ MonkeyAction MonkeyChooser::next(Driver& driver) {
 // Game time stands still: mostly resume, sometimes leave through the pause menu.
 MonkeyAction MonkeyChooser::while_paused(Driver& driver) {
   const int roll = random_.Range(0, 100);
-  if (roll < 55) return press(driver, resume_buttons(driver), "resume");
-  if (roll < 70) return press(driver, pressable_buttons(driver), "press");
+  if (roll < 75) return press(driver, resume_buttons(driver), "resume");
+  if (roll < 80) return press(driver, pressable_buttons(driver), "press");
   return wait();
 }
 
 MonkeyAction MonkeyChooser::while_running(Driver& driver) {
   const int roll = random_.Range(0, 100);
+  if (touchable_objects(driver.scene()).empty()) return on_screen_of_buttons(driver, roll);
   if (roll < 15) return wait();
   if (roll < 40) return tap(driver);
   if (roll < 72) return drag(driver, false);
   if (roll < 77) return drag(driver, true);
   if (roll < 82) return tap_at();
-  if (roll < 84) return press(driver, pause_buttons(driver), "pause");
+  // A pause now and then; while its panel opens, stray taps may land on its leaving buttons.
+  if (roll < 83 && random_.Range(0, 2) == 0) return press(driver, pause_buttons(driver), "pause");
+  if (roll < 83) return wait();
+  return press(driver, other_buttons(driver), "press");
+}
+
+// A screen made only of interface: mostly presses, some stray taps.
+MonkeyAction MonkeyChooser::on_screen_of_buttons(Driver& driver, int roll) {
+  if (roll < 20) return wait();
+  if (roll < 35) return tap_at();
   return press(driver, pressable_buttons(driver), "press");
 }
 
@@ -151,8 +185,11 @@ MonkeyAction MonkeyChooser::tap(Driver& driver) {
 
 MonkeyAction MonkeyChooser::drag(Driver& driver, bool to_point) {
   engine::Scene& scene = driver.scene();
-  // Half the drags start on something that can be dragged or tapped, half on anything.
-  GameObject* what = random_.Range(0, 2) == 0 ? pick(draggable_objects(scene)) : nullptr;
+  // Most drags start on something that follows the finger, some on a source, a few on anything.
+  const int roll = random_.Range(0, 100);
+  GameObject* what = nullptr;
+  if (roll < 45) what = pick(draggable_objects(scene, true));
+  if (!what && roll < 65) what = pick(draggable_objects(scene, false));
   if (!what) what = pick(touchable_objects(scene));
   if (!what) return tap_at();
   MonkeyAction a;
@@ -163,7 +200,10 @@ MonkeyAction MonkeyChooser::drag(Driver& driver, bool to_point) {
     a.text = fmt::format("drag \"{}\" to {}", what->name, where(a.point));
     return a;
   }
-  GameObject* onto = random_.Range(0, 2) == 0 ? pick(drop_receivers(scene)) : nullptr;
+  // Something a customer can take goes to a waiting customer now and then, as a player does.
+  GameObject* onto = nullptr;
+  if (what->GetComponent<OrderServing>() && random_.Range(0, 3) == 0) onto = pick(waiting_customers(scene));
+  if (!onto && random_.Range(0, 2) == 0) onto = pick(drop_receivers(scene));
   if (!onto || onto == what) onto = pick(touchable_objects(scene));
   if (!onto || onto == what) return tap(driver);
   a.kind = MonkeyAction::Kind::Drag;

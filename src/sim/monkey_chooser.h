@@ -29,6 +29,7 @@ class MonkeyChooser {
  private:
   MonkeyAction while_paused(Driver& driver);
   MonkeyAction while_running(Driver& driver);
+  MonkeyAction on_screen_of_buttons(Driver& driver, int roll);
   MonkeyAction wait();
   MonkeyAction tap(Driver& driver);
   MonkeyAction tap_at();
@@ -46,9 +47,13 @@ class MonkeyChooser {
 // What the scene offers the pointer: objects with an enabled area, the draggable ones, the
 // receivers of dropped items, and buttons that a press would reach now.
 std::vector<engine::GameObject*> touchable_objects(engine::Scene& scene);
-std::vector<engine::GameObject*> draggable_objects(engine::Scene& scene);
+// `following_only`: only objects that follow the finger now, not the tap sources.
+std::vector<engine::GameObject*> draggable_objects(engine::Scene& scene, bool following_only);
 std::vector<engine::GameObject*> drop_receivers(engine::Scene& scene);
+std::vector<engine::GameObject*> waiting_customers(engine::Scene& scene);
 std::vector<engine::GameObject*> pressable_buttons(Driver& driver);
+// Every pressable button outside the pause menu and the button that opens it.
+std::vector<engine::GameObject*> other_buttons(Driver& driver);
 // The pause menu's buttons: the one that opens it, the one that resumes (empty if none).
 std::vector<engine::GameObject*> pause_buttons(Driver& driver);
 std::vector<engine::GameObject*> resume_buttons(Driver& driver);

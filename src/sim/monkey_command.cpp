@@ -10,9 +10,12 @@ namespace game::sim {
 namespace {
 
 std::string replay_line(const MonkeyOptions& o) {
-  return fmt::format("threetables-sim monkey --scene {} --world {} --level {} --minutes {} --seed {}{}{}", o.scene,
-                     o.world, o.level, o.minutes, o.seed, o.coins >= 0 ? fmt::format(" --coins {}", o.coins) : "",
-                     o.gems >= 0 ? fmt::format(" --gems {}", o.gems) : "");
+  std::string line = fmt::format("threetables-sim monkey --scene {} --world {} --level {} --minutes {} --seed {}",
+                                 o.scene, o.world, o.level, o.minutes, o.seed);
+  if (o.coins >= 0) line += fmt::format(" --coins {}", o.coins);
+  if (o.gems >= 0) line += fmt::format(" --gems {}", o.gems);
+  for (const std::string& name : o.skip_invariants) line += fmt::format(" --skip-invariant \"{}\"", name);
+  return line;
 }
 
 void print_failure(const MonkeyOptions& options, const MonkeyReport& report) {
@@ -35,10 +38,10 @@ int run_monkey_command(const MonkeyOptions& options) {
               options.level, options.minutes, static_cast<unsigned long long>(options.seed));
   const MonkeyReport report = monkey.run();
   std::printf("seed %llu: %zu actions over %llu frames; scene started %d times, the game changed scenes %d times, "
-              "%d results decided\n",
+              "%d results decided, %d customers served\n",
               static_cast<unsigned long long>(report.seed), report.actions,
               static_cast<unsigned long long>(report.frames), report.scene_starts, report.scene_changes,
-              report.results_decided);
+              report.results_decided, report.customers_served);
   if (report.failure) {
     print_failure(options, report);
     return kMonkeyBroken;
@@ -57,6 +60,8 @@ void add_monkey_subcommand(CLI::App& app, int& exit_code) {
   monkey->add_option("--seed", options->seed, "seed of every random choice; the same seed replays the run");
   monkey->add_option("--coins", options->coins, "saved coins at the start (default: the store's)");
   monkey->add_option("--gems", options->gems, "saved gems at the start (default: the store's)");
+  monkey->add_option("--skip-invariant", options->skip_invariants,
+                     "leave out an invariant by its name (a known fault tracked elsewhere); repeatable");
   monkey->callback([options, &exit_code] { exit_code = run_monkey_command(*options); });
 }
 
