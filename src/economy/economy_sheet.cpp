@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "economy/json_syntax_error.h"
+#include "platform/json_messages.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ class EconomySheetParser {
   EconomySheetParser(EconomySheet& sheet, const OrderCatalogueData& catalogue) : sheet_(sheet), catalogue_(catalogue) {}
 
   bool Read(const json& root) {
-    if (!root.is_array()) return Fail("top level", "expected an array of 3 worlds, got " + shown_json(root));
+    if (!root.is_array()) return Fail("top level", "expected an array of 3 worlds, got " + engine::shown_json(root));
     if (root.size() != EconomySheet::kWorldCount) {
       return Fail("top level", "expected 3 worlds, found " + std::to_string(root.size()));
     }
@@ -40,7 +40,7 @@ class EconomySheetParser {
   bool ReadWorld(int table, const json& world) {
     const std::string at = "world " + std::to_string(table + 1);
     const int levels = EconomySheet::kLevelCounts[table];
-    if (!world.is_array()) return Fail(at, "expected an array of levels, got " + shown_json(world));
+    if (!world.is_array()) return Fail(at, "expected an array of levels, got " + engine::shown_json(world));
     if (world.size() != static_cast<std::size_t>(levels) + 1) {
       return Fail(at, "expected levels 1 to " + std::to_string(levels) + " after the unused entry 0 (" +
                           std::to_string(levels + 1) + " entries), found " + std::to_string(world.size()) +
@@ -56,7 +56,7 @@ class EconomySheetParser {
 
   bool ReadLevel(int table, int n, const json& entry, LevelParameters& level) {
     const std::string at = "world " + std::to_string(table + 1) + ", level " + std::to_string(n);
-    if (!entry.is_object()) return Fail(at, "expected an object, got " + shown_json(entry));
+    if (!entry.is_object()) return Fail(at, "expected an object, got " + engine::shown_json(entry));
     return ReadInt(at, entry, "Customer Time", 1, level.customer_time) && ReadInt(at, entry, "Coins", 0, level.coins) &&
            ReadInt(at, entry, "Time", 1, level.time) && ReadCustomers(table, at, entry, level.customers);
   }
@@ -66,12 +66,12 @@ class EconomySheetParser {
     const json& value = entry[key];
     const std::string here = at + ", \"" + key + "\"";
     const std::string expected = "expected an integer " + std::to_string(min) + "-" + std::to_string(kMaxValue);
-    if (!value.is_number_integer()) return Fail(here, expected + ", got " + shown_json(value));
+    if (!value.is_number_integer()) return Fail(here, expected + ", got " + engine::shown_json(value));
     // Unsigned JSON numbers above the signed range must not wrap into the accepted range.
     const bool too_big = value.is_number_unsigned() &&
                          value.get<unsigned long long>() > static_cast<unsigned long long>(kMaxValue);
     const long long number = too_big ? kMaxValue + 1 : value.get<long long>();
-    if (number < min || number > kMaxValue) return Fail(here, expected + ", got " + shown_json(value));
+    if (number < min || number > kMaxValue) return Fail(here, expected + ", got " + engine::shown_json(value));
     out = static_cast<int>(number);
     return true;
   }
@@ -80,21 +80,21 @@ class EconomySheetParser {
     if (!entry.contains("Customers")) return Fail(at, "\"Customers\" is missing");
     const json& customers = entry["Customers"];
     const std::string here = at + ", \"Customers\"";
-    if (!customers.is_array()) return Fail(here, "expected an array of customers, got " + shown_json(customers));
+    if (!customers.is_array()) return Fail(here, "expected an array of customers, got " + engine::shown_json(customers));
     for (std::size_t i = 0; i < customers.size(); ++i) {
       const json& order = customers[i];
       const std::string order_at = here + "[" + std::to_string(i) + "]";
-      if (!order.is_array()) return Fail(order_at, "expected an array of 1 to 3 order ids, got " + shown_json(order));
+      if (!order.is_array()) return Fail(order_at, "expected an array of 1 to 3 order ids, got " + engine::shown_json(order));
       if (order.empty() || order.size() > kMaxDishesPerCustomer) {
         return Fail(order_at, "expected 1 to 3 order ids, found " + std::to_string(order.size()));
       }
       std::vector<std::string> ids;
       for (std::size_t j = 0; j < order.size(); ++j) {
         const std::string id_at = order_at + "[" + std::to_string(j) + "]";
-        if (!order[j].is_string()) return Fail(id_at, "expected an order id, got " + shown_json(order[j]));
+        if (!order[j].is_string()) return Fail(id_at, "expected an order id, got " + engine::shown_json(order[j]));
         std::string id = order[j].get<std::string>();
         if (!catalogue_.has_order(table, id)) {
-          return Fail(id_at, shown_json(order[j]) + " is not a world-" + std::to_string(table + 1) + " order");
+          return Fail(id_at, engine::shown_json(order[j]) + " is not a world-" + std::to_string(table + 1) + " order");
         }
         ids.push_back(std::move(id));
       }
@@ -118,7 +118,7 @@ LoadResult<EconomySheet> EconomySheet::Parse(std::string_view json_text, const O
   try {
     root = json::parse(json_text);
   } catch (const json::parse_error& e) {
-    return LoadResult<EconomySheet>::Fail(describe_json_syntax_error(json_text, e));
+    return LoadResult<EconomySheet>::Fail(engine::describe_json_syntax_error(json_text, e));
   }
   try {
     EconomySheet sheet;

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "economy/json_syntax_error.h"
+#include "platform/json_messages.h"
 
 namespace game {
 
@@ -216,7 +216,7 @@ class OrderCatalogueParser {
     return false;
   }
   bool Fail(const std::string& at, const std::string& what, const json& got) {
-    return Fail(at, what + ", got " + shown_json(got));
+    return Fail(at, what + ", got " + engine::shown_json(got));
   }
 
   OrderCatalogueData& data_;
@@ -229,7 +229,7 @@ LoadResult<OrderCatalogueData> OrderCatalogueData::Parse(std::string_view json_t
   try {
     root = json::parse(json_text);
   } catch (const json::parse_error& e) {
-    return LoadResult<OrderCatalogueData>::Fail(describe_json_syntax_error(json_text, e));
+    return LoadResult<OrderCatalogueData>::Fail(engine::describe_json_syntax_error(json_text, e));
   }
   try {
     OrderCatalogueData data;

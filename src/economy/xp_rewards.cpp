@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "economy/json_syntax_error.h"
+#include "platform/json_messages.h"
 
 namespace game {
 
@@ -21,14 +21,14 @@ std::string read_list(const json& root, const char* key, std::vector<int>& out) 
   const json& list = root[key];
   if (!list.is_array() || list.size() < XpRewards::kMinEntries) {
     return at + ": expected an array of at least " + std::to_string(XpRewards::kMinEntries) + " integers, got " +
-           shown_json(list);
+           engine::shown_json(list);
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& value = list[i];
     const bool ok = value.is_number_integer() && !(value.is_number_unsigned() && value.get<unsigned long long>() >
                                                                                       static_cast<unsigned long long>(kMaxReward)) &&
                     value.get<long long>() >= 0 && value.get<long long>() <= kMaxReward;
-    if (!ok) return at + "[" + std::to_string(i) + "]: expected an integer 0-1000000, got " + shown_json(value);
+    if (!ok) return at + "[" + std::to_string(i) + "]: expected an integer 0-1000000, got " + engine::shown_json(value);
     out.push_back(static_cast<int>(value.get<long long>()));
   }
   return {};
@@ -41,9 +41,9 @@ LoadResult<XpRewards> XpRewards::Parse(std::string_view json_text) {
   try {
     root = json::parse(json_text);
   } catch (const json::parse_error& e) {
-    return LoadResult<XpRewards>::Fail(describe_json_syntax_error(json_text, e));
+    return LoadResult<XpRewards>::Fail(engine::describe_json_syntax_error(json_text, e));
   }
-  if (!root.is_object()) return LoadResult<XpRewards>::Fail("top level: expected an object, got " + shown_json(root));
+  if (!root.is_object()) return LoadResult<XpRewards>::Fail("top level: expected an object, got " + engine::shown_json(root));
   XpRewards rewards;
   for (auto [key, list] : {std::pair{"XpCoinReward", &rewards.coins_}, std::pair{"XpGemReward", &rewards.gems_}}) {
     std::string error = read_list(root, key, *list);

@@ -1,6 +1,6 @@
-#include "economy/json_syntax_error.h"
+#include "platform/json_messages.h"
 
-namespace game {
+namespace engine {
 
 std::string describe_json_syntax_error(std::string_view text, const nlohmann::json::parse_error& error) {
   // error.byte is 1-based and points at the character the parser stopped on.
@@ -28,4 +28,4 @@ std::string shown_json(const nlohmann::json& value) {
   return text;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "platform/json_messages.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,12 +61,7 @@ bool is_mail_address(std::string_view text) {
 
 bool is_plain_text(std::string_view text) { return !text.empty() && text.size() <= 256 && !has_control_chars(text); }
 
-// What a wrong value looked like, short enough for one line.
-std::string shown(const json& value) {
-  std::string text = value.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
-}
+std::string shown(const json& value) { return shown_json(value); }
 
 std::string path_from_env(const char* name) {
   const char* value = std::getenv(name);
@@ -219,32 +216,6 @@ void Settings::Report(std::string message) {
   problems_.push_back(std::move(message));
 }
 
-namespace {
-
-// 1-based line and column of a byte offset.
-std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-// The parser's own explanation without its prefix and position.
-std::string parse_detail(const std::string& what) {
-  const auto column = what.find("column ");
-  const auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
-}  // namespace
-
 void Settings::Load() {
   std::error_code ec;
   if (!fs::exists(path_, ec)) {
@@ -263,9 +234,7 @@ void Settings::Load() {
   try {
     root = json::parse(text);
   } catch (const json::parse_error& e) {
-    const auto [line, column] = line_and_column(text, e.byte == 0 ? 0 : e.byte - 1);
-    Report(path_.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-           parse_detail(e.what()) + "; using defaults");
+    Report(path_.string() + ": " + describe_json_syntax_error(text, e) + "; using defaults");
     return;
   }
   if (!root.is_object()) {
