@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "sim/atomic_file.h"
@@ -82,10 +81,11 @@ TEST(ReportWriter, TheFormatFollowsTheExtension) {
 
 TEST(ChartWriter, DrawsTheTargetAndEachPacesEarningsAsPolylinesOverLabelledAxes) {
   const std::string svg = chart_svg({sample("expert", 50), sample("casual", 10)});
-  const std::regex polyline("<polyline[^>]*points=\"([^\"]*)\"");
   std::vector<std::string> point_lists;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it)
-    point_lists.push_back((*it)[1]);
+  for (auto at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) {
+    const auto begin = svg.find("points=\"", at) + 8;
+    point_lists.push_back(svg.substr(begin, svg.find('"', begin) - begin));
+  }
   ASSERT_EQ(point_lists.size(), 3u) << "target, expert, casual";
   for (const auto& points : point_lists) {
     std::istringstream in(points);
