@@ -74,6 +74,7 @@ struct Doorway {
 constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
 constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
 constexpr int kDoorwayOrder = 70;
+constexpr engine::Color kDoorwayTint{0.55f, 0.36f, 0.22f, 1};
 
 constexpr Vec2 kHandSize{0.8f, 0.8f};
 constexpr int kHandOrder = 2000;
@@ -200,7 +201,7 @@ void build_camera_and_background(engine::Scene& scene) {
   camera.AddComponent<engine::AudioListener>();
   add_sprite(make_object(scene, "background", nullptr, {0, 0, 0}), "gameplay_background", kBackgroundSize, 0);
   for (const Doorway& door : kDoorways)
-    add_sprite(make_object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder);
+    add_sprite(make_object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color = kDoorwayTint;
 }
 
 SoundsManager& build_sounds(engine::Scene& scene) {
