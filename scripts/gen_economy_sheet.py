@@ -70,6 +70,9 @@ TIME_SLACK = [0.9, 1.35, 1.35]
 LESSON_TIME_SLACK = 2.0
 SEATS = 4
 
+# Patience on the first lesson of world 1: a new player learns the kitchen without hurry.
+LESSON_CUSTOMER_TIME = {(0, 1): 90}
+
 # One-customer-at-a-time lessons: single-dish orders, small.
 LESSONS = {
     (0, 1): [["T1_A1"], ["T1_A1"], ["T1_C1"], ["T1_A1"]],
@@ -191,7 +194,8 @@ def level_entry(world, level, rng):
     fraction = (level - 1) / (LEVELS[world] - 1)
     share = target_share(world, level)
     return {
-        "Customer Time": round(lerp(CUSTOMER_TIME_FIRST[world], CUSTOMER_TIME_LAST[world], fraction)),
+        "Customer Time": LESSON_CUSTOMER_TIME.get(
+            (world, level), round(lerp(CUSTOMER_TIME_FIRST[world], CUSTOMER_TIME_LAST[world], fraction))),
         "Coins": round(max_pay(world, customers) * share),
         "Time": level_time(world, customers, lesson),
         "Customers": customers,
