@@ -12,6 +12,7 @@
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/report_writer.h"
+#include "sim/save_progress.h"
 #include "sim/upgrade_setup.h"
 #include "sim/world_skills.h"
 #include "state/preferences.h"
@@ -113,13 +114,14 @@ std::optional<std::string> write_outputs(const CampaignArgs& args, const std::ve
 // A player can only choose an unlocked level. A fresh save is set up as if the levels
 // before had been won; a given save must already have the level unlocked.
 std::string open_level(Driver& driver, const PlayArgs& args) {
+  if (args.save.empty()) {
+    set_up_progress_for(driver.prefs(), args.world, args.level);
+    return {};
+  }
   const IntPref& unlocked = Preferences::level_locking(args.world - 1);
   if (unlocked >= args.level) return {};
-  if (!args.save.empty())
-    return "level " + std::to_string(args.level) + " of world " + std::to_string(args.world) + " is locked in save '" +
-           args.save + "' (unlocked up to level " + std::to_string(unlocked.get()) + ")";
-  driver.prefs().SetInt(unlocked.key(), args.level);
-  return {};
+  return "level " + std::to_string(args.level) + " of world " + std::to_string(args.world) + " is locked in save '" +
+         args.save + "' (unlocked up to level " + std::to_string(unlocked.get()) + ")";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "sim/driver.h"
 #include "sim/level_runner.h"
+#include "sim/save_progress.h"
 #include "sim/upgrade_setup.h"
 #include "state/preferences.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 LevelResult play_fresh(int level, Pace pace, std::uint64_t seed, int* actions = nullptr) {
   Driver driver(DriverOptions{seed, {}});
+  set_up_progress_for(driver.prefs(), 1, level);
   std::string error;
   int count = 0;
   LevelEvents events;
@@ -75,6 +77,36 @@ TEST(UpgradeSetup, AFileNamesOnlyTheLevelsItGives) {
   const UpgradeSetupResult r = parse_upgrade_levels(R"({"kabab_update": 1, "t3_pie_upgrade": 0})", "test");
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.levels, (UpgradeLevels{{"kabab_update", 1}, {"t3_pie_upgrade", 0}}));
+}
+
+}  // namespace
+}  // namespace game::sim::testing
+
+namespace game::sim::testing {
+namespace {
+
+// Playing level N on a fresh save: the levels up to N are open and the lessons of earlier
+// levels are over (an unfinished tikka lesson would restart the level's opening), while
+// level N's own lesson is still to come.
+TEST(SaveProgress, AFreshSaveForALevelHasTheEarlierLessonsBehindIt) {
+  struct Case {
+    int level;
+    int locking;
+    int tikka_drag;
+    int salad2;
+  };
+  for (const Case& c : {Case{1, 1, 0, 0}, Case{4, 4, 0, 0}, Case{5, 5, 2, 0}, Case{9, 9, 2, 2}}) {
+    Driver driver;
+    set_up_progress_for(driver.prefs(), 1, c.level);
+    EXPECT_EQ(Preferences::level_locking(0), c.locking) << c.level;
+    EXPECT_EQ(Preferences::tut_tikkaDrag, c.tikka_drag) << c.level;
+    EXPECT_EQ(Preferences::tut_salad2, c.salad2) << c.level;
+    EXPECT_EQ(Preferences::tut_bin, 0) << "no level teaches the bin";
+  }
+  Driver driver;
+  driver.prefs().SetInt("Level_Locking", 30);
+  set_up_progress_for(driver.prefs(), 1, 5);
+  EXPECT_EQ(Preferences::level_locking(0), 30) << "progress is never taken back";
 }
 
 }  // namespace
