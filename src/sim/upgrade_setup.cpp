@@ -106,14 +106,14 @@ UpgradeSetupResult parse_upgrade_levels(const std::string& text, const std::stri
   return {levels, {}};
 }
 
-UpgradeSetupResult parse_upgrade_setup(const std::string& spec) {
-  if (spec == "none") return {};
-  if (spec == "all") return {every_card_at_max(), {}};
-  std::ifstream in(spec, std::ios::binary);
-  if (!in) return failure("upgrades file '" + spec + "' cannot be opened");
+UpgradeSetupResult parse_upgrade_setup(const std::string& choice) {
+  if (choice == "none") return {};
+  if (choice == "all") return {every_card_at_max(), {}};
+  std::ifstream in(choice, std::ios::binary);
+  if (!in) return failure("upgrades file '" + choice + "' cannot be opened");
   std::ostringstream text;
   text << in.rdbuf();
-  return parse_upgrade_levels(text.str(), "upgrades file '" + spec + "'");
+  return parse_upgrade_levels(text.str(), "upgrades file '" + choice + "'");
 }
 
 void apply_upgrade_levels(engine::PreferenceStore& prefs, const UpgradeLevels& levels) {

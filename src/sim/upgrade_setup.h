@@ -24,7 +24,7 @@ struct UpgradeSetupResult {
 
 // "none", "all" or a file name. A file must hold a JSON object whose keys are stored upgrade
 // keys and whose values are whole numbers from 0 to that card's number of steps.
-UpgradeSetupResult parse_upgrade_setup(const std::string& spec);
+UpgradeSetupResult parse_upgrade_setup(const std::string& choice);
 // The same check for a JSON text that came from `source` (named in the messages).
 UpgradeSetupResult parse_upgrade_levels(const std::string& text, const std::string& source);
 

@@ -41,11 +41,6 @@ float countdown_fill(const Stove& stove) {
   return image ? image->fillAmount : 0;
 }
 
-template <class T, class Base>
-void collect(Driver& driver, std::vector<engine::Ref<Base>>& into) {
-  for (T* found : driver.find_objects<T>()) into.emplace_back(static_cast<Base*>(found));
-}
-
 Line line_of_stove(const Stove& stove) { return dynamic_cast<const Stove2*>(&stove) ? Line::Bbq : Line::Kebab; }
 Line line_of_skewer(const CookingItem& item) { return dynamic_cast<const Kebab2*>(&item) ? Line::Bbq : Line::Kebab; }
 Line line_of_plate(const World1Plate& plate) {
@@ -146,39 +141,6 @@ std::string side_component(const AddOn& side) {
   if (dynamic_cast<const Salad2*>(&side)) return "salad2";
   if (dynamic_cast<const Sause2*>(&side)) return "sause2";
   return {};
-}
-
-World1Stations World1Stations::find(Driver& driver) {
-  World1Stations s;
-  s.bin = driver.find_object<Bin>();
-  collect<Customer>(driver, s.customers);
-  collect<Stove1>(driver, s.stoves);
-  collect<Stove2>(driver, s.stoves);
-  collect<PlateKabab>(driver, s.plates);
-  collect<PlateBBQ>(driver, s.plates);
-  for (CookingItem* item : driver.find_objects<CookingItem>())
-    if (item->tapp_able && !item->drag_able && !item->StoveType) s.sources.emplace_back(item);
-  collect<Salad1>(driver, s.sides);
-  collect<Sause1>(driver, s.sides);
-  collect<Salad2>(driver, s.sides);
-  collect<Sause2>(driver, s.sides);
-  collect<Burner>(driver, s.burners);
-  collect<Coffee>(driver, s.ready_items);
-  collect<Bread>(driver, s.ready_items);
-  collect<BreadMaker>(driver, s.ovens);
-  s.oven_button = driver.find_object<BreadBtn>();
-  return s;
-}
-
-void World1Stations::track_skewers() {
-  std::erase_if(skewers, [](const engine::Ref<CookingItem>& ref) { return !ref; });
-  for (const auto& ref : stoves) {
-    Stove* stove = ref.get();
-    CookingItem* item = stove && stove->ItemOnStove ? stove->ItemOnStove->GetComponent<CookingItem>() : nullptr;
-    if (!item) continue;
-    const bool known = std::any_of(skewers.begin(), skewers.end(), [item](const auto& r) { return r.get() == item; });
-    if (!known) skewers.emplace_back(item);
-  }
 }
 
 World1View World1View::look(World1Stations& stations) {
