@@ -21,6 +21,7 @@
 #include "level/restaurant_manager.h"
 #include "level/target.h"
 #include "platform/box_area.h"
+#include "scenes/scene_list.h"
 #include "sim/driver.h"
 #include "sim/invariants.h"
 #include "sim/invariants_coins.h"
@@ -279,6 +280,82 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
                      kCoins}),
     [](const testing::TestParamInfo<PlantedFault>& fault) { return std::string(fault.param.name); });
+
+
+// The same checks find the real parts of a running level.
+struct RealFault {
+  const char* name;
+  std::function<bool(engine::Scene&)> plant;  // false: the level has no such part
+  const char* caught_by;
+};
+
+void PrintTo(const RealFault& fault, std::ostream* out) { *out << fault.name; }
+
+class InvariantsInALevel : public testing::TestWithParam<RealFault> {};
+
+template <class T>
+T* first_where(engine::Scene& scene, const std::function<bool(T&)>& pred) {
+  for (T* t : scene.FindObjectsOfType<T>(true))
+    if (pred(*t)) return t;
+  return nullptr;
+}
+
+TEST_P(InvariantsInALevel, CatchAFaultPlantedInTheRealKitchen) {
+  Driver driver;
+  Preferences::Level_Locking = 12;
+  ASSERT_TRUE(start_level(driver.runtime(), 1, 12));
+  driver.step(300);  // the target dialog has gone and the first customers are on their way
+  InvariantSet checks = invariants_for(driver.scene());
+  const auto sound = checks.check({driver.scene(), 1, nullptr});
+  ASSERT_FALSE(sound) << sound->invariant << ": " << sound->detail;
+  ASSERT_TRUE(GetParam().plant(driver.scene())) << "the level has no part to plant this fault in";
+  auto failure = checks.check({driver.scene(), 2, nullptr});
+  if (!failure) failure = checks.check({driver.scene(), 3, nullptr});
+  ASSERT_TRUE(failure) << "nothing caught it";
+  EXPECT_EQ(failure->invariant, GetParam().caught_by) << failure->detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPart, InvariantsInALevel,
+    testing::Values(
+        RealFault{"FreeStoveMarkedBusy",
+                  [](engine::Scene& s) {
+                    Stove* stove = first_where<Stove>(s, [](Stove& st) { return !st.is_busy; });
+                    if (stove) stove->is_busy = true;
+                    return stove != nullptr;
+                  },
+                  kStove},
+        RealFault{"BurnerMarkedTaken",
+                  [](engine::Scene& s) {
+                    Burner* burner = first_where<Burner>(s, [](Burner& b) { return b.is_free; });
+                    if (burner) burner->is_free = false;
+                    return burner != nullptr;
+                  },
+                  kBurner},
+        RealFault{"PlatePricedWrong",
+                  [](engine::Scene& s) {
+                    Plate* plate = first_where<Plate>(s, [](Plate&) { return true; });
+                    if (plate) plate->price += 3;
+                    return plate != nullptr;
+                  },
+                  kPlate},
+        RealFault{"SeatTakenByNobody",
+                  [](engine::Scene& s) {
+                    CustomerPositions* seat = nullptr;
+                    for (CustomerPositions* p : s.FindObjectsOfType<CustomerPositions>(true))
+                      if (p->is_free) seat = p;  // the last free seat is never picked while others are free
+                    if (seat) seat->is_free = false;
+                    return seat != nullptr;
+                  },
+                  kSeat},
+        RealFault{"BinTouchedWithNothingOverIt",
+                  [](engine::Scene& s) {
+                    Bin* bin = first_where<Bin>(s, [](Bin&) { return true; });
+                    if (bin) bin->is_trigger = true;
+                    return bin != nullptr;
+                  },
+                  kTouched}),
+    [](const testing::TestParamInfo<RealFault>& fault) { return std::string(fault.param.name); });
 
 }  // namespace
 }  // namespace game::sim
