@@ -25,6 +25,7 @@
 #include "sim/driver.h"
 #include "sim/invariants.h"
 #include "sim/invariants_coins.h"
+#include "sim/invariants_support.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade.h"
 
@@ -356,6 +357,40 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kTouched}),
     [](const testing::TestParamInfo<RealFault>& fault) { return std::string(fault.param.name); });
+
+// A level won for real: the ledger expects exactly the banked earnings, and the completion
+// dialog is seen opening, once.
+TEST(InvariantsOverALevelEnd, AWinIsBankedAsTheLedgerExpectsAndItsDialogOpensOnce) {
+  Driver driver;
+  Preferences::Level_Locking = 12;
+  ASSERT_TRUE(start_level(driver.runtime(), 1, 12));
+  driver.step(300);
+  auto ledger = std::make_shared<CoinLedger>();
+  InvariantSet checks = invariants_for(driver.scene());
+  checks.add_all({coin_ledger_invariant(ledger)});
+  std::uint64_t frame = 0;
+  auto run = [&](int frames) -> std::optional<InvariantFailure> {
+    for (int i = 0; i < frames; ++i) {
+      driver.step(1);
+      if (auto failure = checks.check({driver.scene(), ++frame, nullptr})) return failure;
+    }
+    return std::nullopt;
+  };
+  ASSERT_FALSE(run(1));
+  Target* target = driver.find_object<Target>();
+  RestaurantManager* restaurant = driver.find_object<RestaurantManager>();
+  LevelComplete* dialogs = driver.find_object<LevelComplete>();
+  ASSERT_TRUE(target && restaurant && dialogs);
+  target->AddCoins(target->target_coins + 25, 0);
+  ASSERT_FALSE(run(1));
+  const int bank = Preferences::total_coins;
+  ASSERT_FALSE(is_shown(dialogs->level_complete_dialogue.get()));
+  restaurant->TimesUp();
+  const auto failure = run(180);
+  EXPECT_FALSE(failure) << failure->invariant << ": " << failure->detail;
+  EXPECT_EQ(Preferences::total_coins, bank + target->earned_coins);
+  EXPECT_TRUE(is_shown(dialogs->level_complete_dialogue.get()));
+}
 
 }  // namespace
 }  // namespace game::sim
