@@ -2,6 +2,7 @@
 // after every frame. A failure prints what broke and the actions before it.
 #include <gtest/gtest.h>
 
+#include "level/world_scenes.h"
 #include "sim/monkey.h"
 #include "sim/monkey_command.h"
 
@@ -69,6 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
                     SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
     [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
+
+// Scenes registered later are played without a test of their own: a short run on each.
+TEST(MonkeyOnEveryRegisteredScene, KeepsEveryInvariant) {
+  std::vector<std::string> scenes;
+  {
+    Driver driver;
+    const auto& registry = driver.runtime().registry();
+    for (int i = 0; i < registry.count(); ++i) scenes.push_back(*registry.name_at(i));
+  }
+  ASSERT_FALSE(scenes.empty());
+  std::uint64_t seed = 900;
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    MonkeyOptions o = level(2, ++seed, 1);
+    o.scene = scene;
+    for (int table = 0; table < 3; ++table)
+      if (const WorldScenes* w = world_scenes(table); w && scene == w->level_scene) o.world = table + 1;
+    Monkey monkey(o);
+    ASSERT_EQ(monkey.problem(), std::nullopt);
+    const MonkeyReport report = monkey.run();
+    EXPECT_FALSE(report.failure) << describe(report);
+    EXPECT_GT(report.actions, 10u);
+  }
+}
 
 TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
   auto run = [] {
