@@ -46,7 +46,7 @@ engine::Routine RestaurantManager::start_sequence() {
   switch (opening_for_level()) {
     case Opening::Rush: open_with_bell(); break;
     case Opening::Lesson: start_lesson(); break;
-    case Opening::HoldForLesson: break;  // the tikka lesson's end calls Level4Starting
+    case Opening::HoldForLesson: held_for_lesson_ = true; break;  // the lesson's end calls Level4Starting
   }
 }
 
@@ -77,7 +77,7 @@ RestaurantManager::Opening RestaurantManager::opening_for_level() const {
 
 void RestaurantManager::open_with_bell() {
   if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->bell_sound);
-  Level4Starting();
+  start_clock_and_customers();
 }
 
 // One customer, then one at a time as each leaves; no bell.
@@ -90,7 +90,18 @@ void RestaurantManager::start_lesson() {
   if (ui_manager) ui_manager->SetLevelTime(level_time);
 }
 
+// The tikka lesson can end on any level once BBQ is unlocked; only a level held for it
+// starts here, or a running level would get a second clock and four extra calls.
 void RestaurantManager::Level4Starting() {
+  if (!held_for_lesson_) {
+    engine::log_debug("tikka lesson ended on a level that was not waiting for it");
+    return;
+  }
+  held_for_lesson_ = false;
+  start_clock_and_customers();
+}
+
+void RestaurantManager::start_clock_and_customers() {
   if (ui_manager) ui_manager->SetLevelTime(level_time);
   StartCoroutine(call_customers_in(kOpeningCalls));
 }

@@ -80,6 +80,7 @@ class RestaurantManager : public engine::Component {
   void copy_level_parameters();
   Opening opening_for_level() const;
   void open_with_bell();
+  void start_clock_and_customers();
   void start_lesson();
   void stop_level_sounds();
   void declare_failure(int earnings);
@@ -87,6 +88,7 @@ class RestaurantManager : public engine::Component {
   void save_rating_and_unlock(int level, int surplus, int stars);
 
   std::vector<engine::Ref<engine::Button>> paused_buttons_;  // switched off by FreezeInput
+  bool held_for_lesson_ = false;  // level 4 waits for the tikka lesson before its clock starts
 };
 
 }  // namespace game

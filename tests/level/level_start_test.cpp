@@ -1,5 +1,7 @@
 #include "level/level_fixture.h"
 
+#include <cstdio>
+
 #include "level/tutorial.h"
 #include "platform/button.h"
 #include "presentation/sounds_manager.h"
@@ -42,6 +44,24 @@ TEST_F(LevelSceneTest, LevelFourWaitsForTheTikkaLessonUntilLevel4Starting) {
   EXPECT_EQ(rm().customer_counter, 1);
   driver.advance(5.0);
   EXPECT_EQ(rm().customer_counter, 2);
+}
+
+TEST_F(LevelSceneTest, ATikkaLessonEndingOnARunningLevelStartsNoSecondClockOrCalls) {
+  open_level({.level = 3, .orders = {{"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}},
+              .customer_time = 300},
+             {{"Level_Locking", 4}});
+  driver.advance(20.0);
+  ASSERT_EQ(rm().customer_counter, 4);
+  auto seconds_left = [&] {
+    int minutes = 0, seconds = 0;
+    std::sscanf(other_ui().timerText->text.c_str(), "%d : %d", &minutes, &seconds);
+    return minutes * 60 + seconds;
+  };
+  const int before = seconds_left();
+  rm().Level4Starting();  // the lesson's plate step, reached on level 3
+  driver.advance(3.0);
+  EXPECT_NEAR(seconds_left(), before - 3, 1);  // one clock, still counting down from where it was
+  EXPECT_EQ(rm().customer_counter, 4);
 }
 
 TEST_F(LevelSceneTest, BadDayBelowTenIsResetAtTheStart) {
