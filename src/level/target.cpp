@@ -1,5 +1,7 @@
 #include "level/target.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "level/dialogs.h"
@@ -34,13 +36,12 @@ void Target::AddCoins(int reward, int tip_got) {
 }
 
 void Target::SubtractCoins(int amount) {
-  if (earned_coins - amount <= 0) {
-    earned_coins = 0;
-    show_top_bar(" /");  // this read-out has no space after the slash
-    return;
-  }
-  earned_coins -= amount;
-  show_top_bar(" / ");
+  const bool to_zero = earned_coins - amount <= 0;
+  earned_coins = to_zero ? 0 : earned_coins - amount;
+  // Tips are part of the earnings: a loss that eats into them leaves no more tips than
+  // earnings, or the completion dialog would show negative dish earnings.
+  tip = std::min(tip, earned_coins);
+  show_top_bar(to_zero ? " /" : " / ");  // the read-out at zero has no space after the slash
 }
 
 void Target::ShowRemCustomers(int n) {

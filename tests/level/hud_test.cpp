@@ -62,9 +62,12 @@ TEST_F(LevelSceneTest, EarningsNeverDropBelowZeroAndTheStarBarFollowsTheSurplus)
   EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0.6f);
   ui().AddCoins(70, 0);
   EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);
-  ui().SubtractCoins(200);
+  ui().SubtractCoins(127);
   EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);  // a loss leaves the bar
-  EXPECT_EQ(ui().Give_Tip_Earnings(), 5);
+  EXPECT_EQ(ui().Give_Total_Earnings(), 3);
+  EXPECT_EQ(ui().Give_Tip_Earnings(), 3);  // tips never stand above the earnings
+  ui().SubtractCoins(200);
+  EXPECT_EQ(ui().Give_Tip_Earnings(), 0);
 }
 
 class LeavingTest : public LevelSceneTest {
