@@ -12,6 +12,7 @@
 #include "sim/monkey_chooser.h"
 #include "sim/monkey_hands.h"
 #include "state/preferences.h"
+#include "upgrades/world1_upgrades.h"
 
 namespace game::sim {
 
@@ -37,6 +38,15 @@ std::optional<int> world_of_level_scene(const std::string& scene) {
   for (int table = 0; table < kWorlds; ++table)
     if (const WorldScenes* s = world_scenes(table); s && scene == s->level_scene) return table + 1;
   return std::nullopt;
+}
+
+// The kitchen of a player who bought everything: more stoves, plates and machines, the
+// keep-warm burners, dearer dishes.
+void buy_every_world1_upgrade() {
+  for (const CardTable* card : {&cards::kBbqPlate, &cards::kBbqStove, &cards::kBbq, &cards::kCoffeeMachine,
+                                &cards::kKababPlate, &cards::kKababStove, &cards::kKabab, &cards::kPieOven,
+                                &cards::kSalad1, &cards::kSalad2, &cards::kSause1, &cards::kSause2, &cards::kSteamer})
+    engine::services().prefs->SetInt(card->stored_key, card->step_count());
 }
 
 }  // namespace
@@ -162,6 +172,7 @@ MonkeyReport Monkey::run() {
   report_.seed = options_.seed;
   if (options_.coins >= 0) Preferences::total_coins = options_.coins;
   if (options_.gems >= 0) Preferences::total_gems = options_.gems;
+  if (options_.upgraded) buy_every_world1_upgrade();
   ledger_ = std::make_shared<CoinLedger>();
   const auto budget = static_cast<std::uint64_t>(options_.minutes * 60.0 * kFramesPerSecond);
   bool ok = start_requested_scene();

@@ -51,6 +51,11 @@ MonkeyOptions level(int n, std::uint64_t seed, double minutes = 5) {
   return o;
 }
 
+MonkeyOptions upgraded(MonkeyOptions o) {
+  o.upgraded = true;
+  return o;
+}
+
 MonkeyOptions screen(const char* scene, std::uint64_t seed, int coins, int gems) {
   MonkeyOptions o;
   o.scene = scene;
@@ -67,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneRun{"GamePlayLevel12", level(12, 1212), true},
                     SceneRun{"GamePlayLevel18", level(18, 1818), true},
                     SceneRun{"GamePlayLevel40", level(40, 4040), true},
+                    SceneRun{"GamePlayLevel8Upgraded", upgraded(level(8, 808)), true},
+                    SceneRun{"GamePlayLevel33Upgraded", upgraded(level(33, 3333)), true},
                     SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
                     SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
     [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
