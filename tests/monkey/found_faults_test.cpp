@@ -1,5 +1,5 @@
-// Faults the monkey found in other parts of the game, reproduced at their cause. Each test
-// is disabled until the owner fixes the cause; the reason says what the monkey saw.
+// Faults the monkey found in other parts of the game, reproduced at their cause, so they
+// stay fixed. A test is disabled while its fault is open; the comment says what was seen.
 #include <gtest/gtest.h>
 
 #include "level/target.h"
@@ -13,9 +13,8 @@ namespace {
 // Seen as "level tips 3 are above the earnings 1" (GamePlay, world 1, level 18, seed 119,
 // frame 2527; also levels 4 and 12 with other seeds): a customer's pile paid a tip, then a
 // loaf worth 6 went into the bin. Throwing away cuts the earnings to 0 at most but never
-// touches the tips, so the completion dialog would show negative dish earnings. Until this
-// is fixed the scene runs leave out that one invariant.
-TEST(FoundFaults, DISABLED_ThrowingAwayAfterATipKeepsTipsWithinEarnings) {
+// touched the tips, so the completion dialog would have shown negative dish earnings.
+TEST(FoundFaults, ThrowingAwayAfterATipKeepsTipsWithinEarnings) {
   Driver driver;
   ASSERT_TRUE(start_level(driver.runtime(), 1, 18));
   driver.step(2);

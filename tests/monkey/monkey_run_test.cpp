@@ -41,8 +41,6 @@ TEST_P(MonkeyOnScene, KeepsEveryInvariantAfterEveryFrame) {
 
 MonkeyOptions level(int n, std::uint64_t seed, double minutes = 5) {
   MonkeyOptions o;
-  // Tracked by FoundFaults.DISABLED_ThrowingAwayAfterATipKeepsTipsWithinEarnings.
-  o.skip_invariants = {kTipsWithinEarnings};
   o.scene = "GamePlay";
   o.world = 1;
   o.level = n;
@@ -124,7 +122,7 @@ TEST(MonkeyCommand, RefusesWhatDoesNotExistWithExitCode2) {
   MonkeyOptions wrong_world = level(1, 1, 0.1);
   wrong_world.world = 4;
   MonkeyOptions no_time = level(1, 1, 0);
-  MonkeyOptions unknown_invariant = level(1, 1, 0.1);
+  MonkeyOptions unknown_invariant = level(1, 1, 0.1);  // the names are checked before the run
   unknown_invariant.skip_invariants = {"no such invariant"};
   for (const MonkeyOptions& o : {unknown_scene, bad_level, level_zero, wrong_world, no_time, unknown_invariant})
     EXPECT_EQ(run_monkey_command(o), kMonkeyBadRequest) << o.scene << " world " << o.world << " level " << o.level;
