@@ -89,11 +89,30 @@ Vec2 Driver::screen_point_of(GameObject& object) {
   return {c.x, c.y};
 }
 
+std::vector<Driver::GestureStep> Driver::tap_gesture(Vec2 at) {
+  return {{PointerAction::Down, at}, {PointerAction::Up, at}};
+}
+
+std::vector<Driver::GestureStep> Driver::drag_gesture(Vec2 from, Vec2 to) {
+  constexpr int kMoves = 8;
+  constexpr int kSettleFrames = 2;
+  std::vector<GestureStep> steps{{PointerAction::Down, from}};
+  for (int i = 1; i <= kMoves; ++i) {
+    const float t = static_cast<float>(i) / kMoves;
+    steps.push_back({PointerAction::Move, from + (to - from) * t});
+  }
+  for (int i = 0; i < kSettleFrames; ++i) steps.push_back({std::nullopt, to});
+  steps.push_back({PointerAction::Up, to});
+  return steps;
+}
+
+void Driver::perform(const GestureStep& gesture_step) {
+  if (gesture_step.action) scene().pointer().post(*gesture_step.action, gesture_step.screen);
+  step(1);
+}
+
 void Driver::tap_at(Vec2 screen) {
-  scene().pointer().post(PointerAction::Down, screen);
-  step(1);
-  scene().pointer().post(PointerAction::Up, screen);
-  step(1);
+  for (const GestureStep& s : tap_gesture(screen)) perform(s);
 }
 
 void Driver::tap(GameObject* object) {
@@ -101,40 +120,26 @@ void Driver::tap(GameObject* object) {
   tap_at(screen_point_of(*object));
 }
 
-void Driver::drag_path(Vec2 from, Vec2 to) {
-  scene().pointer().post(PointerAction::Down, from);
-  step(1);
-  constexpr int kMoves = 8;
-  for (int i = 1; i <= kMoves; ++i) {
-    const float t = static_cast<float>(i) / kMoves;
-    scene().pointer().post(PointerAction::Move, from + (to - from) * t);
-    step(1);
-  }
-  step(2);  // settle: the trigger step sees the overlap before the release
-  scene().pointer().post(PointerAction::Up, to);
-  step(1);
+Vec2 Driver::drop_point_of(GameObject& onto) {
+  Vec2 min, max;
+  if (PointerDispatcher::screen_rect_of(onto, min, max)) return {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  const engine::Camera* camera = scene().mainCamera();
+  if (!camera) return {};
+  const auto* area = onto.GetComponent<engine::BoxArea>();
+  const engine::Vec3 target = area ? engine::Vec3{area->world_rect().center().x, area->world_rect().center().y, 0}
+                                   : onto.transform().position();
+  const auto s = camera->WorldToScreenPoint(target);
+  return {s.x, s.y};
 }
 
 void Driver::drag(GameObject* what, GameObject* onto) {
   if (!what || !onto || !runtime_->scene()) return;
-  const Vec2 from = screen_point_of(*what);
-  Vec2 to;
-  Vec2 min, max;
-  if (PointerDispatcher::screen_rect_of(*onto, min, max)) {
-    to = {(min.x + max.x) / 2, (min.y + max.y) / 2};
-  } else if (const engine::Camera* camera = scene().mainCamera()) {
-    const auto* area = onto->GetComponent<engine::BoxArea>();
-    const engine::Vec3 target = area ? engine::Vec3{area->world_rect().center().x, area->world_rect().center().y, 0}
-                                     : onto->transform().position();
-    const auto s = camera->WorldToScreenPoint(target);
-    to = {s.x, s.y};
-  }
-  drag_path(from, to);
+  for (const GestureStep& s : drag_gesture(screen_point_of(*what), drop_point_of(*onto))) perform(s);
 }
 
 void Driver::drag_to_point(GameObject* what, Vec2 screen) {
   if (!what || !runtime_->scene()) return;
-  drag_path(screen_point_of(*what), screen);
+  for (const GestureStep& s : drag_gesture(screen_point_of(*what), screen)) perform(s);
 }
 
 bool Driver::press(GameObject* object) {

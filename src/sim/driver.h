@@ -3,6 +3,7 @@
 // player uses. Tests, the bot and outside tools all go through this door.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +54,25 @@ class Driver {
   void tap_at(engine::Vec2 screen);
   void drag_to_point(engine::GameObject* what, engine::Vec2 screen);
 
+  // Where a drop onto `object` aims: the centre of its interface rectangle or of its area.
+  engine::Vec2 drop_point_of(engine::GameObject& object);
+
+  // A gesture as the driver performs it: one frame per step, posting the step's pointer
+  // event first when it has one. Tools that check something after every frame walk the
+  // same steps themselves.
+  struct GestureStep {
+    std::optional<engine::PointerAction> action;
+    engine::Vec2 screen;
+  };
+  static std::vector<GestureStep> tap_gesture(engine::Vec2 at);
+  // Down, eight moves, two settling frames (so trigger areas overlap before the release), up.
+  static std::vector<GestureStep> drag_gesture(engine::Vec2 from, engine::Vec2 to);
+  // Runs one step: posts its event, then one frame.
+  void perform(const GestureStep& step);
+
   static constexpr double kFrame = 1.0 / 60.0;
 
  private:
-  void drag_path(engine::Vec2 from, engine::Vec2 to);
   std::unique_ptr<engine::Runtime> runtime_;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // Carries out the monkey's actions through the driver's input door, one frame at a time, so
-// the invariants can be checked after every frame of a gesture. The paths are the driver's:
-// a tap is down and up on the object's point, a drag moves in eight steps and settles two
-// frames before the release.
+// the invariants can be checked after every frame of a gesture. The gestures are the
+// driver's own (Driver::tap_gesture, Driver::drag_gesture).
 #include <functional>
 
 #include "platform/game_object.h"
@@ -26,10 +25,7 @@ class MonkeyHands {
   bool frames(int count);
 
  private:
-  bool post(engine::PointerAction action, engine::Vec2 screen);
-  bool tap_at(engine::Vec2 screen);
-  bool drag_path(engine::Vec2 from, engine::Vec2 to);
-  engine::Vec2 drop_point_of(engine::GameObject& onto);
+  bool walk(const std::vector<Driver::GestureStep>& gesture);
 
   Driver& driver_;
   AfterFrame after_frame_;
