@@ -34,6 +34,7 @@
 #include "presentation/sounds_manager.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/ui_prefabs.h"
 
 namespace game {
 namespace {
@@ -146,27 +147,21 @@ engine::Image& add_image(GameObject& o, const std::string& picture, Vec2 size, b
 
 engine::Text& make_text(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
                         const std::string& content, float font_size, Vec2 size = {260, 44}) {
-  GameObject& o = make_object(scene, name, &parent, at);
-  auto& text = o.AddComponent<engine::Text>();
-  text.text = content;
-  text.fontSize = font_size;
-  text.size = size;
-  return text;
+  return ui::text(scene, name, parent, {at.x, at.y, size.x, size.y}, content, font_size);
 }
 
 engine::Image& make_icon(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
                          const std::string& picture, Vec2 size) {
-  return add_image(make_object(scene, name, &parent, at), picture, size, false);
+  return ui::image(scene, name, parent, {at.x, at.y, size.x, size.y}, picture);
 }
 
 engine::Button& make_button(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
                             const std::string& label, std::function<void()> action, Vec2 size = kButtonSize) {
-  GameObject& o = make_object(scene, name, &parent, at);
-  add_image(o, "button", size, true);
-  auto& button = o.AddComponent<engine::Button>();
-  button.AddListener([] { brisko_namespace::brisko::click(); });
+  engine::Button& button = ui::button(scene, name, parent, {at.x, at.y, size.x, size.y}, label, "button",
+                                      [] { brisko_namespace::brisko::click(); });
   button.AddListener(std::move(action));
-  make_text(scene, o, name + "_label", {0, 0, 0}, label, kFontMedium, size);
+  if (GameObject* caption = button.gameObject().transform().GetChild(0))
+    if (auto* text = caption->GetComponent<engine::Text>()) text->fontSize = kFontMedium;
   return button;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "shop/shop.h"
-#include "shop/shop_panel_builder.h"
+#include "scenes/shop_panel_prefab.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade_screen_fixture.h"
 #include "upgrades/upgrade_ui_manager.h"

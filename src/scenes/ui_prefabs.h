@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for screen-space interface objects of the upgrade and shop screens:
-// positions are pixels of the 1280x720 virtual screen relative to the parent.
+// Small builders for screen-space interface objects, shared by every scene: positions are
+// pixels of the 1280x720 virtual screen relative to the parent.
 #include <functional>
 #include <string>
 

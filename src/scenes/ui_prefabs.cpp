@@ -1,4 +1,4 @@
-#include "upgrades/screen_ui.h"
+#include "scenes/ui_prefabs.h"
 
 namespace game::ui {
 

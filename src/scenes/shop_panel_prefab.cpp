@@ -1,4 +1,4 @@
-#include "shop/shop_panel_builder.h"
+#include "scenes/shop_panel_prefab.h"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "presentation/brisko.h"
 #include "shop/coin_pack.h"
 #include "shop/shop.h"
-#include "upgrades/screen_ui.h"
+#include "scenes/ui_prefabs.h"
 #include "upgrades/upgrade_ui_manager.h"
 
 namespace game {
