@@ -26,6 +26,10 @@ void set_opacity(GameObject& o, float a) {
 
 float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
 
+// Single-axis tweens move one coordinate and leave the others where other code put them.
+Vec3 with_x(Vec3 p, float x) { return {x, p.y, p.z}; }
+Vec3 with_y(Vec3 p, float y) { return {p.x, y, p.z}; }
+
 }  // namespace
 
 Vec3 read_tween_property(const TweenState& s) {
@@ -58,26 +62,10 @@ void apply_tween(TweenState& s, float e, float t) {
   switch (s.property) {
     case TweenProperty::Position: tr.setPosition(v); break;
     case TweenProperty::LocalPosition: tr.setLocalPosition(v); break;
-    case TweenProperty::PositionX: {
-      Vec3 p = tr.position();
-      tr.setPosition({v.x, p.y, p.z});
-      break;
-    }
-    case TweenProperty::PositionY: {
-      Vec3 p = tr.position();
-      tr.setPosition({p.x, v.y, p.z});
-      break;
-    }
-    case TweenProperty::LocalPositionX: {
-      Vec3 p = tr.localPosition();
-      tr.setLocalPosition({v.x, p.y, p.z});
-      break;
-    }
-    case TweenProperty::LocalPositionY: {
-      Vec3 p = tr.localPosition();
-      tr.setLocalPosition({p.x, v.y, p.z});
-      break;
-    }
+    case TweenProperty::PositionX: tr.setPosition(with_x(tr.position(), v.x)); break;
+    case TweenProperty::PositionY: tr.setPosition(with_y(tr.position(), v.y)); break;
+    case TweenProperty::LocalPositionX: tr.setLocalPosition(with_x(tr.localPosition(), v.x)); break;
+    case TweenProperty::LocalPositionY: tr.setLocalPosition(with_y(tr.localPosition(), v.y)); break;
     case TweenProperty::Rotation: tr.setEulerAngles(v); break;
     case TweenProperty::LocalRotation: tr.setLocalEulerAngles(v); break;
     case TweenProperty::Scale: tr.setLocalScale(v); break;
