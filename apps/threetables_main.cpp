@@ -9,8 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "economy/dish_pictures.h"
+#include "economy/order_catalogue_data.h"
 #include "frontend/art_gallery_scene.h"
+#include "frontend/art_library.h"
+#include "frontend/contact_sheet.h"
 #include "frontend/game_window.h"
 #include "frontend/screenshot.h"
 #include "platform/log.h"
@@ -36,6 +41,7 @@ struct Options {
   double after = 1.0;
   std::string scene;
   double run_for = 0;
+  std::string art_sheet;
 };
 
 struct WorldInfo {
@@ -102,10 +108,40 @@ void add_flags(CLI::App& app, Options& options) {
                  "Render without a window and save one frame as this PNG file, then exit");
   app.add_option("--after", options.after, "With --screenshot: seconds of game time to run first (default 1)")
       ->check(CLI::Range(0.0, 3600.0));
+  app.add_option("--art-sheet", options.art_sheet,
+                 "Render every picture and dish of the three worlds into this labelled PNG file, then exit");
   app.add_option("--scene", options.scene, "Start this registered scene instead of a level (testing)")->group("");
   app.add_option("--run-for", options.run_for, "Close the window after this many real seconds (testing)")
       ->check(CLI::Range(0.0, 3600.0))
       ->group("");
+}
+
+// Every dish of the catalogue at the first and the last upgrade level.
+int write_art_sheet(const std::string& path) {
+  const auto catalogue = game::OrderCatalogueData::ParseFile(engine::Resources::default_root() / "OrderCatalogue.json");
+  if (!catalogue.ok()) {
+    std::fprintf(stderr, "threetables: %s\n", catalogue.error.c_str());
+    return 1;
+  }
+  std::vector<frontend::SheetDish> dishes;
+  for (const int level : {0, 2}) {
+    for (auto& dish : game::catalogue_dishes(*catalogue.value, level))
+      dishes.push_back({dish.order_id + " L" + std::to_string(level), std::move(dish.pictures)});
+  }
+  std::string error;
+  if (!frontend::write_contact_sheet(path, std::move(dishes), error)) {
+    std::fprintf(stderr, "threetables: contact sheet %s not saved: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// A fault in the picture table is told at start; the game then draws its simple shapes.
+void check_picture_table() {
+  std::string error;
+  if (!frontend::game_picture_table(&error))
+    std::fprintf(stderr, "threetables: %s\nthreetables: drawing simple shapes instead of the picture table\n",
+                 error.c_str());
 }
 
 }  // namespace
@@ -127,6 +163,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   open_log_file();
+  if (!options.art_sheet.empty()) return write_art_sheet(options.art_sheet);
+  check_picture_table();
 
   const bool screenshot = !options.screenshot.empty();
   frontend::GameWindow window;

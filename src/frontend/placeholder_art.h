@@ -1,9 +1,8 @@
 #pragma once
-// Drawings for picture ids until real art exists: each id is matched against an ordered table
-// of substring rules (first match wins), painted once in code and kept as a texture. An id no
-// rule knows draws a magenta box with its name, logged once.
+// Simple drawings for picture ids, used when the colour emoji font is missing: each id is
+// matched against an ordered table of substring rules (first match wins), painted once in
+// code and kept as a texture. An id no rule knows draws a magenta box, logged once.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <span>
 #include <string>
@@ -19,15 +18,14 @@ namespace frontend {
 struct ArtRule {
   std::string_view pattern;  // lower-case substring of the picture id
   ArtShape shape;
-  bool labelled;             // the shape alone does not tell this id from its neighbours
 };
 
 class PlaceholderArt {
  public:
   static constexpr int kSize = 128;
 
-  // `label_font` may be null (labels are then left out); neither pointer is owned.
-  PlaceholderArt(SDL_Renderer* renderer, TTF_Font* label_font);
+  // The renderer is not owned.
+  explicit PlaceholderArt(SDL_Renderer* renderer);
 
   // The texture of a picture id, painted on first use; null only when SDL itself fails.
   SDL_Texture* texture(std::string_view id);
@@ -38,7 +36,7 @@ class PlaceholderArt {
   static const ArtRule* match(std::string_view id);
   static std::span<const ArtRule> rules();
   // Paints the picture of `id` into a fresh kSize x kSize RGBA surface.
-  static SurfacePtr paint(std::string_view id, TTF_Font* label_font);
+  static SurfacePtr paint(std::string_view id);
 
   std::size_t cached_count() const { return cache_.size(); }
 
@@ -46,7 +44,6 @@ class PlaceholderArt {
   SDL_Texture* upload(const SurfacePtr& surface);
 
   SDL_Renderer* renderer_;
-  TTF_Font* label_font_;
   std::unordered_map<std::string, TexturePtr, StringHash, std::equal_to<>> cache_;
   TexturePtr dot_;
 };

@@ -20,7 +20,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
-constexpr int kLabelFontSize = 15;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color sdl_color(engine::Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -39,18 +38,31 @@ struct Frame {
   SDL_FPoint center;
   float hx, hy;
   float cos_a, sin_a;
+  SDL_FRect uv;  // the picture's part of its texture
 
   SDL_Vertex vertex(float lx, float ly, SDL_Color color) const {
     const float rx = lx * cos_a - ly * sin_a, ry = lx * sin_a + ly * cos_a;
     const float u = hx != 0 ? (lx + hx) / (2 * hx) : 0, v = hy != 0 ? (hy - ly) / (2 * hy) : 0;
-    return SDL_Vertex{{center.x + rx, center.y - ry}, color, {u, v}};
+    return SDL_Vertex{{center.x + rx, center.y - ry}, color, {uv.x + u * uv.w, uv.y + v * uv.h}};
+  }
+
+  // Shrinks the quad to the picture's proportions, centred in the box it was given.
+  void contain(int width, int height) {
+    if (width <= 0 || height <= 0 || hx == 0 || hy == 0) return;
+    const float wanted = static_cast<float>(width) / static_cast<float>(height);
+    const float ax = std::abs(hx), ay = std::abs(hy);
+    if (ax / ay > wanted) {
+      hx = std::copysign(ay * wanted, hx);
+    } else {
+      hy = std::copysign(ax / wanted, hy);
+    }
   }
 };
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path)
-    : renderer_(renderer), texts_(renderer, std::move(font_path)), art_(renderer, texts_.font(kLabelFontSize)) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path, ArtSources art)
+    : renderer_(renderer), texts_(renderer, std::move(font_path)), art_(renderer, std::move(art)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   items_.reserve(512);
   vertices_.reserve(128);
@@ -87,9 +99,10 @@ void SceneRenderer::collect(const engine::GameObject& object, const engine::Canv
     const engine::Component& c = *component;
     if (!c.enabled) continue;
     if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&c)) {
-      if (!sprite->sprite.empty()) add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder);
+      if (!sprite->sprite.empty())
+        add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder, locked_under(object));
     } else if (const auto* image = dynamic_cast<const engine::Image*>(&c)) {
-      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas_order);
+      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas_order, locked_under(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(&c)) {
       if (!text->text.empty()) add(Kind::Text, c, canvas, canvas_order);
     } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(&c)) {
@@ -99,9 +112,20 @@ void SceneRenderer::collect(const engine::GameObject& object, const engine::Canv
   for (const engine::GameObject* child : object.transform().children()) collect(*child, canvas, canvas_order);
 }
 
-void SceneRenderer::add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order) {
+void SceneRenderer::add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order,
+                        bool greyed) {
   const bool screen = canvas && canvas->screenSpace;
-  items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component});
+  items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component, greyed});
+}
+
+// A station whose padlock shows is drawn grey under it.
+bool SceneRenderer::locked_under(const engine::GameObject& object) {
+  for (const engine::GameObject* child : object.transform().children()) {
+    if (!child->activeSelf() || child->is_destroying()) continue;
+    const auto* sprite = child->GetComponent<engine::SpriteRenderer>();
+    if (sprite && sprite->enabled && !sprite->sprite.empty() && art_.picture(sprite->sprite).greys_parent) return true;
+  }
+  return false;
 }
 
 bool SceneRenderer::place(const Item& item, Placement& out) const {
@@ -122,12 +146,12 @@ void SceneRenderer::draw_item(const Item& item) {
   switch (item.kind) {
     case Kind::Sprite: {
       const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
-      draw_quad(art_.texture(s.sprite), item, at, s.size, s.color, static_cast<int>(engine::FillMethod::None), 1);
+      draw_quad(art_.picture(s.sprite, item.greyed), item, at, s.size, s.color, static_cast<int>(engine::FillMethod::None), 1);
       break;
     }
     case Kind::Image: {
       const auto& i = static_cast<const engine::Image&>(*item.component);
-      draw_quad(art_.texture(i.sprite), item, at, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
+      draw_quad(art_.picture(i.sprite, item.greyed), item, at, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
       break;
     }
     case Kind::Text: draw_text(static_cast<const engine::Text&>(*item.component), at); break;
@@ -142,7 +166,7 @@ void SceneRenderer::draw_item(const Item& item) {
   }
 }
 
-void SceneRenderer::draw_quad(SDL_Texture* texture, const Item& item, const Placement& at, Vec2 size,
+void SceneRenderer::draw_quad(const Picture& picture, const Item& item, const Placement& at, Vec2 size,
                               engine::Color color, int fill_method, float fill_amount) {
   if (color.a <= 0) return;
   const engine::Transform& t = item.component->transform();
@@ -151,8 +175,9 @@ void SceneRenderer::draw_quad(SDL_Texture* texture, const Item& item, const Plac
   // Turns about x and y (shakes, flips) show as a squash of the other axis.
   Frame f{at.center, size.x * scale.x * at.unit / 2 * std::cos(angles.y * kDegrees),
           size.y * scale.y * at.unit / 2 * std::cos(angles.x * kDegrees), std::cos(angles.z * kDegrees),
-          std::sin(angles.z * kDegrees)};
+          std::sin(angles.z * kDegrees), picture.region.uv};
   if (std::abs(f.hx) < 0.01f || std::abs(f.hy) < 0.01f) return;
+  if (picture.fit == PictureFit::Contain) f.contain(picture.region.width, picture.region.height);
   const SDL_Color c = sdl_color(color);
   const float amount = std::clamp(fill_amount, 0.0f, 1.0f);
   const auto method = static_cast<engine::FillMethod>(fill_method);
@@ -181,7 +206,7 @@ void SceneRenderer::draw_quad(SDL_Texture* texture, const Item& item, const Plac
     vertices_.push_back(f.vertex(x0, y0, c));
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+  SDL_RenderGeometry(renderer_, picture.region.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
 

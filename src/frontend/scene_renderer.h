@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/placeholder_art.h"
+#include "frontend/art_library.h"
 #include "frontend/text_cache.h"
 #include "platform/math.h"
 
@@ -25,7 +25,7 @@ namespace frontend {
 class SceneRenderer {
  public:
   // The renderer is not owned; its output must be (or be scaled to) 1280x720.
-  explicit SceneRenderer(SDL_Renderer* renderer, std::string font_path = TT_FONT_PATH);
+  explicit SceneRenderer(SDL_Renderer* renderer, std::string font_path = TT_FONT_PATH, ArtSources art = {});
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
@@ -34,7 +34,7 @@ class SceneRenderer {
   // clears to black.
   void draw(const engine::Scene* scene);
 
-  PlaceholderArt& art() { return art_; }
+  ArtLibrary& art() { return art_; }
   TextCache& texts() { return texts_; }
   std::size_t last_item_count() const { return items_.size(); }
 
@@ -46,6 +46,7 @@ class SceneRenderer {
     int order;
     int sequence;
     const engine::Component* component;
+    bool greyed;  // a lock over it says the station is not bought yet
   };
   struct Placement {
     SDL_FPoint center;
@@ -53,16 +54,17 @@ class SceneRenderer {
   };
 
   void collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order);
-  void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order);
+  void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, bool greyed = false);
   void draw_item(const Item& item);
   bool place(const Item& item, Placement& out) const;
-  void draw_quad(SDL_Texture* texture, const Item& item, const Placement& at, engine::Vec2 size,
+  void draw_quad(const Picture& picture, const Item& item, const Placement& at, engine::Vec2 size,
                  engine::Color color, int fill_method, float fill_amount);
+  bool locked_under(const engine::GameObject& object);
   void draw_text(const engine::Text& text, const Placement& at);
 
   SDL_Renderer* renderer_;
   TextCache texts_;
-  PlaceholderArt art_;
+  ArtLibrary art_;
   const engine::Camera* camera_ = nullptr;
   std::vector<Item> items_;          // reused every frame
   std::vector<SDL_Vertex> vertices_;  // reused every quad

@@ -37,11 +37,11 @@ using PlaceholderArtTest = testing::SdlTest;
 
 TEST_F(PlaceholderArtTest, EveryRuleDrawsAVisibleTexture) {
   OffscreenTarget target;
-  PlaceholderArt art(target.renderer(), nullptr);
+  PlaceholderArt art(target.renderer());
   for (const ArtRule& rule : PlaceholderArt::rules()) {
     SCOPED_TRACE(std::string(rule.pattern));
     EXPECT_EQ(PlaceholderArt::match(rule.pattern), &rule) << "shadowed by an earlier rule";
-    SurfacePtr surface = PlaceholderArt::paint(rule.pattern, nullptr);
+    SurfacePtr surface = PlaceholderArt::paint(rule.pattern);
     ASSERT_TRUE(surface);
     EXPECT_GT(coverage_of(*surface).opaque, 400);
     EXPECT_NE(art.texture(rule.pattern), nullptr);
@@ -65,18 +65,18 @@ TEST_F(PlaceholderArtTest, IdsOfTheGameFindTheirKindByOrderedSubstringRules) {
 }
 
 TEST_F(PlaceholderArtTest, RawCookedAndBurntKebabsGetDarker) {
-  const double raw = coverage_of(*PlaceholderArt::paint("kebab1_raw", nullptr)).brightness;
-  const double cooked = coverage_of(*PlaceholderArt::paint("kebab1_0", nullptr)).brightness;
-  const double burnt = coverage_of(*PlaceholderArt::paint("kebab1_burn", nullptr)).brightness;
+  const double raw = coverage_of(*PlaceholderArt::paint("kebab1_raw")).brightness;
+  const double cooked = coverage_of(*PlaceholderArt::paint("kebab1_0")).brightness;
+  const double burnt = coverage_of(*PlaceholderArt::paint("kebab1_burn")).brightness;
   EXPECT_GT(raw, cooked);
   EXPECT_GT(cooked, burnt);
 }
 
 TEST_F(PlaceholderArtTest, AnUnknownIdIsAMagentaBoxLoggedOnce) {
   OffscreenTarget target;
-  PlaceholderArt art(target.renderer(), nullptr);
+  PlaceholderArt art(target.renderer());
   EXPECT_EQ(PlaceholderArt::match("zzq_unheard_of"), nullptr);
-  SurfacePtr surface = PlaceholderArt::paint("zzq_unheard_of", nullptr);
+  SurfacePtr surface = PlaceholderArt::paint("zzq_unheard_of");
   SurfacePainter reader(*surface);
   const Rgba centre = reader.pixel(64, 64);
   EXPECT_EQ(centre.r, 255);

@@ -14,10 +14,24 @@ namespace {
 using testing::add_camera;
 using testing::runtime_with;
 
+// Plain white pictures that fill their box, so the tests see the geometry and the tint.
+ArtSources plain_art() {
+  auto table = std::make_shared<PictureTable>();
+  std::string error;
+  const bool ok = table->add_text(R"({"pictures": {
+      "plate": {"fit": "stretch", "layers": [{"shape": "rect", "w": 128, "h": 128}]},
+      "panel": {"fit": "stretch", "layers": [{"shape": "rect", "w": 128, "h": 128}]}}})",
+                                  "test table", error);
+  EXPECT_TRUE(ok) << error;
+  ArtSources sources;
+  sources.table = table;
+  return sources;
+}
+
 class SceneRendererTest : public testing::SdlTest {
  protected:
   Rgba draw_and_read(engine::Runtime& runtime, int x, int y) {
-    SceneRenderer renderer(target_.renderer());
+    SceneRenderer renderer(target_.renderer(), TT_FONT_PATH, plain_art());
     renderer.draw(runtime.scene());
     SDL_RenderPresent(target_.renderer());
     return target_.pixel(x, y);

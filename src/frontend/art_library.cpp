@@ -1,0 +1,78 @@
+#include "frontend/art_library.h"
+
+#include <mutex>
+
+#include "platform/log.h"
+
+namespace frontend {
+namespace {
+
+constexpr char kGreyMark = '\x01';
+
+}  // namespace
+
+std::shared_ptr<const PictureTable> game_picture_table(std::string* error) {
+  static std::once_flag once;
+  static std::shared_ptr<const PictureTable> table;
+  static std::string fault;
+  std::call_once(once, [] {
+    auto loaded = PictureTable::load_folder(PictureTable::default_folder(), fault);
+    if (loaded) {
+      table = std::make_shared<const PictureTable>(std::move(*loaded));
+    } else {
+      engine::log_error("art: the picture table is not used: {}", fault);
+    }
+  });
+  if (error) *error = fault;
+  return table;
+}
+
+ArtLibrary::ArtLibrary(SDL_Renderer* renderer, ArtSources sources)
+    : renderer_(renderer),
+      table_(sources.table ? sources.table : game_picture_table()),
+      atlas_(renderer),
+      placeholder_(renderer) {
+  if (!table_) return;  // already reported when it was read
+  emoji_font_.reset(TTF_OpenFont(sources.emoji_font_path.c_str(), PictureComposer::kEmojiPointSize));
+  if (!emoji_font_) {
+    static std::once_flag told;
+    std::call_once(told, [&] {
+      engine::log_warn("art: the colour emoji font {} cannot be opened ({}); drawing the simple shapes instead",
+                       sources.emoji_font_path, TTF_GetError());
+    });
+    return;
+  }
+  composer_ = std::make_unique<PictureComposer>(*table_, emoji_font_.get());
+}
+
+ArtLibrary::~ArtLibrary() = default;
+
+const Picture& ArtLibrary::picture(std::string_view id, bool greyed) {
+  probe_.assign(id);
+  if (greyed) probe_.push_back(kGreyMark);
+  if (auto it = cache_.find(probe_); it != cache_.end()) return it->second;
+  Picture made = make(id, greyed);
+  return cache_.emplace(probe_, made).first->second;
+}
+
+Picture ArtLibrary::upload_placeholder(std::string_view id, bool greyed) {
+  SurfacePtr surface = PlaceholderArt::paint(id);
+  if (!surface) return {};
+  if (greyed) PictureComposer::make_grey(*surface);
+  const ArtRule* rule = PlaceholderArt::match(id);
+  return {atlas_.add(*surface), PictureFit::Stretch, rule && rule->shape == ArtShape::Lock};
+}
+
+Picture ArtLibrary::make(std::string_view id, bool greyed) {
+  const PictureEntry* entry = composer_ ? table_->find(id) : nullptr;
+  if (!entry) {
+    if (composer_) engine::log_warn("art: the picture table has no picture \"{}\"; drawing a simple shape", id);
+    return upload_placeholder(id, greyed);
+  }
+  SurfacePtr surface = composer_->compose(*entry);
+  if (!surface) return {};
+  if (greyed) PictureComposer::make_grey(*surface);
+  return {atlas_.add(*surface), entry->fit, entry->greys_parent};
+}
+
+}  // namespace frontend

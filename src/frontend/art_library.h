@@ -1,0 +1,73 @@
+#pragma once
+// Where the renderer gets the picture of an id: the picture table drawn with the colour
+// emoji font, each picture composed on first use and kept in the atlas. Without the font
+// (or without a readable table) every picture is the hand-drawn placeholder, after one log
+// line; an id the table lacks gets its placeholder too, logged once.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "frontend/picture_atlas.h"
+#include "frontend/picture_composer.h"
+#include "frontend/picture_table.h"
+#include "frontend/placeholder_art.h"
+#include "frontend/sdl_handles.h"
+#include "frontend/string_key.h"
+
+namespace frontend {
+
+struct Picture {
+  AtlasRegion region;
+  PictureFit fit = PictureFit::Stretch;
+  bool greys_parent = false;
+};
+
+struct ArtSources {
+  std::string emoji_font_path = TT_EMOJI_FONT_PATH;
+  // Null: the game's table (assets/art), read once per run.
+  std::shared_ptr<const PictureTable> table;
+};
+
+class ArtLibrary {
+ public:
+  explicit ArtLibrary(SDL_Renderer* renderer, ArtSources sources = {});
+  ArtLibrary(const ArtLibrary&) = delete;
+  ArtLibrary& operator=(const ArtLibrary&) = delete;
+  ~ArtLibrary();
+
+  // The picture of `id` (greyed: without its colours, as a station not bought yet).
+  const Picture& picture(std::string_view id, bool greyed = false);
+  // A soft white disc for particles.
+  SDL_Texture* dot() { return placeholder_.dot(); }
+
+  // True when pictures come from the emoji font and the table.
+  bool uses_emoji() const { return composer_ != nullptr; }
+  const PictureTable* table() const { return table_.get(); }
+  std::size_t cached_count() const { return cache_.size(); }
+  std::size_t atlas_pages() const { return atlas_.pages(); }
+
+ private:
+  Picture make(std::string_view id, bool greyed);
+  Picture upload_placeholder(std::string_view id, bool greyed);
+
+  SDL_Renderer* renderer_;
+  std::shared_ptr<const PictureTable> table_;
+  FontPtr emoji_font_;
+  std::unique_ptr<PictureComposer> composer_;
+  PictureAtlas atlas_;
+  PlaceholderArt placeholder_;
+  // Key: the id, with a trailing "\x01" for its greyed form.
+  std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> cache_;
+  std::string probe_;
+};
+
+// The game's picture table, read from assets/art the first time it is asked for: null (and
+// `error` set, the same every time) when it cannot be read or holds a fault.
+std::shared_ptr<const PictureTable> game_picture_table(std::string* error = nullptr);
+
+}  // namespace frontend

@@ -1,0 +1,160 @@
+#include "frontend/picture_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/order_catalogue_data.h"
+#include "level/world_scenes.h"
+#include "platform/resources.h"
+#include "scene_pictures.h"
+#include "scenes/scene_list.h"
+#include "sim/driver.h"
+
+namespace frontend {
+namespace {
+
+using testing::PictureIds;
+
+const PictureTable& game_table() {
+  static const PictureTable table = [] {
+    std::string error;
+    auto loaded = PictureTable::load_folder(PictureTable::default_folder(), error);
+    EXPECT_TRUE(loaded) << error;
+    return loaded ? std::move(*loaded) : PictureTable{};
+  }();
+  return table;
+}
+
+std::string missing_from_table(const PictureIds& ids) {
+  std::string missing;
+  for (const std::string& id : ids)
+    if (!game_table().contains(id)) missing += " " + id;
+  return missing;
+}
+
+PictureIds catalogue_picture_ids() {
+  const auto catalogue = game::OrderCatalogueData::ParseFile(engine::Resources::default_root() / "OrderCatalogue.json");
+  EXPECT_TRUE(catalogue.ok()) << catalogue.error;
+  PictureIds ids;
+  if (!catalogue.ok()) return ids;
+  for (int table = 0; table < game::OrderCatalogueData::kWorldCount; ++table) {
+    for (const auto& order : catalogue.value->orders(table)) {
+      for (const std::string& component : order.components) {
+        const game::ComponentPictures* pictures = catalogue.value->component(table, component);
+        if (!pictures) continue;
+        for (const auto& set : pictures->picture_sets) testing::add_pictures(ids, set);
+      }
+    }
+  }
+  return ids;
+}
+
+struct Fault {
+  const char* name;
+  const char* text;
+  const char* message;  // part of the message: where and what
+};
+
+TEST(PictureTableReading, AFaultNamesTheFileAndTheJsonPathOfTheWrongValue) {
+  const Fault faults[] = {
+      {"syntax", R"({"pictures": {"a": )", "art.json: line 1, column 20"},
+      {"top level", R"([])", "art.json: top level: expected an object"},
+      {"unknown top key", R"({"pictures": {}, "pictrues": {}})", "art.json: /pictrues: unknown key"},
+      {"no layers", R"({"pictures": {"a": {"layers": []}}})", "/pictures/a/layers: expected a non-empty array"},
+      {"two kinds", R"({"pictures": {"a": {"layers": [{"glyph": "🍕", "picture": "b"}]}}})",
+       "/pictures/a/layers/0: a layer has exactly one of"},
+      {"two emoji", R"({"pictures": {"a": {"layers": [{"glyph": "🍕🍩"}]}}})", "/pictures/a/layers/0/glyph: expected exactly one emoji"},
+      {"bad code", R"({"pictures": {"a": {"layers": [{"glyph": "U+ZZ"}]}}})", "/pictures/a/layers/0/glyph: not a code point"},
+      {"scale", R"({"pictures": {"a": {"layers": [{"glyph": "🍕", "scale": 0}]}}})", "/pictures/a/layers/0/scale: expected a number from"},
+      {"tint", R"({"pictures": {"a": {"layers": [{"glyph": "🍕", "tint": "red"}]}}})", "/pictures/a/layers/0/tint: expected a colour"},
+      {"shape", R"({"pictures": {"a": {"layers": [{"shape": "blob", "w": 4, "h": 4}]}}})", "/pictures/a/layers/0/shape: expected"},
+      {"ring", R"({"pictures": {"a": {"layers": [{"shape": "ring", "w": 4, "h": 4}]}}})", "a ring needs a \"thickness\""},
+      {"canvas", R"({"pictures": {"a": {"canvas": [0, 9], "layers": [{"glyph": "🍕"}]}}})", "/pictures/a/canvas: expected [width, height]"},
+      {"typo", R"({"pictures": {"a": {"layer": []}}})", "/pictures/a/layer: unknown key of a picture"},
+  };
+  for (const Fault& fault : faults) {
+    PictureTable table;
+    std::string error;
+    EXPECT_FALSE(table.add_text(fault.text, "art.json", error)) << fault.name;
+    EXPECT_NE(error.find(fault.message), std::string::npos) << fault.name << ": " << error;
+    EXPECT_EQ(table.size(), 0u) << fault.name << ": a faulty file adds nothing";
+  }
+}
+
+TEST(PictureTableReading, IdsAreUniqueAcrossFilesAndIncludedPicturesMustExistWithoutCycles) {
+  PictureTable table;
+  std::string error;
+  ASSERT_TRUE(table.add_text(R"({"pictures": {"plate": {"layers": [{"shape": "ellipse", "w": 9, "h": 9, "tint": "#ffffff"}]},
+      "dish": {"canvas": [176, 112], "fit": "stretch", "layers": [{"picture": "plate"}, {"glyph": "U+1F355", "x": -4, "rotation": 30, "flip": true}]}}})",
+                             "common.json", error))
+      << error;
+  const PictureEntry* dish = table.find("dish");
+  ASSERT_NE(dish, nullptr);
+  EXPECT_EQ(dish->width, 176);
+  EXPECT_EQ(dish->fit, PictureFit::Stretch);
+  ASSERT_EQ(dish->layers.size(), 2u);
+  EXPECT_EQ(dish->layers[1].glyph, U'\U0001F355');
+  EXPECT_TRUE(dish->layers[1].flip);
+  EXPECT_TRUE(table.check_references(error)) << error;
+
+  EXPECT_FALSE(table.add_text(R"({"pictures": {"plate": {"layers": [{"glyph": "🍽"}]}}})", "world2.json", error));
+  EXPECT_NE(error.find("world2.json: /pictures/plate: \"plate\" is already defined in common.json"), std::string::npos) << error;
+
+  ASSERT_TRUE(table.add_text(R"({"pictures": {"a": {"layers": [{"picture": "b"}]}, "b": {"layers": [{"picture": "a"}]}}})", "loop.json", error));
+  EXPECT_FALSE(table.check_references(error));
+  EXPECT_NE(error.find("includes itself"), std::string::npos) << error;
+
+  PictureTable dangling;
+  ASSERT_TRUE(dangling.add_text(R"({"pictures": {"a": {"layers": [{"picture": "nowhere"}]}}})", "w.json", error));
+  EXPECT_FALSE(dangling.check_references(error));
+  EXPECT_NE(error.find("w.json: /pictures/a/layers/0/picture: \"nowhere\" is not a picture"), std::string::npos) << error;
+}
+
+TEST(PictureTableOfTheGame, CoversEveryPictureOfTheOrderCatalogueAtEveryUpgradeLevel) {
+  const PictureIds ids = catalogue_picture_ids();
+  EXPECT_GT(ids.size(), 100u);  // all three worlds, every level's picture
+  EXPECT_EQ(missing_from_table(ids), "");
+}
+
+// Level scenes are opened on a first level and on a late one (their kitchens show more then).
+TEST(PictureTableOfTheGame, CoversEveryPictureOfEveryRegisteredScene) {
+  std::vector<std::string> scenes;
+  {
+    game::sim::Driver driver;
+    const auto& registry = driver.runtime().registry();
+    for (int i = 0; i < registry.count(); ++i) scenes.push_back(*registry.name_at(i));
+  }
+  ASSERT_FALSE(scenes.empty());
+  for (const std::string& name : scenes) {
+    SCOPED_TRACE(name);
+    std::vector<int> levels;
+    int world = 0;
+    for (int table = 0; table < 3; ++table) {
+      if (const game::WorldScenes* w = game::world_scenes(table); w && name == w->level_scene) {
+        world = table + 1;
+        levels = {1, w->level_count};
+      }
+    }
+    PictureIds ids;
+    if (world == 0) {
+      game::sim::Driver driver;
+      driver.load_scene(name);
+      ids = testing::scene_picture_ids(driver.scene());
+    }
+    for (const int level : levels) {
+      game::sim::Driver driver;
+      driver.prefs().SetInt(world == 1 ? "Level_Locking" : world == 2 ? "T2Level_Locking" : "T3Level_Locking", level);
+      ASSERT_TRUE(game::start_level(driver.runtime(), world, level));
+      driver.step(3);
+      const PictureIds more = testing::scene_picture_ids(driver.scene());
+      ids.insert(more.begin(), more.end());
+    }
+    EXPECT_FALSE(ids.empty());
+    EXPECT_EQ(missing_from_table(ids), "");
+  }
+}
+
+}  // namespace
+}  // namespace frontend

@@ -1,0 +1,91 @@
+#pragma once
+// Every picture id a scene can show: the pictures of its sprites and images as built (hidden
+// objects too) and the picture lists its kitchen, customer, upgrade and shop objects switch
+// between while it runs. A new kind of object with a picture list of its own is added here.
+#include <set>
+#include <string>
+
+#include "customers/customer.h"
+#include "kitchen/bin.h"
+#include "kitchen/bread_maker.h"
+#include "kitchen/coffee_maker.h"
+#include "kitchen/cooking_item.h"
+#include "kitchen/add_on.h"
+#include "kitchen/stove.h"
+#include "kitchen/world1_plate.h"
+#include "kitchen/world1_side.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "shop/shop.h"
+#include "upgrades/upgrade.h"
+#include "upgrades/upgrade_ui_manager.h"
+
+namespace frontend::testing {
+
+using PictureIds = std::set<std::string, std::less<>>;
+
+inline void add_picture(PictureIds& ids, const std::string& id) {
+  if (!id.empty()) ids.insert(id);
+}
+
+template <class List>
+void add_pictures(PictureIds& ids, const List& list) {
+  for (const auto& id : list) add_picture(ids, id);
+}
+
+inline void collect_lists(const engine::Component& c, PictureIds& ids) {
+  if (const auto* item = dynamic_cast<const game::CookingItem*>(&c)) {
+    for (const auto* s : {&item->rawSprite, &item->cookedSprite, &item->burnSprite, &item->in_plate_sp}) add_picture(ids, *s);
+    for (const auto* l : {&item->raw_sp_list, &item->cook_sp_list, &item->burn_sp_list, &item->in_plate_sp_list})
+      add_pictures(ids, *l);
+  }
+  if (const auto* add_on = dynamic_cast<const game::AddOn*>(&c)) add_pictures(ids, add_on->sp_list);
+  if (const auto* side = dynamic_cast<const game::World1Side*>(&c)) add_pictures(ids, side->back_sp_list);
+  if (const auto* plate = dynamic_cast<const game::World1Plate*>(&c)) {
+    add_picture(ids, plate->plate_sp);
+    add_picture(ids, plate->plate_with_esperices);
+  }
+  if (const auto* stove = dynamic_cast<const game::Stove*>(&c)) {
+    add_pictures(ids, stove->cook_timer);
+    add_pictures(ids, stove->burn_timer);
+  }
+  if (const auto* coffee = dynamic_cast<const game::CoffeeMaker*>(&c)) {
+    add_pictures(ids, coffee->coffee_sp_list);
+    add_pictures(ids, coffee->machine_sp);
+    add_pictures(ids, coffee->empty_glass);
+  }
+  if (const auto* oven = dynamic_cast<const game::BreadMaker*>(&c)) add_pictures(ids, oven->pie_sp_list);
+  if (const auto* bin = dynamic_cast<const game::Bin*>(&c)) {
+    add_picture(ids, bin->bin_open_sp);
+    add_picture(ids, bin->bin_close_sp);
+  }
+  if (const auto* customer = dynamic_cast<const game::Customer*>(&c)) add_pictures(ids, customer->patienceBars);
+  if (const auto* card = dynamic_cast<const game::Upgrade*>(&c)) add_pictures(ids, card->upgrade_sprites);
+  if (const auto* screen = dynamic_cast<const game::UpgradeUIManager*>(&c)) {
+    add_picture(ids, screen->light_sp);
+    add_picture(ids, screen->dark_sp);
+  }
+  if (const auto* shop = dynamic_cast<const game::Shop*>(&c)) {
+    for (const auto* s : {&shop->coin_select, &shop->gem_select, &shop->bundle_select, &shop->special_select,
+                          &shop->free_select, &shop->coin_de_select, &shop->gem_de_select, &shop->bundle_de_select,
+                          &shop->special_de_select, &shop->free_de_select})
+      add_picture(ids, *s);
+  }
+}
+
+inline void collect_object(const engine::GameObject& object, PictureIds& ids) {
+  for (const auto& component : object.components()) {
+    if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component.get())) add_picture(ids, sprite->sprite);
+    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) add_picture(ids, image->sprite);
+    collect_lists(*component, ids);
+  }
+}
+
+inline PictureIds scene_picture_ids(const engine::Scene& scene) {
+  PictureIds ids;
+  for (const auto& object : scene.objects()) collect_object(*object, ids);
+  return ids;
+}
+
+}  // namespace frontend::testing
