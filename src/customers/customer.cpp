@@ -48,7 +48,17 @@ bool is_servable(engine::BoxArea& other) { return other.gameObject().GetComponen
 
 // ---- walking in ----
 
+// A figure on its way in or out passes the seats of others: it walks behind them, so the
+// seated customer and its order stay in front.
+void Customer::walk_behind(bool walking) {
+  auto* figure = GetComponent<engine::SpriteRenderer>();
+  if (!figure) return;
+  if (!seated_order_) seated_order_ = figure->sortingOrder;
+  figure->sortingOrder = walking ? *seated_order_ - kWalkingBehind : *seated_order_;
+}
+
 void Customer::move_on_position(CustomerPositions& seat) {
+  walk_behind(true);
   const engine::Vec3 here = transform().position();
   const engine::Vec3 seat_at = seat.transform().position();
   const double speed = scene().name() == kWorld1Scene ? kWorld1WalkSpeed : kOtherWalkSpeed;
@@ -59,6 +69,7 @@ void Customer::move_on_position(CustomerPositions& seat) {
 }
 
 void Customer::moved_on_table() {
+  walk_behind(false);
   waiting_ = true;
   Show_Order_Box();
   LoadOrder();
@@ -185,6 +196,7 @@ void Customer::CheckOrderCompletion() {
 void Customer::go_out() {
   if (leaving_) return;  // once per visit
   leaving_ = true;
+  walk_behind(true);
   waiting_ = false;
   bar_tween_.cancel();
   if (customer_manager) std::erase(customer_manager->customer_on_table, engine::Ref<Customer>(this));

@@ -2,6 +2,7 @@
 // A customer figure of the restaurant's pool: walks to a seat, shows its order and patience
 // bar, accepts dishes, and leaves a coin pile when it got something.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,11 @@ class Customer : public engine::Component {
   void clear_slots(int dish);
   void clear_all_slots();
   void set_bar_picture(int index);
+  void walk_behind(bool walking);
   bool level_has_customers_to_call() const;
 
+  static constexpr int kWalkingBehind = 20;  // below every seated figure and its bubble
+  std::optional<int> seated_order_;
   engine::TweenHandle bar_tween_;
   engine::TweenHandle walk_tween_;
   bool waiting_ = false;

@@ -58,10 +58,11 @@ constexpr float kExitX = 8.0f;
 constexpr int kFigures = 6;
 constexpr Vec2 kFigureSize{1.4f, 2.0f};
 constexpr int kFigureOrder = 40;
-constexpr Vec3 kBubbleOffset{0, 1.5f, 0};
-constexpr Vec2 kBubbleSize{1.8f, 1.2f};
-constexpr std::array<float, 3> kDishSlotX = {-0.55f, 0.0f, 0.55f};
-constexpr Vec2 kLayerSize{0.5f, 0.5f};
+constexpr Vec3 kBubbleOffset{0, 1.42f, 0};
+// Three dishes large enough to read at 1280x720.
+constexpr Vec2 kBubbleSize{2.6f, 1.3f};
+constexpr std::array<float, 3> kDishSlotX = {-0.82f, 0.0f, 0.82f};
+constexpr Vec2 kLayerSize{0.8f, 0.8f};
 constexpr Vec3 kBarOffset{0.9f, 0, 0};
 constexpr Vec2 kBarBaseSize{0.2f, 1.6f};
 constexpr Vec2 kBarSize{0.14f, 1.5f};

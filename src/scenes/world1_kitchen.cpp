@@ -75,6 +75,7 @@ constexpr Vec2 kLoafSize{0.7f, 0.45f};
 constexpr Vec2 kOvenButtonSize{0.9f, 0.9f};
 constexpr Vec2 kBinSize{1.0f, 1.2f};
 constexpr Vec2 kLockSize{0.4f, 0.45f};
+constexpr Vec2 kTimerSize{0.5f, 0.5f};
 constexpr Vec3 kStovePos{0, 0.05f, 0};      // where a placed skewer lies on its stove
 constexpr Vec3 kTimerOffset{0, 0.65f, 0};   // timer above its stove
 constexpr Vec3 kPlateAnchor{0, 0.05f, 0};   // pos_obj on a plate
@@ -137,7 +138,7 @@ constexpr std::array<SpotRow, 3> kOvens{{
 }};
 constexpr Vec3 kLoafOffset{0, 0.9f, 0};  // loaf above its oven
 
-constexpr Vec3 kKebabSource{-8.1f, -1.2f, 0};
+constexpr Vec3 kKebabSource{-7.95f, -1.2f, 0};  // clear of the left wall
 constexpr Vec3 kBbqSource{-3.5f, -1.2f, 0};
 constexpr Vec3 kSalad1Bowl{-7.6f, -4.2f, 0};
 constexpr Vec3 kSause1Bowl{-5.9f, -4.2f, 0};
@@ -217,15 +218,17 @@ StoveT& build_stove(Kitchen& k, const StoveRow& row) {
   stove.cooking_time = row.cooking_time;
   stove.burning_time = row.burning_time;
   stove.stov_pos = kStovePos;
-  GameObject& timer = sprite_object(k, row.name + std::string("_timer"), &object, kTimerOffset, {0.5f, 0.5f},
-                                    "stove_timer", kTimerOrder, false);
+  GameObject& timer = sprite_object(k, row.name + std::string("_timer"), &object, kTimerOffset, kTimerSize,
+                                    "stove_timer_back", kTimerOrder, false);
+  // The countdown fill, drawn in the world at the timer's own size over its dim back.
   auto& fill = timer.AddComponent<engine::Image>();
   fill.sprite = "stove_timer";
+  fill.size = kTimerSize;
   fill.fillMethod = engine::FillMethod::Radial360;
   fill.fillAmount = 0;
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    GameObject& piece = sprite_object(k, timer.name + "_" + n, &timer, {0, 0, 0}, {0.5f, 0.5f}, "timer_cook_" + n,
+    GameObject& piece = sprite_object(k, timer.name + "_" + n, &timer, {0, 0, 0}, kTimerSize, "timer_cook_" + n,
                                       kTimerOrder + 1, false);
     stove.timer_pieces[static_cast<std::size_t>(i)] = &piece;
     stove.cook_timer[static_cast<std::size_t>(i)] = "timer_cook_" + n;
