@@ -26,8 +26,14 @@ class CollectReward : public engine::Component {
 
   void OnPointerUp(const engine::PointerEvent& event) override;
 
+  // The HUD object the collected coins fly to.
+  static constexpr const char* kCoinCounter = "coin_icon";
+  static constexpr int kFlyingCoins = 4;
+  static constexpr double kFlightSeconds = 0.55;
+
  private:
   void bank_and_zero();
+  void fly_coins_to_counter();
 };
 
 }  // namespace game

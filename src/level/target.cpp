@@ -53,10 +53,15 @@ void Target::show_top_bar(const char* separator) {
     topBar_target_text->text = std::to_string(earned_coins) + separator + std::to_string(target_coins);
 }
 
+// The bar fills towards its new value instead of jumping there.
 void Target::fill_star_bar() {
   if (!stars_to_be_filled || earned_coins < target_coins) return;
   const int surplus = earned_coins - target_coins;
-  stars_to_be_filled->fillAmount = surplus >= 40 ? 1.0f : surplus >= 20 ? 0.6f : 0.3f;
+  const float fill = surplus >= 40 ? 1.0f : surplus >= 20 ? 0.6f : 0.3f;
+  if (fill == star_fill_) return;
+  star_fill_ = fill;
+  star_tween_.cancel();
+  star_tween_ = engine::tween::fill(*stars_to_be_filled, fill, kStarFillSeconds).ease(engine::Ease::InOutQuad);
 }
 
 }  // namespace game

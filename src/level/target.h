@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -26,10 +27,15 @@ class Target : public engine::Component {
   void SubtractCoins(int amount);
   void ShowRemCustomers(int n);
 
+  static constexpr double kStarFillSeconds = 0.6;
+
  private:
   engine::Routine close_target_dialogue();
   void show_top_bar(const char* separator);
   void fill_star_bar();
+
+  float star_fill_ = 0;  // where the star bar is going
+  engine::TweenHandle star_tween_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "customers/collect_reward.h"
 #include "customers/customer_manager.h"
+#include "customers/customer_face.h"
 #include "customers/customer_positions.h"
 #include "customers/customer_table1.h"
 #include "economy/game_products.h"
@@ -58,9 +59,9 @@ constexpr float kExitX = 8.0f;
 constexpr int kFigures = 6;
 constexpr Vec2 kFigureSize{1.4f, 2.0f};
 constexpr int kFigureOrder = 40;
-constexpr Vec3 kBubbleOffset{0, 1.42f, 0};
+constexpr Vec3 kBubbleOffset{0, 1.5f, 0};
 // Three dishes large enough to read at 1280x720.
-constexpr Vec2 kBubbleSize{2.6f, 1.3f};
+constexpr Vec2 kBubbleSize{2.6f, 1.15f};
 constexpr std::array<float, 3> kDishSlotX = {-0.82f, 0.0f, 0.82f};
 constexpr Vec2 kLayerSize{0.8f, 0.8f};
 constexpr Vec3 kBarOffset{0.9f, 0, 0};
@@ -410,6 +411,7 @@ void build_figure(engine::Scene& scene, CustomerManager& manager, RestaurantMana
   add_sprite(figure, "customer_" + std::to_string(index + 1), kFigureSize, order);
   figure.AddComponent<engine::BoxArea>().size = kFigureSize;
   auto& customer = figure.AddComponent<CustomerTable1>();
+  figure.AddComponent<CustomerFace>();
   customer.customer_manager = &manager;
   customer.order_box = &build_order_bubble(scene, figure, customer, order);
   GameObject& base = make_object(scene, "bar_base", &figure, kBarOffset);

@@ -48,6 +48,11 @@ TEST_F(LevelSceneTest, PauseMenuStopsTheClockAndTouchAreasUntilResume) {
 }
 
 TEST_F(LevelSceneTest, EarningsNeverDropBelowZeroAndTheStarBarFollowsTheSurplus) {
+  // The star bar fills over a moment; its value once it has settled.
+  const auto star_bar = [&] {
+    driver.advance(Target::kStarFillSeconds + 0.05);
+    return target().stars_to_be_filled->fillAmount;
+  };
   open_level({.target = 40});
   ui().AddCoins(10, 0);
   ui().SubtractCoins(4);
@@ -55,15 +60,19 @@ TEST_F(LevelSceneTest, EarningsNeverDropBelowZeroAndTheStarBarFollowsTheSurplus)
   ui().SubtractCoins(25);
   EXPECT_EQ(ui().Give_Total_Earnings(), 0);
   EXPECT_EQ(target().topBar_target_text->text, "0 /40");
-  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0);
+  EXPECT_FLOAT_EQ(star_bar(), 0);
   ui().AddCoins(40, 0);
-  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0.3f);
+  driver.step();
+  const float rising = target().stars_to_be_filled->fillAmount;
+  EXPECT_GT(rising, 0.0f);
+  EXPECT_LT(rising, 0.1f) << "the bar fills, it does not jump";
+  EXPECT_FLOAT_EQ(star_bar(), 0.3f);
   ui().AddCoins(15, 5);
-  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 0.6f);
+  EXPECT_FLOAT_EQ(star_bar(), 0.6f);
   ui().AddCoins(70, 0);
-  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);
+  EXPECT_FLOAT_EQ(star_bar(), 1.0f);
   ui().SubtractCoins(127);
-  EXPECT_FLOAT_EQ(target().stars_to_be_filled->fillAmount, 1.0f);  // a loss leaves the bar
+  EXPECT_FLOAT_EQ(star_bar(), 1.0f);  // a loss leaves the bar
   EXPECT_EQ(ui().Give_Total_Earnings(), 3);
   EXPECT_EQ(ui().Give_Tip_Earnings(), 3);  // tips never stand above the earnings
   ui().SubtractCoins(200);
