@@ -18,6 +18,8 @@
 #include "frontend/contact_sheet.h"
 #include "frontend/game_window.h"
 #include "frontend/screenshot.h"
+#include "platform/ad_services.h"
+#include "platform/browser.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -76,6 +78,8 @@ engine::Services make_services(const Options& options) {
   services.clock = std::make_unique<engine::SystemWallClock>();
   services.resources = std::make_unique<engine::Resources>();
   services.settings = std::make_shared<engine::Settings>();
+  services.browser = std::make_unique<engine::SystemBrowser>();
+  services.ads = engine::AdServices::from_settings(*services.settings, seed);
   engine::log_info("threetables: prefs {}, seed {}", prefs.string(), seed);
   return services;
 }

@@ -1,7 +1,7 @@
 #include "level/pause_button.h"
 
+#include "ads/brisko_ads.h"
 #include "level/dialogs.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
 #include "presentation/sounds_manager.h"
@@ -20,8 +20,9 @@ void PauseButton::PauseGame() {
     ticking_paused = true;
   }
   switch_off_enabled_areas(scene(), temp_list);
-  request_pause_interstitial();
+  // The clock stops first, so the advert that may follow never runs over a live level.
   engine::Runtime::current()->timeScale = 0;
+  if (BriskoAds::instance) BriskoAds::instance->Show_Mediation_Interstatial();
 }
 
 void PauseButton::ResumeGame() {
@@ -32,11 +33,6 @@ void PauseButton::ResumeGame() {
     if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->clock_tiking);
   if (pausePanel) engine::tween::scale(*pausePanel, {0, 0, 1}, 0.35).ease(engine::Ease::InBounce);
   switch_on_recorded_areas(temp_list);
-}
-
-// The advert of the pause menu; the ad controller is not part of this build yet.
-void PauseButton::request_pause_interstitial() {
-  engine::log_info("pause menu: interstitial advert requested (no ad controller yet)");
 }
 
 }  // namespace game

@@ -18,9 +18,6 @@ class PauseButton : public engine::Component {
   // Runs when the panel has opened (an event at the end of its opening clip).
   void PauseGame();
   void ResumeGame();
-
- private:
-  static void request_pause_interstitial();
 };
 
 }  // namespace game

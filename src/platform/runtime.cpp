@@ -95,6 +95,8 @@ bool Runtime::load(int position) {
 }
 
 void Runtime::Step(double dt) {
+  // Advertising events arrive between frames, in real time, as the platforms' SDKs deliver them.
+  if (services_.ads) services_.ads->Update(dt);
   if (scene_) scene_->Step(dt);
   if (pending_load_) load(*pending_load_);
 }

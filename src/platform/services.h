@@ -2,6 +2,7 @@
 // The services of a runtime, each behind an interface with a real and a test implementation.
 #include <memory>
 
+#include "platform/ad_services.h"
 #include "platform/browser.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
@@ -19,9 +20,10 @@ struct Services {
   std::unique_ptr<Resources> resources;
   std::shared_ptr<Settings> settings;
   std::unique_ptr<Browser> browser;
+  std::unique_ptr<AdServices> ads;  // none: no advert is ever ready
 
   // In-memory store, seeded random, fake clock, the shipped assets, default settings, a
-  // browser that only records.
+  // browser that only records, test advertising networks that fill every load.
   static Services for_tests(std::uint64_t seed = 1);
 };
 

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -60,6 +62,15 @@ bool is_mail_address(std::string_view text) {
 }
 
 bool is_plain_text(std::string_view text) { return !text.empty() && text.size() <= 256 && !has_control_chars(text); }
+
+bool is_picture_id(std::string_view text) {
+  if (text.empty() || text.size() > 64) return false;
+  for (const char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
 
 std::string shown(const json& value) { return shown_json(value); }
 
@@ -137,6 +148,49 @@ class SettingsReader {
     out = value->get<double>();
   }
 
+  void Bool(const std::string& key, bool& out) {
+    const json* value = Find(key);
+    if (!value) return;
+    if (!value->is_boolean()) {
+      Wrong(key, "expected true or false", *value);
+      return;
+    }
+    out = value->get<bool>();
+  }
+
+  void Network(const std::string& key, AdNetworkKind& out) {
+    const json* value = Find(key);
+    if (!value) return;
+    static const std::pair<const char*, AdNetworkKind> kinds[] = {
+        {"house", AdNetworkKind::House}, {"test", AdNetworkKind::Test}, {"off", AdNetworkKind::Off}};
+    if (value->is_string()) {
+      for (const auto& [name, kind] : kinds) {
+        if (value->get_ref<const std::string&>() == name) {
+          out = kind;
+          return;
+        }
+      }
+    }
+    Wrong(key, "expected \"house\", \"test\" or \"off\"", *value);
+  }
+
+  // A list of games, each an object with a title, a picture id, a link and a tagline; a bad
+  // entry is left out and named, the good ones stay.
+  void HouseGames(const std::string& key, std::vector<HouseGame>& out) {
+    const json* value = Find(key);
+    if (!value) return;
+    if (!value->is_array()) {
+      Wrong(key, "expected a list of games", *value);
+      return;
+    }
+    std::vector<HouseGame> kept;
+    for (std::size_t i = 0; i < value->size(); ++i) {
+      const std::string at = key + "[" + std::to_string(i) + "]";
+      if (auto game = ReadGame(at, (*value)[i])) kept.push_back(std::move(*game));
+    }
+    out = std::move(kept);
+  }
+
   // Names keys nobody reads (usually a typo) so the user learns why a setting has no effect.
   void ReportUnknown(const json& object, const std::string& prefix) {
     for (const auto& [name, value] : object.items()) {
@@ -155,6 +209,43 @@ class SettingsReader {
   }
 
  private:
+  std::optional<HouseGame> ReadGame(const std::string& at, const json& entry) {
+    if (!entry.is_object()) {
+      Wrong(at, "expected a game with title, picture, link and tagline", entry);
+      return std::nullopt;
+    }
+    HouseGame game;
+    struct Field {
+      const char* name;
+      std::string* out;
+      bool (*valid)(std::string_view);
+      const char* expected;
+    };
+    const Field fields[] = {
+        {"title", &game.title, is_plain_text, "expected a line of text"},
+        {"picture", &game.picture, is_picture_id, "expected a picture id (a-z, 0-9, _)"},
+        {"link", &game.link, is_web_address, "expected an http or https address"},
+        {"tagline", &game.tagline, [](std::string_view t) { return t.empty() || is_plain_text(t); },
+         "expected a line of text"},
+    };
+    for (const Field& field : fields) {
+      const auto it = entry.find(field.name);
+      const bool optional = std::string_view(field.name) == "tagline";
+      if (it == entry.end() && optional) continue;
+      if (it == entry.end() || !it->is_string() || !field.valid(it->get_ref<const std::string&>())) {
+        Wrong(at + "." + field.name, field.expected, it == entry.end() ? json() : *it);
+        return std::nullopt;
+      }
+      *field.out = it->get<std::string>();
+    }
+    for (const auto& item : entry.items()) {
+      const bool known = std::any_of(std::begin(fields), std::end(fields),
+                                     [&](const Field& f) { return item.key() == f.name; });
+      if (!known) settings_.Report(settings_.path_.string() + ": " + at + "." + item.key() + ": unknown setting, ignored");
+    }
+    return game;
+  }
+
   const json* Find(const std::string& key) {
     known_.insert(key);
     const json* node = &root_;
@@ -256,7 +347,12 @@ void Settings::Load() {
     reader.Text(prefix + ".banner_id", ids->banner_id, is_plain_text, "expected an identifier");
     reader.Text(prefix + ".interstitial_id", ids->interstitial_id, is_plain_text, "expected an identifier");
     reader.Text(prefix + ".rewarded_id", ids->rewarded_id, is_plain_text, "expected an identifier");
+    reader.Network(prefix + ".network", ids->network);
   }
+  reader.Network("ads.video_network.network", ads_.video_network);
+  reader.HouseGames("ads.house.games", ads_.house.games);
+  reader.Number("ads.house.close_after_seconds", ads_.house.close_after_seconds, 1.0, 30.0);
+  reader.Number("ads.house.rewarded_seconds", ads_.house.rewarded_seconds, 1.0, 60.0);
   reader.Text("ads.video_network.game_id", ads_.video_game_id, is_plain_text, "expected an identifier");
   reader.Text("ads.video_network.video_placement", ads_.video_placement, is_plain_text, "expected a placement name");
   reader.Text("ads.video_network.rewarded_video_placement", ads_.rewarded_video_placement, is_plain_text,
@@ -264,6 +360,9 @@ void Settings::Load() {
   reader.Number("ad_simulation.load_latency_seconds", ad_simulation_.load_latency_seconds, 0.0, 60.0);
   reader.Number("ad_simulation.fill_rate", ad_simulation_.fill_rate, 0.0, 1.0);
   reader.Number("ad_simulation.failure_rate", ad_simulation_.failure_rate, 0.0, 1.0);
+  reader.Bool("ad_simulation.reachable", ad_simulation_.reachable);
+  reader.Number("ad_simulation.show_seconds", ad_simulation_.show_seconds, 0.0, 600.0);
+  reader.Number("ad_simulation.skip_rate", ad_simulation_.skip_rate, 0.0, 1.0);
   reader.Text("mail.host", mail_.host, is_host_name, "expected a host name");
   reader.Integer("mail.port", mail_.port, 1, 65535);
   reader.Text("mail.account", mail_.account, is_plain_text, "expected a user name");

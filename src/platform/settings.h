@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/house_game.h"
+
 namespace engine {
 
 struct WebSettings {
@@ -22,11 +24,27 @@ struct WebSettings {
                                              "https://threetables.example/store/noodle-stand"};
 };
 
+// Which implementation serves an advertising role: the house adverts of the maker's own
+// games, the configurable test network, or nothing.
+enum class AdNetworkKind { Off, House, Test };
+
 struct AdNetworkIds {
   std::string app_id;
   std::string banner_id;
   std::string interstitial_id;
   std::string rewarded_id;
+  AdNetworkKind network = AdNetworkKind::House;
+};
+
+struct HouseAdSettings {
+  std::vector<HouseGame> games = {
+      {"Bakery Rush", "house_game_bakery_rush", "https://threetables.example/store/bakery-rush",
+       "Bake, box and sell before the morning rush!"},
+      {"Noodle Stand", "house_game_noodle_stand", "https://threetables.example/store/noodle-stand",
+       "Pull, boil and serve the fastest noodles in town."},
+  };
+  double close_after_seconds = 3.0;
+  double rewarded_seconds = 5.0;
 };
 
 struct AdSettings {
@@ -36,13 +54,18 @@ struct AdSettings {
   std::string video_game_id = "tt-video-game";
   std::string video_placement = "video";
   std::string rewarded_video_placement = "rewardedVideo";
+  AdNetworkKind video_network = AdNetworkKind::House;
+  HouseAdSettings house;
 };
 
-// Tuning of the simulated networks used on desktop.
+// Tuning of the test network (any role set to "test").
 struct AdSimulationSettings {
   double load_latency_seconds = 1.0;
   double fill_rate = 0.9;
   double failure_rate = 0.05;
+  bool reachable = true;       // what the internet-reachability test answers
+  double show_seconds = 2.0;   // how long a test advert stays open
+  double skip_rate = 0.0;      // share of rewarded test videos closed before the end
 };
 
 struct MailSettings {

@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide singletons that every scene able to start a level carries (the economy
-// sheet and the deed counters). A second copy destroys itself, so adding them is always safe.
+// The process-wide singletons that every scene carries (the economy sheet, the deed counters
+// and the ad controller). A second copy destroys itself, so adding them is always safe.
 #include "platform/scene.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "presentation/brisko.h"
 #include "shop/coin_pack.h"
 #include "shop/shop.h"
+#include "scenes/reward_button_prefab.h"
 #include "scenes/ui_prefabs.h"
 #include "upgrades/upgrade_ui_manager.h"
 
@@ -44,8 +45,21 @@ constexpr std::array<TabSpec, 5> kTabs{{
 }};
 
 // Pages that hold no offers yet say so instead of showing fake ones.
-constexpr std::array<const char*, 4> kComingSoon{"Gem packs coming soon", "Bundles coming soon",
-                                                 "Special offers coming soon", "Free rewards coming soon"};
+constexpr std::array<const char*, 3> kComingSoon{"Gem packs coming soon", "Bundles coming soon",
+                                                 "Special offers coming soon"};
+
+// The free page: a video for coins and a video for gems.
+struct FreeOffer {
+  const char* name;
+  const char* picture;
+  const char* caption;
+  RewardButtonKind kind;
+};
+constexpr std::array<FreeOffer, 2> kFreeOffers{{
+    {"free_coins", "shop_free_coins", "Watch a video", RewardButtonKind::Coins},
+    {"free_gems", "shop_free_gems", "Watch a video", RewardButtonKind::Gems},
+}};
+constexpr float kFreeSpacing = 300;
 
 engine::AnimationClip opening_clip() {
   engine::AnimationClip clip;
@@ -73,6 +87,17 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const engin
                "button_green", [pack_ref] {
                  if (pack_ref) pack_ref->Buy();
                });
+  }
+}
+
+void build_free_page(engine::Scene& scene, engine::GameObject& page) {
+  for (std::size_t i = 0; i < kFreeOffers.size(); ++i) {
+    const FreeOffer& offer = kFreeOffers[i];
+    const float x = (static_cast<float>(i) - 0.5f) * kFreeSpacing;
+    engine::Image& card = ui::image(scene, offer.name, page, {x, 0, 240, 300}, "shop_pack_panel", kPackColor);
+    ui::image(scene, std::string(offer.name) + "_picture", card.gameObject(), {0, 62, 120, 120}, offer.picture);
+    ui::text(scene, std::string(offer.name) + "_caption", card.gameObject(), {0, -24, 220, 36}, offer.caption, 24);
+    build_reward_button(scene, card.gameObject(), std::string(offer.name) + "_watch", {0, -100, 190, 60}, offer.kind);
   }
 }
 
@@ -109,6 +134,8 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, const e
     *pages[i] = page;
     if (i == 0) {
       build_coin_page(scene, page, ui_manager);
+    } else if (i == kTabs.size() - 1) {
+      build_free_page(scene, page);
     } else {
       ui::text(scene, std::string(tab.page_name) + "_soon", page, {0, 0, 600, 60}, kComingSoon[i - 1], 30);
     }

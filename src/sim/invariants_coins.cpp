@@ -4,6 +4,7 @@
 #include <memory>
 #include <spdlog/fmt/fmt.h>
 
+#include "ads/rewarded_video_button.h"
 #include "economy/game_economy.h"
 #include "level/hud_prefs.h"
 #include "level/level_complete.h"
@@ -65,6 +66,10 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
   s.scene_frame = scene.frame();
   if (const RestaurantManager* manager = manager_of(scene)) s.result_declared = manager->result_declared;
   for (const Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) s.card_prices.push_back({card->coinPrice, card->gemPrice});
+  for (const RewardedVideoButton* button : scene.FindObjectsOfType<RewardedVideoButton>(true)) {
+    s.videos_paid.coins += button->videos_paid() * button->rules().coins;
+    s.videos_paid.gems += button->videos_paid() * button->rules().gems;
+  }
   return s;
 }
 
@@ -84,6 +89,9 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
     fired.push_back({"a level-up reward is claimed",
                      {{GameEconomy::instance->reward_coins(now.xp_level), GameEconomy::instance->reward_gems(now.xp_level)}}});
   }
+  if (same_scene && now.videos_paid != last_.videos_paid)
+    fired.push_back({"a watched reward video pays its button's reward",
+                     {{now.videos_paid.coins - last_.videos_paid.coins, now.videos_paid.gems - last_.videos_paid.gems}}});
   if (last_.has_rated == 0 && now.has_rated == 1) fired.push_back({"rating the game gives 5 gems", {{0, 5}}});
   if (const CoinPack* pack = pressed_part<CoinPack>(view.pressed))
     fired.push_back({"a coin pack trades gems for coins", {{pack->coins, -pack->gems_price}}, true});

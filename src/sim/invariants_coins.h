@@ -2,7 +2,8 @@
 // The saved coins and gems change only by the game's own rules. The ledger remembers the
 // balances after the previous frame and explains each change by what it can observe this
 // frame: a level won (its earnings banked), an upgrade bought (the card's price), a
-// level-up reward claimed, a coin pack bought, the rate-us reward and the bonus offer.
+// level-up reward claimed, a coin pack bought, the rate-us reward, the bonus offer and a
+// reward video watched.
 // Anything else is a fault, and so is a balance below 0.
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,7 @@ class CoinLedger {
     std::uint64_t scene_frame = 0;  // a later scene may reuse an address; its frames restart
     bool result_declared = false;
     std::vector<Amount> card_prices;  // what each buyable card on screen would take
+    Amount videos_paid;               // what the reward buttons on screen have paid so far
   };
   // One rule that fired this frame: the changes it may explain; `optional` rules (a press
   // that the game may refuse) may also explain nothing.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/brisko_ads.h"
 #include "economy/game_economy.h"
 #include "level/game_manager_old.h"
 #include "platform/animator.h"
@@ -51,7 +52,7 @@ void UpgradeUIManager::Start() {
     manager.shop_open = false;
   }
   show_kitchen_tab(true);
-  // The banner advert is hidden here once the ad controller exists on this screen.
+  if (BriskoAds::instance) BriskoAds::instance->Hide_Banner();
 }
 
 void UpgradeUIManager::UpdateUI_Elements() {

@@ -9,12 +9,13 @@
 #include "platform/image.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "state/top_bar.h"
 
 namespace game {
 
 class Shop;
 
-class UpgradeUIManager : public engine::Component {
+class UpgradeUIManager : public TopBar {
  public:
   ENGINE_COMPONENT(UpgradeUIManager)
   engine::Ref<engine::GameObject> ingrediatns_panel, kitchen_panel;
@@ -30,6 +31,7 @@ class UpgradeUIManager : public engine::Component {
 
   void Start() override;
   void UpdateUI_Elements();
+  void Update_UI() override { UpdateUI_Elements(); }
   void Kitchen_Btn();
   void Ingrediants_Btn();
   void CoinShop();

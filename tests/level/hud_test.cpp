@@ -1,6 +1,7 @@
 #include "level/level_complete.h"
 #include "level/level_fixture.h"
 #include "level/pause_button.h"
+#include "platform/ad_services.h"
 #include "platform/runtime.h"
 #include "presentation/sounds_manager.h"
 #include "progression/loading_scene.h"
@@ -45,6 +46,38 @@ TEST_F(LevelSceneTest, PauseMenuStopsTheClockAndTouchAreasUntilResume) {
   driver.advance(1.0);
   EXPECT_NE(other_ui().timerText->text, shown);
   EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+}
+
+// The pause menu asks for an interstitial once the clock has stopped: the clock stays stopped
+// when the advert closes, and a resume pressed while it is open takes effect when it closes.
+TEST_F(LevelSceneTest, ThePauseAdvertShowsOverAStoppedClock) {
+  engine::AdServices& ads = *driver.runtime().services().ads;
+  static_cast<engine::TestAdNetwork&>(*ads.mediation()).config().show_seconds = 2;
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
+  driver.advance(2.05);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  ASSERT_TRUE(ads.covered());
+  driver.advance(2.5);
+  EXPECT_FALSE(ads.covered());
+  EXPECT_EQ(driver.runtime().timeScale, 0) << "the pause menu is still open";
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  ASSERT_TRUE(ads.covered());
+  const std::string shown = other_ui().timerText->text;
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  driver.advance(1.0);
+  EXPECT_EQ(driver.runtime().timeScale, 0);
+  EXPECT_EQ(other_ui().timerText->text, shown);
+  driver.advance(1.0);
+  EXPECT_FALSE(ads.covered());
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  driver.advance(1.0);
+  EXPECT_NE(other_ui().timerText->text, shown);
 }
 
 TEST_F(LevelSceneTest, EarningsNeverDropBelowZeroAndTheStarBarFollowsTheSurplus) {

@@ -73,6 +73,12 @@ TEST_F(SettingsTest, WrongValuesNameTheirKeyAndOnlyThemFallBack) {
       {R"("mail": {"sender": "a@b.example\r\nBcc: x@y.example"})", "mail.sender: expected a mail address"},
       {R"("mail": 5)", "mail: expected an object"},
       {R"("mial": {"port": 1})", "mial: unknown setting"},
+      {R"("ads": {"mediation": {"network": "admob"}})", R"(ads.mediation.network: expected "house", "test" or "off")"},
+      {R"("ad_simulation": {"reachable": "yes"})", "ad_simulation.reachable: expected true or false"},
+      {R"("ads": {"house": {"games": [{"title": "A", "picture": "../x.png", "link": "https://a.example"}]}})",
+       "ads.house.games[0].picture: expected a picture id"},
+      {R"("ads": {"house": {"games": [{"title": "A", "picture": "a", "link": "file:///etc/passwd"}]}})",
+       "ads.house.games[0].link: expected an http or https address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json_member);
@@ -90,8 +96,9 @@ TEST_F(SettingsTest, WrongValuesNameTheirKeyAndOnlyThemFallBack) {
 TEST_F(SettingsTest, ValidFileOverridesDefaults) {
   const auto path = Write("settings.json", R"({
     "web": {"rate_us": "http://store.example/tt", "promoted_games": []},
-    "ads": {"video_network": {"game_id": "123"}, "second_network": {"banner_id": "b2"}},
-    "ad_simulation": {"load_latency_seconds": 0, "failure_rate": 1},
+    "ads": {"video_network": {"game_id": "123", "network": "off"}, "second_network": {"banner_id": "b2", "network": "test"},
+            "house": {"games": [{"title": "Soup Shop", "picture": "house_game_soup", "link": "https://soup.example"}]}},
+    "ad_simulation": {"load_latency_seconds": 0, "failure_rate": 1, "reachable": false},
     "mail": {"host": "mail.example.org", "port": 2525, "recipient": "help@example.org"}
   })");
   const Settings settings(path);
@@ -100,7 +107,14 @@ TEST_F(SettingsTest, ValidFileOverridesDefaults) {
   EXPECT_TRUE(settings.web().promoted_games.empty());
   EXPECT_EQ(settings.ads().video_game_id, "123");
   EXPECT_EQ(settings.ads().second_network.banner_id, "b2");
+  EXPECT_EQ(settings.ads().mediation.network, engine::AdNetworkKind::House);
+  EXPECT_EQ(settings.ads().second_network.network, engine::AdNetworkKind::Test);
+  EXPECT_EQ(settings.ads().video_network, engine::AdNetworkKind::Off);
+  ASSERT_EQ(settings.ads().house.games.size(), 1u);
+  EXPECT_EQ(settings.ads().house.games[0].title, "Soup Shop");
+  EXPECT_EQ(settings.ads().house.games[0].tagline, "");
   EXPECT_EQ(settings.ad_simulation().failure_rate, 1.0);
+  EXPECT_FALSE(settings.ad_simulation().reachable);
   EXPECT_EQ(settings.mail().port, 2525);
   EXPECT_EQ(settings.mail().recipient, "help@example.org");
 }

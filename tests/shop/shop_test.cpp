@@ -55,7 +55,8 @@ TEST_F(ShopScreenTest, OpensOnTheCoinPageAndClosesWithTheShrink) {
 
   ASSERT_TRUE(driver.press(driver.find("free_button")));
   EXPECT_TRUE(shown("free_panel"));
-  EXPECT_EQ(text_of("free_panel_soon"), "Free rewards coming soon");
+  EXPECT_TRUE(shown("free_coins_watch"));
+  EXPECT_TRUE(shown("free_gems_watch"));
   EXPECT_EQ(driver.find("free_button")->GetComponent<engine::Image>()->sprite, "button_shop_free_select");
   EXPECT_EQ(driver.find("coins_button")->GetComponent<engine::Image>()->sprite, "button_shop_coins_de_select");
 

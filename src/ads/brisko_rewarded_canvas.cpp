@@ -1,0 +1,8 @@
+#include "ads/brisko_rewarded_canvas.h"
+
+namespace game {
+
+Brisko_Rewarded_Canvas::Brisko_Rewarded_Canvas()
+    : RewardedVideoButton(RewardRules{kCoins, 0, true, 1.0, {"UpgradeScene", "LevelMap", "T2LevelMap", "WorldSelection"}}) {}
+
+}  // namespace game

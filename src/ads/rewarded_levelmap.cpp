@@ -1,0 +1,18 @@
+#include "ads/rewarded_levelmap.h"
+
+#include "platform/scene.h"
+
+namespace game {
+
+RewardedLevelmap::RewardedLevelmap()
+    : RewardedVideoButton(RewardRules{kCoins, 0, true, 2.0, {"LevelMap", "T2LevelMap", "WorldSelection"}}) {}
+
+void RewardedLevelmap::refresh_top_bar() {
+  if (scene().name() == "LevelMap" && level_manager) {
+    level_manager->Update_UI();
+    return;
+  }
+  RewardedVideoButton::refresh_top_bar();
+}
+
+}  // namespace game
