@@ -2,12 +2,17 @@
 
 #include "level/tutorial.h"
 #include "platform/box_area.h"
+#include "platform/image.h"
 #include "platform/sprite_renderer.h"
 
 namespace game::kitchen {
 
 void set_sprite(engine::GameObject& object, const std::string& picture) {
-  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->sprite = picture;
+  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    sprite->sprite = picture;
+  } else if (auto* image = object.GetComponent<engine::Image>()) {
+    image->sprite = picture;
+  }
 }
 
 void set_sprite(const engine::Ref<engine::GameObject>& object, const std::string& picture) {
@@ -15,7 +20,11 @@ void set_sprite(const engine::Ref<engine::GameObject>& object, const std::string
 }
 
 void show_sprite(engine::GameObject& object, bool visible) {
-  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->enabled = visible;
+  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    sprite->enabled = visible;
+  } else if (auto* image = object.GetComponent<engine::Image>()) {
+    image->enabled = visible;
+  }
 }
 
 void set_sorting_order(engine::GameObject& object, int order) {
@@ -30,9 +39,9 @@ void enable_area(engine::GameObject& object, bool enabled) {
   if (auto* area = object.GetComponent<engine::BoxArea>()) area->enabled = enabled;
 }
 
-std::optional<int> upgrade_level(const IntPref& key) {
+std::optional<int> upgrade_level(const IntPref& key, int highest) {
   const int level = key;
-  if (level < 0 || level > 2) return std::nullopt;
+  if (level < 0 || level > highest) return std::nullopt;
   return level;
 }
 

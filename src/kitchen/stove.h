@@ -48,12 +48,13 @@ class Stove : public StoveManager {
  protected:
   CookingItem* item_on_stove() const;
   void show_lock(bool locked);
-
- private:
+  // The timer display and its countdown, for stoves whose items are not cooking items.
   void set_timer_pieces(const std::array<std::string, 3>& pictures);
   void set_fill(float amount);
   void show_timer(bool visible);
   void start_countdown(float seconds, void (Stove::*on_done)());
+
+ private:
   engine::TweenHandle countdown_;
 };
 

@@ -102,6 +102,14 @@ void Transform::SetAsLastSibling() {
   siblings.push_back(owner_);
 }
 
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->transform().children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_), siblings.end());
+  const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), owner_);
+}
+
 bool Transform::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* p = owner_; p; p = p->transform().parent_) {
     if (p == &ancestor) return true;

@@ -38,6 +38,8 @@ class Transform {
   GameObject* GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetAsLastSibling();
+  // Moves this object to `index` among its siblings (clamped); later siblings draw on top.
+  void SetSiblingIndex(int index);
   bool IsChildOf(const GameObject& ancestor) const;
 
   GameObject& gameObject() const { return *owner_; }

@@ -1,0 +1,73 @@
+#include "kitchen_world2/t2_plate_donut.h"
+
+#include "kitchen/kitchen_support.h"
+#include "kitchen_world2/t2_donut.h"
+#include "kitchen_world2/world2_item_table.h"
+#include "platform/box_area.h"
+#include "platform/game_object.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTouchGrowth = 0.1f;
+
+bool is_donut(engine::BoxArea& other) {
+  engine::GameObject& object = other.gameObject();
+  return object.GetComponent<T2Donut>() && !object.GetComponent<Plate>();
+}
+
+}  // namespace
+
+void T2PlateDonut::show_plate_picture() {
+  if (const auto level = kitchen::upgrade_level(Preferences::t2_donut_fryer_update))
+    if (auto p = kitchen::picture_at(donut_plate_sp, *level)) kitchen::set_sprite(gameObject(), *p);
+}
+
+void T2PlateDonut::UpgardeItself() {
+  const bool open = Preferences::T2Level_Locking > world2::kDonutsAbove &&
+                    Preferences::t2_donut_fryer_update >= plate_number;
+  is_locked = !open;
+  kitchen::show_sprite(gameObject(), open);
+  kitchen::enable_area(gameObject(), open);
+  if (Preferences::T2Level_Locking > world2::kDonutsAbove) show_plate_picture();
+}
+
+void T2PlateDonut::Reset() {
+  Plate::Reset();
+  show_plate_picture();
+  donut_placed = false;
+}
+
+void T2PlateDonut::PlaceDonutOnPlate(engine::GameObject& donut) {
+  is_trigger = false;
+  if (donut_placed) return;
+  Reset_Original_Size();
+  ItemOnPlate = &donut;
+  if (auto* food = donut.GetComponent<CookingItem>()) {
+    kitchen::set_sprite(donut, food->in_plate_sp);
+    food->drag_able = false;
+    food->tapp_able = false;
+  }
+  donut.transform().setLocalScale({1, 1, 1});
+  kitchen::enable_area(donut, false);
+  items_list.emplace_back("donut");
+  donut_placed = true;
+  drag_able = true;
+  FindID(items_list);
+}
+
+void T2PlateDonut::OnTriggerEnter(engine::BoxArea& other) {
+  if (is_locked || !is_donut(other)) return;
+  is_trigger = true;
+  const float s = transform().localScale().x + kTouchGrowth;
+  transform().setLocalScale({s, s, 1});
+}
+
+void T2PlateDonut::OnTriggerExit(engine::BoxArea& other) {
+  if (is_locked || !is_donut(other)) return;
+  is_trigger = false;
+  Reset_Original_Size();
+}
+
+}  // namespace game
