@@ -14,6 +14,7 @@ constexpr engine::Vec2 kDonutArea{124, 89};
 
 void T2StoveDonut::PlaceOnStove(engine::GameObject& obj) {
   Stove::PlaceOnStove(obj);
+  obj.transform().SetSiblingIndex(0);  // under the fryer's timer and effects
   obj.transform().setLocalScale({1, 1, 1});
   if (auto* image = obj.GetComponent<engine::Image>()) {
     image->SetNativeSize();

@@ -61,6 +61,7 @@ void T2StovePizza::PlaceOnStove(engine::GameObject& obj) {
   }
   engine::Transform& t = obj.transform();
   t.SetParent(&gameObject(), true);
+  t.SetSiblingIndex(0);  // under the oven's timer and effects
   t.setLocalPosition(stov_pos);
   t.setLocalScale({kInOvenScale, kInOvenScale, 1});
   t.setLocalEulerAngles(kInOvenTilt);
