@@ -14,40 +14,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_order_catalogue import ORDERS  # noqa: E402
 
-# ---- tuning knobs -------------------------------------------------------------------------
+# ---- tuning knobs: shared by the three worlds ---------------------------------------------
 SEED = 20261223
-LEVELS = [40, 50, 50]
-
-# Coin target = share of the level's maximum pay at base upgrades, rising from the first to
-# the last level; or, where a world gives TARGET_SHARE_POINTS, the share at each (level, share)
-# point with straight lines between. World 1 follows the simulator's campaigns
-# (threetables-sim campaign --world 1 --pace all): a casual player wins most levels on the
-# first try with one or two stars, an expert earns three on most; the dip around level 9
-# gives room to learn the four sides, and from level 30 the target asks for more than a
-# kitchen at base upgrades can pay, so the upgrades bought on the way count.
-TARGET_SHARE_FIRST = [0.55, 0.55, 0.55]
-TARGET_SHARE_LAST = [0.70, 0.70, 0.70]
-TARGET_SHARE_POINTS = [
-    [(1, 0.55), (4, 0.52), (7, 0.50), (9, 0.42), (10, 0.44), (12, 0.52), (16, 0.62), (20, 0.81), (25, 0.93),
-     (30, 1.05), (35, 1.07), (40, 1.32)],
-    None,
-    None,
-]
 TIP_PER_DISH = 3
 
-# Customers per level (level 2 .. last level of the world); lessons have their own list.
-CUSTOMERS_FIRST = [5, 5, 5]
-CUSTOMERS_LAST = [16, 18, 18]
-# The most a level's orders can pay at base upgrades, aimed at from first to last level, so
-# the coin targets rise smoothly; of CANDIDATES random customer lists the closest is kept.
-PAY_BUDGET_FIRST = [55, 95, 95]
-PAY_BUDGET_LAST = [330, 640, 680]
+# Of CANDIDATES random customer lists per level, the one whose most possible pay is closest to
+# the level's pay budget is kept.
 CANDIDATES = 16
-
-# Patience of a three-dish order ("Customer Time"), falling gently over the world. World 1 is
-# the tightest: short enough that a hesitant player loses a customer now and then.
-CUSTOMER_TIME_FIRST = [60, 105, 105]
-CUSTOMER_TIME_LAST = [38, 78, 78]
 
 # Chance of a 1-, 2- or 3-dish order at the first and at the last level.
 DISH_COUNT_WEIGHTS_FIRST = [0.70, 0.30, 0.00]
@@ -59,61 +32,107 @@ RECENT_WEIGHT = 2.0
 
 # Clock: the longer of two estimates times a safety factor. Seats: a customer holds a seat for
 # the overhead (walk in, pile collected) plus the cooking of its dishes, four seats at once.
-# Hands: a good player spends PLAYER_SECONDS per dish, one dish after another. Plus the
-# opening (2 s wait and four arrivals 5 s apart). Lessons seat one customer at a time. World
-# 1's clock has no slack beyond the estimate, so a slow player also meets the clock.
-DISH_SECONDS = [9, 12, 12]
-PLAYER_SECONDS = [6, 8, 8]
+# Hands: a good player spends `player_seconds` per dish, one dish after another. Plus the
+# opening (2 s wait and four arrivals 5 s apart). Lessons seat one customer at a time.
 SEAT_OVERHEAD_SECONDS = 7
 OPENING_SECONDS = 2 + 3 * 5
-TIME_SLACK = [0.9, 1.35, 1.35]
 LESSON_TIME_SLACK = 2.0
 SEATS = 4
-
-# Patience on the first lesson of world 1: a new player learns the kitchen without hurry.
-LESSON_CUSTOMER_TIME = {(0, 1): 90}
-
-# One-customer-at-a-time lessons: single-dish orders, small.
-LESSONS = {
-    (0, 1): [["T1_A1"], ["T1_A1"], ["T1_C1"], ["T1_A1"]],
-    (1, 1): [["T2_A1"], ["T2_A1"], ["T2_C1"], ["T2_A1"]],
-}
-
-# Level from which the kitchen offers a component, and its price at base upgrades.
-UNLOCK_LEVEL = [
-    {"plate": 1, "kebab": 1, "coffee": 1, "plate2": 4, "bbq": 4, "salad2": 8, "sause2": 9, "salad1": 11,
-     "sause1": 12, "bread": 18},
-    {"round_pizza": 1, "cheese": 1, "drink": 1, "rect_pizza": 4, "cheese_rect": 4, "ketchup": 8,
-     "ketchup_rect": 8, "mushroom": 9, "olives": 12, "donut": 17, "soup": 21, "capsicum": 24, "sausage": 25,
-     "sweet": 30},
-    {"egg_plate": 1, "egg": 1, "t3_shake": 1, "cake_plate": 4, "cake": 4, "pie_plate": 8, "pie": 8, "bread": 9,
-     "steak": 10, "honey": 14, "fruits": 15, "mango": 19, "strawberry": 20, "t3_icecream": 24, "fries": 26,
-     "cake_icecream": 28, "cream": 30},
-]
-PRICE = [
-    {"plate": 0, "plate2": 0, "kebab": 5, "bbq": 5, "salad1": 2, "salad2": 2, "sause1": 2, "sause2": 2,
-     "coffee": 6, "bread": 6},
-    {"round_pizza": 8, "rect_pizza": 8, "cheese": 3, "cheese_rect": 3, "ketchup": 3, "ketchup_rect": 3,
-     "mushroom": 4, "olives": 4, "capsicum": 5, "sausage": 4, "drink": 8, "donut": 8, "soup": 8, "sweet": 4},
-    {"egg_plate": 0, "cake_plate": 0, "pie_plate": 0, "egg": 8, "bread": 5, "steak": 4, "fries": 4, "cake": 8,
-     "honey": 4, "fruits": 4, "cake_icecream": 4, "pie": 8, "mango": 4, "strawberry": 4, "cream": 4,
-     "t3_shake": 9, "t3_icecream": 9},
-]
-
-# The most each component sells for once its upgrades are all bought (world 1); a coin target
-# must stay below what such a kitchen can pay. Worlds without an entry are held to base prices.
-PRICE_UPGRADED = [
-    {"plate": 0, "plate2": 0, "kebab": 9, "bbq": 9, "salad1": 6, "salad2": 6, "sause1": 6, "sause2": 6,
-     "coffee": 10, "bread": 10},
-    None,
-    None,
-]
 
 # Coins and gems for claiming experience level k (entry k - 1). Levels 2..8 are paid from the
 # lists, entry 8 is only previewed, and from level 9 on the game pays k x 100 coins and 10 gems,
 # so the lists stay below that. Entry 0 (level 1) is never claimed.
 XP_COIN_REWARD = [50, 100, 150, 250, 350, 450, 550, 700, 850]
 XP_GEM_REWARD = [1, 2, 3, 4, 5, 6, 7, 8, 9]
+
+
+class Knobs:
+    """The tuning of one world. Each world keeps its own block below, so tuning one world
+    touches no line of another.
+
+    levels: number of levels.
+    target_share_first/last: coin target as a share of the level's most possible pay at base
+        upgrades, rising from the first to the last level; or target_share_points, the share at
+        each (level, share) point with straight lines between.
+    customers_first/last: customers per level (level 2 .. last); lessons have their own lists.
+    pay_budget_first/last: the most a level's orders can pay at base upgrades, aimed at from
+        first to last level, so the coin targets rise smoothly.
+    customer_time_first/last: patience of a three-dish order ("Customer Time").
+    dish_seconds, player_seconds, time_slack: the clock estimate (see above).
+    lessons: one-customer-at-a-time lesson levels and their orders; lesson_customer_time: their
+        patience where it differs.
+    unlock_level: level from which the kitchen offers a component; price: its price at base
+        upgrades; price_upgraded: once every upgrade is bought (None: held to base prices).
+    """
+
+    def __init__(self, **values):
+        self.target_share_points = None
+        self.lessons = {}
+        self.lesson_customer_time = None
+        self.price_upgraded = None
+        self.__dict__.update(values)
+
+
+# ---- world 1: kebab and BBQ ----------------------------------------------------------------
+# Follows the simulator's campaigns (threetables-sim campaign --world 1 --pace all): a casual
+# player wins most levels on the first try with one or two stars, an expert earns three on
+# most; the dip around level 9 gives room to learn the four sides, and from level 30 the
+# target asks for more than a kitchen at base upgrades can pay, so the upgrades bought on the
+# way count. Patience is the tightest of the three worlds: short enough that a hesitant player
+# loses a customer now and then, and the clock has no slack beyond the estimate, so a slow
+# player also meets the clock. The first lesson keeps its unhurried patience.
+WORLD1 = Knobs(
+    levels=40,
+    target_share_first=0.55, target_share_last=0.70,
+    target_share_points=[(1, 0.55), (4, 0.52), (7, 0.50), (9, 0.42), (10, 0.44), (12, 0.52), (16, 0.62),
+                         (20, 0.81), (25, 0.93), (30, 1.05), (35, 1.07), (40, 1.32)],
+    customers_first=5, customers_last=16,
+    pay_budget_first=55, pay_budget_last=330,
+    customer_time_first=60, customer_time_last=38,
+    dish_seconds=9, player_seconds=6, time_slack=0.9,
+    lessons={1: [["T1_A1"], ["T1_A1"], ["T1_C1"], ["T1_A1"]]},
+    lesson_customer_time={1: 90},
+    unlock_level={"plate": 1, "kebab": 1, "coffee": 1, "plate2": 4, "bbq": 4, "salad2": 8, "sause2": 9,
+                  "salad1": 11, "sause1": 12, "bread": 18},
+    price={"plate": 0, "plate2": 0, "kebab": 5, "bbq": 5, "salad1": 2, "salad2": 2, "sause1": 2, "sause2": 2,
+           "coffee": 6, "bread": 6},
+    price_upgraded={"plate": 0, "plate2": 0, "kebab": 9, "bbq": 9, "salad1": 6, "salad2": 6, "sause1": 6,
+                    "sause2": 6, "coffee": 10, "bread": 10},
+)
+
+# ---- world 2: pizza, donuts, soup, drinks, ice cream ----------------------------------------
+WORLD2 = Knobs(
+    levels=50,
+    target_share_first=0.55, target_share_last=0.70,
+    customers_first=5, customers_last=18,
+    pay_budget_first=95, pay_budget_last=640,
+    customer_time_first=105, customer_time_last=78,
+    dish_seconds=12, player_seconds=8, time_slack=1.35,
+    lessons={1: [["T2_A1"], ["T2_A1"], ["T2_C1"], ["T2_A1"]]},
+    unlock_level={"round_pizza": 1, "cheese": 1, "drink": 1, "rect_pizza": 4, "cheese_rect": 4, "ketchup": 8,
+                  "ketchup_rect": 8, "mushroom": 9, "olives": 12, "donut": 17, "soup": 21, "capsicum": 24,
+                  "sausage": 25, "sweet": 30},
+    price={"round_pizza": 8, "rect_pizza": 8, "cheese": 3, "cheese_rect": 3, "ketchup": 3, "ketchup_rect": 3,
+           "mushroom": 4, "olives": 4, "capsicum": 5, "sausage": 4, "drink": 8, "donut": 8, "soup": 8, "sweet": 4},
+)
+
+# ---- world 3: eggs, pancakes, pies, shakes, ice cream ---------------------------------------
+WORLD3 = Knobs(
+    levels=50,
+    target_share_first=0.55, target_share_last=0.70,
+    customers_first=5, customers_last=18,
+    pay_budget_first=95, pay_budget_last=680,
+    customer_time_first=105, customer_time_last=78,
+    dish_seconds=12, player_seconds=8, time_slack=1.35,
+    unlock_level={"egg_plate": 1, "egg": 1, "t3_shake": 1, "cake_plate": 4, "cake": 4, "pie_plate": 8, "pie": 8,
+                  "bread": 9, "steak": 10, "honey": 14, "fruits": 15, "mango": 19, "strawberry": 20,
+                  "t3_icecream": 24, "fries": 26, "cake_icecream": 28, "cream": 30},
+    price={"egg_plate": 0, "cake_plate": 0, "pie_plate": 0, "egg": 8, "bread": 5, "steak": 4, "fries": 4,
+           "cake": 8, "honey": 4, "fruits": 4, "cake_icecream": 4, "pie": 8, "mango": 4, "strawberry": 4,
+           "cream": 4, "t3_shake": 9, "t3_icecream": 9},
+)
+
+KNOBS = [WORLD1, WORLD2, WORLD3]
 # -------------------------------------------------------------------------------------------
 
 
@@ -121,22 +140,26 @@ def lerp(first, last, fraction):
     return first + (last - first) * fraction
 
 
+def progress(world, level):
+    return (level - 1) / (KNOBS[world].levels - 1)
+
+
 def target_share(world, level):
-    points = TARGET_SHARE_POINTS[world]
-    if points is None:
-        return lerp(TARGET_SHARE_FIRST[world], TARGET_SHARE_LAST[world], (level - 1) / (LEVELS[world] - 1))
-    for (level0, share0), (level1, share1) in zip(points, points[1:]):
+    k = KNOBS[world]
+    if k.target_share_points is None:
+        return lerp(k.target_share_first, k.target_share_last, progress(world, level))
+    for (level0, share0), (level1, share1) in zip(k.target_share_points, k.target_share_points[1:]):
         if level0 <= level <= level1:
             return lerp(share0, share1, (level - level0) / (level1 - level0))
     raise ValueError(f"no target share for world {world + 1} level {level}")
 
 
 def dish_unlock(world, components):
-    return max(UNLOCK_LEVEL[world][c] for c in components)
+    return max(KNOBS[world].unlock_level[c] for c in components)
 
 
 def dish_price(world, components):
-    return sum(PRICE[world][c] for c in components)
+    return sum(KNOBS[world].price[c] for c in components)
 
 
 def max_pay(world, customers):
@@ -145,34 +168,36 @@ def max_pay(world, customers):
 
 
 def max_pay_upgraded(world, customers):
-    prices = PRICE_UPGRADED[world] or PRICE[world]
+    prices = KNOBS[world].price_upgraded or KNOBS[world].price
     dishes = dict(ORDERS[world])
     return sum(sum(prices[c] for c in dishes[i]) + TIP_PER_DISH for order in customers for i in order)
 
 
 def level_time(world, customers, lesson):
-    seat_seconds = sum(SEAT_OVERHEAD_SECONDS + DISH_SECONDS[world] * len(order) for order in customers)
+    k = KNOBS[world]
+    seat_seconds = sum(SEAT_OVERHEAD_SECONDS + k.dish_seconds * len(order) for order in customers)
     if lesson:
         seconds = 2 + seat_seconds * LESSON_TIME_SLACK
     else:
-        hands_seconds = PLAYER_SECONDS[world] * sum(len(order) for order in customers)
-        seconds = OPENING_SECONDS + SEAT_OVERHEAD_SECONDS + max(seat_seconds / SEATS, hands_seconds) * TIME_SLACK[world]
+        hands_seconds = k.player_seconds * sum(len(order) for order in customers)
+        seconds = OPENING_SECONDS + SEAT_OVERHEAD_SECONDS + max(seat_seconds / SEATS, hands_seconds) * k.time_slack
     return int(-(-seconds // 5) * 5)  # up to a multiple of 5
 
 
 def generate_customers(world, level, rng):
-    fraction = (level - 1) / (LEVELS[world] - 1)
-    budget = lerp(PAY_BUDGET_FIRST[world], PAY_BUDGET_LAST[world], fraction)
-    candidates = [random_customers(world, level, fraction, rng) for _ in range(CANDIDATES)]
+    k = KNOBS[world]
+    budget = lerp(k.pay_budget_first, k.pay_budget_last, progress(world, level))
+    candidates = [random_customers(world, level, progress(world, level), rng) for _ in range(CANDIDATES)]
     return min(candidates, key=lambda customers: abs(max_pay(world, customers) - budget))
 
 
 def random_customers(world, level, fraction, rng):
+    k = KNOBS[world]
     unlocks = {order_id: dish_unlock(world, parts) for order_id, parts in ORDERS[world]}
     offered = [i for i, _ in ORDERS[world] if unlocks[i] <= level]
     new_here = [i for i in offered if unlocks[i] == level and level > 1]
     weights = [RECENT_WEIGHT if level - unlocks[i] < RECENT_LEVELS else 1.0 for i in offered]
-    count = round(lerp(CUSTOMERS_FIRST[world], CUSTOMERS_LAST[world], fraction)) + rng.choice([-1, 0, 1])
+    count = round(lerp(k.customers_first, k.customers_last, fraction)) + rng.choice([-1, 0, 1])
     count_weights = [lerp(a, b, fraction) for a, b in zip(DISH_COUNT_WEIGHTS_FIRST, DISH_COUNT_WEIGHTS_LAST)]
 
     # A dish that opens at this level is first ordered alone, so its lesson has a clear order.
@@ -189,24 +214,29 @@ def random_customers(world, level, fraction, rng):
 
 
 def level_entry(world, level, rng):
-    lesson = (world, level) in LESSONS
-    customers = LESSONS.get((world, level)) or generate_customers(world, level, rng)
-    fraction = (level - 1) / (LEVELS[world] - 1)
-    share = target_share(world, level)
+    k = KNOBS[world]
+    lesson = level in k.lessons
+    customers = k.lessons.get(level) or generate_customers(world, level, rng)
+    patience = round(lerp(k.customer_time_first, k.customer_time_last, progress(world, level)))
     return {
-        "Customer Time": LESSON_CUSTOMER_TIME.get(
-            (world, level), round(lerp(CUSTOMER_TIME_FIRST[world], CUSTOMER_TIME_LAST[world], fraction))),
-        "Coins": round(max_pay(world, customers) * share),
+        "Customer Time": (k.lesson_customer_time or {}).get(level, patience),
+        "Coins": round(max_pay(world, customers) * target_share(world, level)),
         "Time": level_time(world, customers, lesson),
         "Customers": customers,
     }
+
+
+def world_rng(world):
+    """Each world draws from its own stream, so tuning one world leaves the levels of the
+    others as they are (world 1 keeps the stream it has always had)."""
+    return random.Random(SEED) if world == 0 else random.Random(f"{SEED}-world-{world + 1}")
 
 
 def check(sheet):
     """The promises the game relies on; a knob change that breaks one stops the script."""
     dishes = [dict(orders) for orders in ORDERS]
     for world, levels in enumerate(sheet):
-        assert len(levels) == LEVELS[world] + 1, world
+        assert len(levels) == KNOBS[world].levels + 1, world
         for level, entry in enumerate(levels[1:], start=1):
             for order in entry["Customers"]:
                 assert 1 <= len(order) <= 3 and len(set(order)) == len(order), (world, level, order)
@@ -225,10 +255,11 @@ def sheet_text(sheet):
 
 
 def main():
-    rng = random.Random(SEED)
     placeholder = {"Customer Time": 0, "Coins": 0, "Time": 0, "Customers": []}
-    sheet = [[placeholder] + [level_entry(world, level, rng) for level in range(1, LEVELS[world] + 1)]
-             for world in range(3)]
+    sheet = []
+    for world, k in enumerate(KNOBS):
+        rng = world_rng(world)
+        sheet.append([placeholder] + [level_entry(world, level, rng) for level in range(1, k.levels + 1)])
     check(sheet)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     with open(os.path.join(root, "assets", "EconomySheet.json"), "w", encoding="utf-8") as out:
