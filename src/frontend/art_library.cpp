@@ -55,6 +55,28 @@ const Picture& ArtLibrary::picture(std::string_view id, bool greyed) {
   return cache_.emplace(probe_, made).first->second;
 }
 
+const Picture& ArtLibrary::sized(std::string_view id, bool greyed, int width, int height, std::uint64_t frame) {
+  const Picture& own = picture(id, greyed);
+  if (!composer_ || (own.region.width == width && own.region.height == height)) return own;
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return own;
+  const PictureEntry* entry = table_->find(id);
+  if (!entry) return own;
+  probe_.assign(id);
+  if (greyed) probe_.push_back(kGreyMark);
+  probe_ += '@' + std::to_string(width) + 'x' + std::to_string(height);
+  if (auto it = cache_.find(probe_); it != cache_.end()) return it->second;
+  if (asked_.size() > kMaxWatchedSizes) asked_.clear();  // passing sizes of animations
+  Asked& asked = asked_[probe_];
+  asked.frames = asked.last_frame + 1 == frame ? asked.frames + 1 : 1;
+  asked.last_frame = frame;
+  if (asked.frames < kSteadyFrames) return own;
+  asked_.erase(probe_);
+  SurfacePtr surface = composer_->compose(*entry, width, height);
+  if (!surface) return own;
+  if (greyed) PictureComposer::make_grey(*surface);
+  return cache_.emplace(probe_, Picture{atlas_.add(*surface), entry->fit, entry->greys_parent}).first->second;
+}
+
 Picture ArtLibrary::upload_placeholder(std::string_view id, bool greyed) {
   SurfacePtr surface = PlaceholderArt::paint(id);
   if (!surface) return {};

@@ -42,6 +42,14 @@ class ArtLibrary {
 
   // The picture of `id` (greyed: without its colours, as a station not bought yet).
   const Picture& picture(std::string_view id, bool greyed = false);
+  // The picture painted at `width` x `height` pixels, once that size has been asked for in
+  // kSteadyFrames frames in a row (a size that changes every frame, as in a pop-in, gets the
+  // picture itself); `frame` counts the caller's frames.
+  const Picture& sized(std::string_view id, bool greyed, int width, int height, std::uint64_t frame);
+  static constexpr int kSteadyFrames = 8;
+  static constexpr int kLargestSide = 2048;
+  static constexpr std::size_t kMaxWatchedSizes = 4096;
+
   // A soft white disc for particles.
   SDL_Texture* dot() { return placeholder_.dot(); }
 
@@ -64,6 +72,11 @@ class ArtLibrary {
   // Key: the id, with a trailing "\x01" for its greyed form.
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> cache_;
   std::string probe_;
+  struct Asked {
+    std::uint64_t last_frame = 0;
+    int frames = 0;
+  };
+  std::unordered_map<std::string, Asked, StringHash, std::equal_to<>> asked_;
 };
 
 // The game's picture table, read from assets/art the first time it is asked for: null (and

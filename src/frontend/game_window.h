@@ -27,10 +27,16 @@ class GameWindow {
   // real time has passed: smoke tests); returns the game's exit code.
   int run(engine::Runtime& runtime, double max_seconds = 0);
 
+  // True when `renderer` is OpenGL rasterized on the processor (Mesa's llvmpipe and kin).
+  static bool rasterizes_on_the_cpu(SDL_Renderer* renderer);
+  bool software() const { return software_; }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
  private:
   std::unique_ptr<SdlSession> session_;
   WindowPtr window_;
   RendererPtr renderer_;
+  bool software_ = false;
 };
 
 }  // namespace frontend

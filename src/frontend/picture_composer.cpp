@@ -143,15 +143,17 @@ const SDL_Surface* PictureComposer::included(const std::string& id) {
   return pictures_.emplace(id, std::move(made)).first->second.get();
 }
 
-void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer, int depth) {
-  const float cx = static_cast<float>(canvas.w) / 2 + layer.x, cy = static_cast<float>(canvas.h) / 2 + layer.y;
+void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer, int depth, float sx, float sy) {
+  const float cx = static_cast<float>(canvas.w) / 2 + layer.x * sx, cy = static_cast<float>(canvas.h) / 2 + layer.y * sy;
+  const float least = std::min(sx, sy);
   switch (layer.kind) {
     case LayerKind::Glyph: {
       const SDL_Surface* g = glyph(layer.glyph);
       if (!g) return;
-      const float h = layer.scale * static_cast<float>(std::min(canvas.w, canvas.h));
+      // Sized from the entry's own canvas, so a picture drawn larger keeps its proportions.
+      const float h = layer.scale * static_cast<float>(std::min(canvas.w / sx, canvas.h / sy));
       const float w = h * static_cast<float>(g->w) / static_cast<float>(g->h);
-      draw_transformed(canvas, *g, cx, cy, w, h, layer.rotation, layer.flip, layer.tint);
+      draw_transformed(canvas, *g, cx, cy, w * sx, h * sy, layer.rotation, layer.flip, layer.tint);
       return;
     }
     case LayerKind::Picture: {
@@ -160,19 +162,19 @@ void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer,
       if (!entry) return;
       const SDL_Surface* p = included(layer.picture);
       if (!p) return;
-      draw_transformed(canvas, *p, cx, cy, static_cast<float>(p->w) * layer.scale, static_cast<float>(p->h) * layer.scale,
-                       layer.rotation, layer.flip, layer.tint);
+      draw_transformed(canvas, *p, cx, cy, static_cast<float>(p->w) * layer.scale * sx,
+                       static_cast<float>(p->h) * layer.scale * sy, layer.rotation, layer.flip, layer.tint);
       return;
     }
     case LayerKind::Shape: {
       SurfacePainter painter(canvas);
-      const float hw = layer.width / 2, hh = layer.height / 2;
+      const float hw = layer.width * sx / 2, hh = layer.height * sy / 2;
       const Rgba color = as_rgba(layer.tint);
       switch (layer.shape) {
         case ShapeKind::Ellipse: painter.ellipse(cx, cy, hw, hh, color); break;
         case ShapeKind::Ring: {
           if (std::abs(hw - hh) < 0.5f) {
-            painter.ring(cx, cy, hw, std::max(0.0f, hw - layer.thickness), color);
+            painter.ring(cx, cy, hw, std::max(0.0f, hw - layer.thickness * least), color);
             break;
           }
           // An elliptic band: a round ring painted large, then squashed into place.
@@ -181,12 +183,12 @@ void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer,
           if (!round) break;
           {
             SurfacePainter rp(*round);
-            rp.ring(r + 1, r + 1, r, std::max(0.0f, r - layer.thickness * r / std::min(hw, hh)), color);
+            rp.ring(r + 1, r + 1, r, std::max(0.0f, r - layer.thickness * least * r / std::min(hw, hh)), color);
           }
-          draw_transformed(canvas, *round, cx, cy, layer.width, layer.height, 0, false, {});
+          draw_transformed(canvas, *round, cx, cy, 2 * hw, 2 * hh, 0, false, {});
           break;
         }
-        case ShapeKind::Rect: painter.rounded_rect(cx - hw, cy - hh, cx + hw, cy + hh, layer.radius, color); break;
+        case ShapeKind::Rect: painter.rounded_rect(cx - hw, cy - hh, cx + hw, cy + hh, layer.radius * least, color); break;
         case ShapeKind::Star: painter.star(cx, cy, hw, hw * 0.45f, color); break;
       }
       return;
@@ -195,11 +197,15 @@ void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer,
 }
 
 void PictureComposer::compose_into(SDL_Surface& canvas, const PictureEntry& entry, int depth) {
-  for (const PictureLayer& layer : entry.layers) draw_layer(canvas, layer, depth + 1);
+  const float sx = static_cast<float>(canvas.w) / static_cast<float>(entry.width);
+  const float sy = static_cast<float>(canvas.h) / static_cast<float>(entry.height);
+  for (const PictureLayer& layer : entry.layers) draw_layer(canvas, layer, depth + 1, sx, sy);
 }
 
-SurfacePtr PictureComposer::compose(const PictureEntry& entry) {
-  SurfacePtr canvas = make_rgba_surface(entry.width, entry.height);
+SurfacePtr PictureComposer::compose(const PictureEntry& entry) { return compose(entry, entry.width, entry.height); }
+
+SurfacePtr PictureComposer::compose(const PictureEntry& entry, int width, int height) {
+  SurfacePtr canvas = make_rgba_surface(std::max(1, width), std::max(1, height));
   if (!canvas) return canvas;
   SDL_LockSurface(canvas.get());
   compose_into(*canvas, entry, 0);

@@ -25,6 +25,9 @@ class PictureComposer {
 
   // A fresh surface of the entry's canvas size; empty when SDL cannot make one.
   SurfacePtr compose(const PictureEntry& entry);
+  // The same picture painted at `width` x `height` pixels (drawn at that size, it needs no
+  // scaling: sharper, and a plain copy for the renderer).
+  SurfacePtr compose(const PictureEntry& entry, int width, int height);
   // The picture of `id`, or empty when the table has no such picture.
   SurfacePtr compose(std::string_view id);
 
@@ -37,7 +40,7 @@ class PictureComposer {
  private:
   const SDL_Surface* glyph(char32_t code);
   const SDL_Surface* included(const std::string& id);
-  void draw_layer(SDL_Surface& canvas, const PictureLayer& layer, int depth);
+  void draw_layer(SDL_Surface& canvas, const PictureLayer& layer, int depth, float sx, float sy);
   void compose_into(SDL_Surface& canvas, const PictureEntry& entry, int depth);
 
   const PictureTable& table_;

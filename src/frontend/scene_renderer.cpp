@@ -1,6 +1,10 @@
 #include "frontend/scene_renderer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <numbers>
 
@@ -59,10 +63,58 @@ struct Frame {
   }
 };
 
+// One copy of the picture's part of its page: turned and mirrored as the quad is, a bar fill
+// cut from the left or the bottom (only when the quad is not turned).
+bool copy_quad(SDL_Renderer* renderer, const Picture& picture, const Frame& f, SDL_Color c, engine::FillMethod method, float amount) {
+  const AtlasRegion& r = picture.region;
+  if (!r.texture || r.width <= 0 || r.height <= 0) return false;
+  const bool turned = std::abs(f.sin_a) > 1e-4f || f.cos_a < 0;
+  if (turned && method != engine::FillMethod::None) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(r.texture, nullptr, nullptr, &tw, &th);
+  float sx = r.uv.x * static_cast<float>(tw), sy = r.uv.y * static_cast<float>(th);
+  float sw = r.uv.w * static_cast<float>(tw), sh = r.uv.h * static_cast<float>(th);
+  const float w = 2 * std::abs(f.hx), h = 2 * std::abs(f.hy);
+  SDL_FRect dst{f.center.x - w / 2, f.center.y - h / 2, w, h};
+  if (static_cast<int>(std::lround(w)) == r.width && static_cast<int>(std::lround(h)) == r.height) {
+    // Pixel for pixel: whole pixels, so the copy needs no scaling.
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(r.width), static_cast<float>(r.height)};
+  }
+  const bool flip_x = f.hx < 0, flip_y = f.hy < 0;
+  if (method == engine::FillMethod::Horizontal) {
+    if (flip_x) return false;
+    sw *= amount;
+    dst.w *= amount;
+  } else if (method == engine::FillMethod::Vertical) {
+    if (flip_y) return false;
+    const float cut = sh * (1 - amount);
+    sy += cut;
+    sh -= cut;
+    dst.y += dst.h * (1 - amount);
+    dst.h *= amount;
+  }
+  if (sw < 0.5f || sh < 0.5f || dst.w < 0.05f || dst.h < 0.05f) return true;
+  const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                     std::max(1, static_cast<int>(std::lround(sw))), std::max(1, static_cast<int>(std::lround(sh)))};
+  SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(r.texture, c.a);
+  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  const double degrees = -std::atan2(f.sin_a, f.cos_a) * 180.0 / std::numbers::pi;
+  if (!turned && flip == 0) {
+    SDL_RenderCopyF(renderer, r.texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer, r.texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path, ArtSources art)
-    : renderer_(renderer), texts_(renderer, std::move(font_path)), art_(renderer, std::move(art)) {
+    : renderer_(renderer),
+      texts_(renderer, std::move(font_path)),
+      art_(renderer, std::move(art)),
+      static_layer_(renderer, static_cast<int>(engine::kScreenWidth), static_cast<int>(engine::kScreenHeight)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   items_.reserve(512);
   vertices_.reserve(128);
@@ -72,6 +124,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path, ArtS
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const engine::Scene* scene) {
+  ++frame_;
   camera_ = scene ? scene->mainCamera() : nullptr;
   const SDL_Color clear = camera_ ? sdl_color(camera_->background) : SDL_Color{0, 0, 0, 255};
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -86,7 +139,56 @@ void SceneRenderer::draw(const engine::Scene* scene) {
     if (a.screen_space != b.screen_space) return !a.screen_space;
     return a.order < b.order;
   });
-  for (const Item& item : items_) draw_item(item);
+  draw_items(clear);
+}
+
+void SceneRenderer::draw_items(SDL_Color background) {
+  std::size_t from = 0;
+  if (static_layer_on_) {
+    signatures_.clear();
+    for (const Item& item : items_) {
+      if (item.screen_space || (item.kind != Kind::Sprite && item.kind != Kind::Image)) break;
+      signatures_.push_back(signature(item));
+    }
+    from = static_layer_.begin_frame(signatures_);
+    if (from == 0) from = static_layer_.rebuild(background, [this](std::size_t i) { draw_item(items_[i]); });
+    static_layer_.draw();
+  }
+  for (std::size_t i = from; i < items_.size(); ++i) draw_item(items_[i]);
+}
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull; }
+std::uint64_t mix(std::uint64_t h, float f) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return mix(h, static_cast<std::uint64_t>(bits));
+}
+std::uint64_t mix(std::uint64_t h, engine::Vec3 v) { return mix(mix(mix(h, v.x), v.y), v.z); }
+
+}  // namespace
+
+std::uint64_t SceneRenderer::signature(const Item& item) const {
+  const engine::Component& c = *item.component;
+  const engine::Transform& t = c.transform();
+  std::uint64_t h = mix(1469598103934665603ull, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&c)));
+  h = mix(mix(mix(h, static_cast<std::uint64_t>(item.order)), static_cast<std::uint64_t>(item.greyed)), t.position());
+  h = mix(mix(h, t.lossyScale()), t.eulerAngles());
+  if (camera_) h = mix(mix(h, camera_->transform().position()), camera_->orthographicSize);
+  const auto add_look = [&](const std::string& picture, engine::Vec2 size, engine::Color color, int fill, float amount) {
+    h = mix(h, static_cast<std::uint64_t>(std::hash<std::string>{}(picture)));
+    h = mix(mix(mix(mix(mix(h, size.x), size.y), color.r), color.g), color.b);
+    h = mix(mix(mix(h, color.a), static_cast<std::uint64_t>(fill)), amount);
+  };
+  if (item.kind == Kind::Sprite) {
+    const auto& s = static_cast<const engine::SpriteRenderer&>(c);
+    add_look(s.sprite, s.size, s.color, 0, 1);
+  } else {
+    const auto& i = static_cast<const engine::Image&>(c);
+    add_look(i.sprite, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
+  }
+  return h;
 }
 
 void SceneRenderer::collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order) {
@@ -102,11 +204,15 @@ void SceneRenderer::collect(const engine::GameObject& object, const engine::Canv
       if (!sprite->sprite.empty())
         add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder, locked_under(object));
     } else if (const auto* image = dynamic_cast<const engine::Image*>(&c)) {
-      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas_order, locked_under(object));
+      // An image in the world (a countdown fill) lies just over the sprite of its object.
+      const int world_order = object.GetComponent<engine::SpriteRenderer>()
+                                  ? object.GetComponent<engine::SpriteRenderer>()->sortingOrder + 1
+                                  : world_order_above(object);
+      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas ? canvas_order : world_order, locked_under(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(&c)) {
-      if (!text->text.empty()) add(Kind::Text, c, canvas, canvas_order);
+      if (!text->text.empty()) add(Kind::Text, c, canvas, canvas ? canvas_order : world_order_above(object));
     } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(&c)) {
-      if (effect->isPlaying()) add(Kind::Particles, c, canvas, canvas_order);
+      if (effect->isPlaying()) add(Kind::Particles, c, canvas, canvas ? canvas_order : world_order_above(object));
     }
   }
   for (const engine::GameObject* child : object.transform().children()) collect(*child, canvas, canvas_order);
@@ -116,6 +222,15 @@ void SceneRenderer::add(Kind kind, const engine::Component& component, const eng
                         bool greyed) {
   const bool screen = canvas && canvas->screenSpace;
   items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component, greyed});
+}
+
+// Texts and effects in the world belong to the object they hang from (the smoke of a stove,
+// the loss over the bin): they are drawn over it and over what lies on it.
+int SceneRenderer::world_order_above(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->transform().parent()) {
+    if (const auto* sprite = o->GetComponent<engine::SpriteRenderer>()) return sprite->sortingOrder + kAboveItsObject;
+  }
+  return kAboveItsObject;
 }
 
 // A station whose padlock shows is drawn grey under it.
@@ -146,12 +261,12 @@ void SceneRenderer::draw_item(const Item& item) {
   switch (item.kind) {
     case Kind::Sprite: {
       const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
-      draw_quad(art_.picture(s.sprite, item.greyed), item, at, s.size, s.color, static_cast<int>(engine::FillMethod::None), 1);
+      draw_quad(s.sprite, item, at, s.size, s.color, static_cast<int>(engine::FillMethod::None), 1);
       break;
     }
     case Kind::Image: {
       const auto& i = static_cast<const engine::Image&>(*item.component);
-      draw_quad(art_.picture(i.sprite, item.greyed), item, at, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
+      draw_quad(i.sprite, item, at, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
       break;
     }
     case Kind::Text: draw_text(static_cast<const engine::Text&>(*item.component), at); break;
@@ -166,8 +281,9 @@ void SceneRenderer::draw_item(const Item& item) {
   }
 }
 
-void SceneRenderer::draw_quad(const Picture& picture, const Item& item, const Placement& at, Vec2 size,
+void SceneRenderer::draw_quad(const std::string& id, const Item& item, const Placement& at, Vec2 size,
                               engine::Color color, int fill_method, float fill_amount) {
+  const Picture& picture = art_.picture(id, item.greyed);
   if (color.a <= 0) return;
   const engine::Transform& t = item.component->transform();
   const engine::Vec3 scale = t.lossyScale();
@@ -182,6 +298,14 @@ void SceneRenderer::draw_quad(const Picture& picture, const Item& item, const Pl
   const float amount = std::clamp(fill_amount, 0.0f, 1.0f);
   const auto method = static_cast<engine::FillMethod>(fill_method);
   if (method != engine::FillMethod::None && amount <= 0) return;
+  if (copy_path_ && method != engine::FillMethod::Radial360) {
+    // Drawn unturned, the picture painted at its size on screen is a plain copy.
+    const bool upright = std::abs(f.sin_a) < 1e-4f && f.cos_a > 0 && f.hx > 0 && f.hy > 0;
+    const Picture& shown =
+        upright ? art_.sized(id, item.greyed, static_cast<int>(std::lround(2 * f.hx)), static_cast<int>(std::lround(2 * f.hy)), frame_)
+                : picture;
+    if (copy_quad(renderer_, shown, f, c, method, amount)) return;
+  }
   vertices_.clear();
   indices_.clear();
   if (method == engine::FillMethod::Radial360 && amount < 1) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/art_library.h"
+#include "frontend/static_layer.h"
 #include "frontend/text_cache.h"
 #include "platform/math.h"
 
@@ -35,6 +36,14 @@ class SceneRenderer {
   void draw(const engine::Scene* scene);
 
   ArtLibrary& art() { return art_; }
+  // With the copy path (the default) a plain or bar-filled quad is one texture copy, which
+  // SDL's renderers do far faster than textured triangles; without it every quad is drawn
+  // as geometry (the benchmark's baseline).
+  void set_copy_path(bool on) { copy_path_ = on; }
+  // With the static layer (the default) the unchanging start of the frame is drawn once and
+  // copied; without it every item is drawn every frame.
+  void set_static_layer(bool on) { static_layer_on_ = on; }
+  const StaticLayer& static_layer() const { return static_layer_; }
   TextCache& texts() { return texts_; }
   std::size_t last_item_count() const { return items_.size(); }
 
@@ -57,9 +66,14 @@ class SceneRenderer {
   void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, bool greyed = false);
   void draw_item(const Item& item);
   bool place(const Item& item, Placement& out) const;
-  void draw_quad(const Picture& picture, const Item& item, const Placement& at, engine::Vec2 size,
+  void draw_quad(const std::string& id, const Item& item, const Placement& at, engine::Vec2 size,
                  engine::Color color, int fill_method, float fill_amount);
   bool locked_under(const engine::GameObject& object);
+  static constexpr int kAboveItsObject = 20;
+  static int world_order_above(const engine::GameObject& object);
+  // What decides an item's pixels, for the static layer; only world sprites and images.
+  std::uint64_t signature(const Item& item) const;
+  void draw_items(SDL_Color background);
   void draw_text(const engine::Text& text, const Placement& at);
 
   SDL_Renderer* renderer_;
@@ -69,6 +83,11 @@ class SceneRenderer {
   std::vector<Item> items_;          // reused every frame
   std::vector<SDL_Vertex> vertices_;  // reused every quad
   std::vector<int> indices_;
+  bool copy_path_ = true;
+  std::uint64_t frame_ = 0;
+  bool static_layer_on_ = true;
+  StaticLayer static_layer_;
+  std::vector<std::uint64_t> signatures_;
 };
 
 }  // namespace frontend
