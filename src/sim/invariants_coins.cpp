@@ -12,6 +12,8 @@
 #include "level/restaurant_manager.h"
 #include "level/target.h"
 #include "platform/runtime.h"
+#include "rewards/achievment.h"
+#include "rewards/spin_wheel.h"
 #include "shop/coin_pack.h"
 #include "sim/invariants_support.h"
 #include "state/preferences.h"
@@ -66,6 +68,15 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
   s.scene_frame = scene.frame();
   if (const RestaurantManager* manager = manager_of(scene)) s.result_declared = manager->result_declared;
   for (const Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) s.card_prices.push_back({card->coinPrice, card->gemPrice});
+  for (const SpinWheel* wheel : scene.FindObjectsOfType<SpinWheel>(true)) {
+    s.wheel_prize.coins += wheel->claimCoins;
+    s.wheel_prize.gems += wheel->claimGems;
+  }
+  for (const Achievment* card : scene.FindObjectsOfType<Achievment>(true)) {
+    if (engine::services().prefs->GetString(Achievment::kClaimedPrefix + card->key(), "") != "True") continue;
+    s.cards_claimed.coins += card->coinsReward;
+    s.cards_claimed.gems += card->gemsReward;
+  }
   for (const RewardedVideoButton* button : scene.FindObjectsOfType<RewardedVideoButton>(true)) {
     s.videos_paid.coins += button->videos_paid() * button->rules().coins;
     s.videos_paid.gems += button->videos_paid() * button->rules().gems;
@@ -89,6 +100,11 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
     fired.push_back({"a level-up reward is claimed",
                      {{GameEconomy::instance->reward_coins(now.xp_level), GameEconomy::instance->reward_gems(now.xp_level)}}});
   }
+  if (same_scene && last_.wheel_prize != Amount{} && now.wheel_prize == Amount{})
+    fired.push_back({"a prize of the wheel is claimed", {last_.wheel_prize}});
+  if (same_scene && now.cards_claimed != last_.cards_claimed)
+    fired.push_back({"an achievement card pays its reward",
+                     {{now.cards_claimed.coins - last_.cards_claimed.coins, now.cards_claimed.gems - last_.cards_claimed.gems}}});
   if (same_scene && now.videos_paid != last_.videos_paid)
     fired.push_back({"a watched reward video pays its button's reward",
                      {{now.videos_paid.coins - last_.videos_paid.coins, now.videos_paid.gems - last_.videos_paid.gems}}});

@@ -2,8 +2,8 @@
 // The saved coins and gems change only by the game's own rules. The ledger remembers the
 // balances after the previous frame and explains each change by what it can observe this
 // frame: a level won (its earnings banked), an upgrade bought (the card's price), a
-// level-up reward claimed, a coin pack bought, the rate-us reward, the bonus offer and a
-// reward video watched.
+// level-up reward claimed, a coin pack bought, the rate-us reward, the bonus offer, a
+// reward video watched, a wheel prize or an achievement claimed.
 // Anything else is a fault, and so is a balance below 0.
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,8 @@ class CoinLedger {
     bool result_declared = false;
     std::vector<Amount> card_prices;  // what each buyable card on screen would take
     Amount videos_paid;               // what the reward buttons on screen have paid so far
+    Amount wheel_prize;               // the prize waiting in the wheel's claim panel
+    Amount cards_claimed;             // the rewards of the achievement cards claimed so far
   };
   // One rule that fired this frame: the changes it may explain; `optional` rules (a press
   // that the game may refuse) may also explain nothing.

@@ -1,0 +1,180 @@
+#include "scenes/achievements_panel_prefab.h"
+
+#include <array>
+#include <string>
+
+#include "platform/audio_source.h"
+#include "platform/canvas.h"
+#include "platform/grid_layout.h"
+#include "presentation/brisko.h"
+#include "rewards/achievment.h"
+#include "rewards/achievment_and_mission_manager.h"
+#include "rewards/game_constants.h"
+
+namespace game {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// The cards: counter key (also the title), description, target, rewards, picture. Tab 0
+// holds the long-term achievements, tab 1 the missions.
+
+struct CardSpec {
+  const char* key;
+  const char* description;
+  float target;
+  int coins;
+  int gems;
+  const char* picture;
+};
+
+constexpr std::array<CardSpec, 8> kAchievements{{
+    {GameConstants::Famous_Restaurant_in_Town, "Serve 100 customers", 100, 200, 2, "achievement_famous_restaurant"},
+    {GameConstants::Popular_Restaurant, "Serve 500 customers", 500, 500, 5, "achievement_popular_restaurant"},
+    {GameConstants::Be_a_Millionaire, "Earn 10000 coins in levels 4+", 10000, 1000, 10, "achievement_millionaire"},
+    {GameConstants::Tips_Collector, "Collect 500 coins of tips", 500, 300, 3, "achievement_tips"},
+    {GameConstants::xp_Level_5, "Reach XP level 5", 4, 150, 2, "achievement_xp_5"},
+    {GameConstants::xp_Level_10, "Reach XP level 10", 9, 300, 4, "achievement_xp_10"},
+    {GameConstants::xp_Level_15, "Reach XP level 15", 14, 500, 6, "achievement_xp_15"},
+    {GameConstants::New_World, "Open a second restaurant", 1, 300, 5, "achievement_new_world"},
+}};
+
+constexpr std::array<CardSpec, 8> kMissions{{
+    {GameConstants::Food_on_Fire, "Throw 10 things into the bin", 10, 50, 1, "achievement_food_on_fire"},
+    {GameConstants::Bad_Day, "Bin 10 things in one level", 10, 100, 1, "achievement_bad_day"},
+    {GameConstants::Hot_Summer_Cold_Winter, "Serve 50 drinks", 50, 150, 1, "achievement_hot_summer"},
+    {GameConstants::Star_Chef, "Beat a level's target by 100", 100, 200, 3, "achievement_star_chef"},
+    {GameConstants::presence_Reward, "Win 500 coins on the wheel", 500, 100, 2, "achievement_presence"},
+    {GameConstants::Lucky_Chef, "Win 10 gems on the wheel", 10, 200, 2, "achievement_lucky_chef"},
+    {GameConstants::Big_investor, "Spend 5000 coins on upgrades", 5000, 500, 5, "achievement_big_investor"},
+    {GameConstants::Recognized_Chef, "Spend 20 gems on upgrades", 20, 300, 3, "achievement_recognized_chef"},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Layout (pixels of the 1280 x 720 canvas, origin at the centre, y up)
+
+constexpr int kCanvasOrder = 45;
+constexpr float kCardW = 560, kCardH = 118;
+constexpr engine::Vec2 kGridSpacing{16, 12};
+constexpr float kPageY = -50, kTabY = 250;
+const engine::Color kDim{0, 0, 0, 0.7f};
+const engine::Color kInk{0.25f, 0.15f, 0.08f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kBarBack{0.85f, 0.78f, 0.66f, 1};
+const engine::Color kBarFill{0.96f, 0.64f, 0.18f, 1};
+
+engine::Text& left_text(engine::Scene& scene, const std::string& name, engine::GameObject& parent, ui::Box box,
+                        const std::string& value, float size) {
+  engine::Text& text = ui::text(scene, name, parent, box, value, size);
+  text.alignment = engine::TextAlign::Left;
+  text.color = kInk;
+  return text;
+}
+
+// One card: picture, title, description, progress bar with its status, reward, claim button.
+Achievment& build_card(engine::Scene& scene, engine::GameObject& page, const CardSpec& spec, int index,
+                       AchievmentAndMissionManager& panel) {
+  const std::string id = "achievement_card_" + std::to_string(index);
+  engine::GameObject& card = ui::image(scene, id, page, {0, 0, kCardW, kCardH}, "achievement_card").gameObject();
+  auto& achievement = card.AddComponent<Achievment>();
+  achievement.achievmentAnMissionManager = panel;
+  achievement.nameAndDiscription = {spec.key, spec.description};
+  achievement.total = spec.target;
+  achievement.coinsReward = spec.coins;
+  achievement.gemsReward = spec.gems;
+
+  ui::image(scene, id + "_picture", card, {-228, 0, 84, 84}, spec.picture);
+  achievement.nameOfAcievmentOrMission = left_text(scene, id + "_title", card, {-40, 36, 290, 30}, "", 20);
+  achievement.discription = left_text(scene, id + "_description", card, {-40, 6, 290, 24}, "", 16);
+  ui::image(scene, id + "_bar", card, {-40, -32, 290, 24}, "achievement_bar", kBarBack);
+  engine::Image& fill = ui::image(scene, id + "_fill", card, {-40, -32, 290, 24}, "achievement_bar", kBarFill);
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  achievement.filler = fill;
+  achievement.statusText = ui::text(scene, id + "_status", card, {-40, -32, 290, 24}, "", 18);
+  achievement.statusText->color = kInk;
+
+  engine::GameObject& rewards = ui::group(scene, id + "_reward", card, 170, 30);
+  ui::image(scene, id + "_reward_gem_icon", rewards, {-36, 0, 28, 28}, "icon_gem");
+  engine::Text& gems = left_text(scene, id + "_reward_gems", rewards, {-2, 0, 40, 28}, "", 20);
+  ui::image(scene, id + "_reward_coin_icon", rewards, {30, 0, 28, 28}, "icon_coin");
+  engine::Text& coins = left_text(scene, id + "_reward_coins", rewards, {70, 0, 60, 28}, "", 20);
+  achievement.gemsAndCoindReward = {gems, coins};
+  achievement.rewardRow = rewards;
+
+  const engine::Ref<Achievment> card_ref(achievement);
+  engine::Button& claim = ui::button(scene, id + "_claim", card, {210, -28, 130, 46}, "CLAIM", "button_green", [card_ref] {
+    brisko_namespace::brisko::click();
+    if (card_ref) card_ref->clickOnClaimButton();
+  });
+  claim.gameObject().SetActive(false);
+  achievement.claimButton = claim.gameObject();
+  engine::GameObject& mark = ui::group(scene, id + "_claimed", card, 210, 0);
+  ui::image(scene, id + "_claimed_icon", mark, {-44, 0, 36, 36}, "icon_claimed");
+  left_text(scene, id + "_claimed_text", mark, {28, 0, 110, 30}, "Claimed", 20);
+  mark.SetActive(false);
+  achievement.claimedMark = mark;
+  return achievement;
+}
+
+engine::GameObject& build_page(engine::Scene& scene, engine::GameObject& dialog, const char* name) {
+  engine::GameObject& page = ui::group(scene, name, dialog, 0, kPageY);
+  auto& grid = page.AddComponent<engine::GridLayout>();
+  grid.columns = 2;
+  grid.cell = {kCardW, kCardH};
+  grid.spacing = kGridSpacing;
+  return page;
+}
+
+}  // namespace
+
+AchievmentAndMissionManager& build_achievements_panel(engine::Scene& scene) {
+  engine::GameObject& canvas = scene.CreateObject("achievements_canvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kCanvasOrder;
+  engine::GameObject& root =
+      ui::image(scene, "achievements_panel", canvas, {0, 0, 1280, 720}, "screen_dim", kDim, true).gameObject();
+  auto& panel = root.AddComponent<AchievmentAndMissionManager>();
+  panel.AceivementOpen = root;
+  const engine::Ref<AchievmentAndMissionManager> panel_ref(panel);
+
+  engine::GameObject& dialog = ui::image(scene, "achievements_dialog", root, {0, -6, 1220, 690}, "dialog_panel").gameObject();
+  ui::button(scene, "achievements_close", dialog, {566, 300, 60, 60}, "X", "button_red", [panel_ref] {
+    brisko_namespace::brisko::click();
+    if (panel_ref) panel_ref->closeAcheivement();
+  });
+  panel.whiteAndBlackSprites = {"achievement_tab_selected", "achievement_tab"};
+  const std::array<const char*, 2> tab_names{"ACHIEVEMENTS", "MISSIONS"};
+  for (int tab = 0; tab < 2; ++tab) {
+    engine::Button& button = ui::button(scene, std::string("achievements_tab_") + std::to_string(tab), dialog,
+                                        {(tab == 0 ? -150.0f : 150.0f), kTabY, 280, 58}, tab_names[tab],
+                                        panel.whiteAndBlackSprites[1], [panel_ref, tab] {
+                                          brisko_namespace::brisko::click();
+                                          if (panel_ref) panel_ref->clickOnEnableMode(tab);
+                                        });
+    panel.achievmentsAndMissionsBts.emplace_back(button);
+    panel.achievmentsAndMissionsImages.emplace_back(button.GetComponent<engine::Image>());
+  }
+  const std::array<const std::array<CardSpec, 8>*, 2> tabs{&kAchievements, &kMissions};
+  int index = 0;
+  for (int tab = 0; tab < 2; ++tab) {
+    engine::GameObject& page = build_page(scene, dialog, tab == 0 ? "achievements_page" : "missions_page");
+    panel.achievmentsAndMissions.emplace_back(page);
+    for (const CardSpec& spec : *tabs[static_cast<std::size_t>(tab)])
+      panel.achivemnets.emplace_back(build_card(scene, page, spec, index++, panel));
+  }
+  scene.CreateObject("power_up_1", &root).AddComponent<engine::AudioSource>().clip = "power_up_coin";
+  root.SetActive(false);
+  return panel;
+}
+
+engine::Button& build_achievements_button(engine::Scene& scene, engine::GameObject& parent, ui::Box box,
+                                          AchievmentAndMissionManager& panel) {
+  const engine::Ref<AchievmentAndMissionManager> panel_ref(panel);
+  engine::Button& button = ui::button(scene, "achievements_button", parent, box, "", "button_achievements", [panel_ref] {
+    brisko_namespace::brisko::click();
+    if (panel_ref) panel_ref->OpenAchievementpanel();
+  });
+  ui::image(scene, "achievements_button_icon", button.gameObject(), {0, 0, box.h - 10, box.h - 10}, "icon_trophy");
+  return button;
+}
+
+}  // namespace game
