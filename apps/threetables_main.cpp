@@ -21,14 +21,16 @@
 #include "platform/ad_services.h"
 #include "platform/browser.h"
 #include "platform/log.h"
+#include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
-#include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/wall_clock.h"
 #include "scenes/scene_list.h"
+#include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace {
 
@@ -45,14 +47,6 @@ struct Options {
   double run_for = 0;
   std::string art_sheet;
 };
-
-struct WorldInfo {
-  int levels;
-  const char* unlock_key;
-};
-
-// Levels per world and the saved key of the highest unlocked one.
-constexpr WorldInfo kWorlds[] = {{40, "Level_Locking"}, {50, "T2Level_Locking"}, {50, "T3Level_Locking"}};
 
 fs::path state_dir() {
   if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return fs::path(xdg) / "threetables";
@@ -92,8 +86,8 @@ bool start(engine::Runtime& runtime, const Options& options) {
     std::fprintf(stderr, "threetables: there is no scene named \"%s\"\n", options.scene.c_str());
     return false;
   }
-  const WorldInfo& world = kWorlds[options.world - 1];
-  const int unlocked = std::clamp(runtime.services().prefs->GetInt(world.unlock_key, 1), 1, world.levels);
+  const int levels = game::world_facts(options.world - 1)->level_count;
+  const int unlocked = std::clamp(static_cast<int>(game::Preferences::level_locking(options.world - 1)), 1, levels);
   const int level = options.level.value_or(unlocked);
   if (game::start_level(runtime, options.world, level)) return true;
   std::fprintf(stderr, "threetables: level %d of world %d cannot be started (see the log); showing the first scene\n",
@@ -103,7 +97,7 @@ bool start(engine::Runtime& runtime, const Options& options) {
 }
 
 void add_flags(CLI::App& app, Options& options) {
-  app.add_option("--world", options.world, "Restaurant to play: 1, 2 or 3 (default 1)")->check(CLI::Range(1, 3));
+  app.add_option("--world", options.world, "Restaurant to play: 1, 2 or 3 (default 1)")->check(CLI::Range(1, static_cast<int>(game::all_worlds().size())));
   app.add_option("--level", options.level,
                  "Level to start (world 1: 1-40, worlds 2 and 3: 1-50; default: the highest unlocked)");
   app.add_option("--prefs", options.prefs, "Saved-game file (default: $XDG_DATA_HOME/threetables/prefs.sqlite3)");
@@ -161,9 +155,10 @@ int main(int argc, char** argv) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
-  if (options.level && (*options.level < 1 || *options.level > kWorlds[options.world - 1].levels)) {
+  const int levels = game::world_facts(options.world - 1)->level_count;
+  if (options.level && (*options.level < 1 || *options.level > levels)) {
     std::fprintf(stderr, "threetables: --level %d is out of range: world %d has levels 1 to %d\n", *options.level,
-                 options.world, kWorlds[options.world - 1].levels);
+                 options.world, levels);
     return 2;
   }
   open_log_file();

@@ -7,7 +7,6 @@
 #include "customers/customer_positions.h"
 #include "economy/game_products.h"
 #include "kitchen/order_serving.h"
-#include "level/game_manager_old.h"
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
 #include "platform/box_area.h"
@@ -15,17 +14,11 @@
 #include "platform/scene.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "state/game_manager_old.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kWorld1Scene = "GamePlay";
-constexpr float kWorld1Entrance = -7.11f;
-constexpr float kWorld1Exit = 8.0f;
-constexpr double kWorld1WalkSpeed = 2.0;
-constexpr double kOtherWalkSpeed = 4.0;
-constexpr float kWorld1PileY = 0.562f;
-constexpr float kOtherPileY = 0.82f;
 constexpr float kAngryHeight = 0.3f;
 constexpr float kTipHeight = 0.3f;
 constexpr float kCourageLimit = 0.9f;
@@ -33,9 +26,7 @@ constexpr float kCourageBoost = 0.1f;
 constexpr int kTipPerDish = 3;
 constexpr double kFinishBarSeconds = 0.1;
 
-bool in_world1() { return GameManager_old::Instance().current_table == 0; }
-
-// The x of a scene marker of worlds 2 and 3, or `fallback` when the scene has none.
+// The x of the scene marker "left_pos" or "right_pos", or `fallback` when the scene has none.
 float marker_x(const engine::Scene& scene, const char* marker, float fallback) {
   if (const engine::GameObject* o = scene.Find(marker, true)) return o->transform().position().x;
   engine::log_warn("customer: scene has no marker \"{}\"", marker);
@@ -61,9 +52,8 @@ void Customer::move_on_position(CustomerPositions& seat) {
   walk_behind(true);
   const engine::Vec3 here = transform().position();
   const engine::Vec3 seat_at = seat.transform().position();
-  const double speed = scene().name() == kWorld1Scene ? kWorld1WalkSpeed : kOtherWalkSpeed;
   walk_tween_ = engine::tween::move(gameObject(), {seat_at.x, seat_at.y, here.z}, 0)
-                    .at_speed(speed)
+                    .at_speed(walk_speed)
                     .ease(engine::Ease::Linear)
                     .on_complete([this] { moved_on_table(); });
 }
@@ -200,10 +190,9 @@ void Customer::go_out() {
   waiting_ = false;
   bar_tween_.cancel();
   if (customer_manager) std::erase(customer_manager->customer_on_table, engine::Ref<Customer>(this));
-  const float exit_x = in_world1() ? kWorld1Exit : marker_x(scene(), "right_pos", kWorld1Exit);
-  const double speed = in_world1() ? kWorld1WalkSpeed : kOtherWalkSpeed;
+  const float exit_x = marker_x(scene(), "right_pos", transform().position().x);
   walk_tween_ = engine::tween::move_x(gameObject(), exit_x, 0)
-                    .at_speed(speed)
+                    .at_speed(walk_speed)
                     .ease(engine::Ease::Linear)
                     .on_complete([this] { reached_out(); });
   if (order_box) order_box->SetActive(false);
@@ -222,8 +211,7 @@ void Customer::CoinsInstance() {
     engine::log_warn("customer: no coin-pile template or seat; the pile is not made");
     return;
   }
-  const float y = scene().name() == kWorld1Scene ? kWorld1PileY : kOtherPileY;
-  const engine::Vec3 at{occupied_position->transform().position().x, y, 1};
+  const engine::Vec3 at{occupied_position->transform().position().x, coin_pile_y, 1};
   engine::GameObject& copy = scene().Instantiate(collect_reward->gameObject(), at);
   copy.SetActive(true);
   if (auto* pile = copy.GetComponent<CollectReward>()) {
@@ -252,7 +240,7 @@ void Customer::reached_out() {
 
 void Customer::reset() {
   const engine::Vec3 here = transform().position();
-  const float entrance_x = in_world1() ? kWorld1Entrance : marker_x(scene(), "left_pos", kWorld1Entrance);
+  const float entrance_x = marker_x(scene(), "left_pos", here.x);
   transform().setPosition({entrance_x, here.y, here.z});
   if (time_bar) time_bar->transform().setLocalScale({1, 1, 1});
   is_customer_served = is_sent = false;

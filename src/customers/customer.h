@@ -32,6 +32,8 @@ class Customer : public engine::Component {
   // Picture slot j of dish slot k is entry k * kLayerSlots + j.
   std::vector<engine::Ref<engine::SpriteRenderer>> order_slots;
   std::array<std::string, 2> patienceBars{"bar_calm", "bar_angry"};
+  double walk_speed = 2;      // units per second, in and out; the world's, set in the scene
+  float coin_pile_y = 0.562f;  // height of the coin pile on the seat; the world's, set in the scene
 
   bool is_sent = false;
   int reward = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/collect_reward.h"
 #include "customers/customer.h"
 #include "customers/customer_positions.h"
 #include "kitchen/order_serving.h"
@@ -9,6 +10,7 @@
 #include "level/tutorial.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/scene.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/preferences.h"
 
@@ -81,6 +83,10 @@ bool CustomerManager::ReceiveItemFromRM(engine::GameObject& item) {
   if (is_cold_drink(dish->ID)) AchievmentAndMissionHandler::HOT_SUMMER_COLD_WINTER += 1;
   taker->TakeDish(*dish);
   return true;
+}
+
+void CustomerManager::collect_coin_piles() {
+  for (CollectReward* pile : scene().FindObjectsOfType<CollectReward>()) pile->Collect_final_coins();
 }
 
 void CustomerManager::IncServedCustomers() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "level/level_customers.h"
 
 namespace game {
 
@@ -11,20 +11,20 @@ class RestaurantManager;
 class Customer;
 class CustomerPositions;
 
-class CustomerManager : public engine::Component {
+class CustomerManager : public LevelCustomers {
  public:
   ENGINE_COMPONENT(CustomerManager)
   engine::Ref<RestaurantManager> restaurant_manager;
   std::vector<engine::Ref<CustomerPositions>> customer_positions;  // the first four are used
   std::vector<engine::Ref<Customer>> customer_list;                // the first six are used
   std::vector<engine::Ref<Customer>> customer_on_table;
-  bool is_tutorial_level = false;
 
-  void SetCustomerTime(int customer_time);
-  void CustomerTutorialCheck();
-  void SendCustomer(const std::vector<std::string>& order_list);
-  // Offers a released servable item to the customers; true when one took it.
-  bool ReceiveItemFromRM(engine::GameObject& item);
+  void SetCustomerTime(int customer_time) override;
+  void CustomerTutorialCheck() override;
+  void SendCustomer(const std::vector<std::string>& order_list) override;
+  bool ReceiveItemFromRM(engine::GameObject& item) override;
+  bool any_customer_on_table() const override { return !customer_on_table.empty(); }
+  void collect_coin_piles() override;
   void IncServedCustomers();
   void NextCallForCustomer();
   void Add_Coins(int reward, int tip);

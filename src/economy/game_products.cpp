@@ -1,9 +1,9 @@
 #include "economy/game_products.h"
 
 #include "economy/economy_data.h"
-#include "level/game_manager_old.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "state/game_manager_old.h"
 
 namespace game {
 namespace {

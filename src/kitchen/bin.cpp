@@ -1,21 +1,16 @@
 #include "kitchen/bin.h"
 
 #include "kitchen/add_on.h"
-#include "kitchen/bread.h"
-#include "kitchen/burner.h"
-#include "kitchen/coffee.h"
-#include "kitchen/coffee_maker.h"
 #include "kitchen/cooking_item.h"
-#include "kitchen/kitchen_support.h"
-#include "kitchen/stove.h"
+#include "kitchen/order_serving.h"
 #include "platform/animator.h"
 #include "platform/box_area.h"
 #include "platform/image.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
-#include "state/preferences.h"
 
 namespace game {
 
@@ -23,7 +18,6 @@ namespace {
 
 constexpr double kLidOpenSeconds = 0.3;
 constexpr int kBadDayCap = 10;
-constexpr engine::Color kHalfTransparent{1, 1, 1, 0.5f};
 
 bool is_disposable(engine::GameObject& object) {
   return object.GetComponent<OrderServing>() || object.GetComponent<CookingItem>() || object.GetComponent<AddOn>();
@@ -70,66 +64,13 @@ void Bin::AchievementsValuesSetter() {
 }
 
 void Bin::ReceiveItem(engine::GameObject& item) {
-  if (item.GetComponent<ReadyToServeItem>()) {
-    if (receive_ready_made(item)) AchievementsValuesSetter();
-  } else if (item.GetComponent<CookingItem>()) {
-    receive_cooking_item(item);
-  } else if (item.GetComponent<OrderServing>()) {
-    receive_plate(item);
-    AchievementsValuesSetter();
-  } else if (item.GetComponent<AddOn>()) {
-    receive_side_copy(item);
+  for (const BinRow& row : rows) {
+    if (!row.is_kind(item)) continue;
+    row.dispose(*this, item);
+    if (row.counts_deed) AchievementsValuesSetter();
+    return;
   }
-}
-
-// True when the item was one the bin handles.
-bool Bin::receive_ready_made(engine::GameObject& item) {
-  if (auto* coffee = item.GetComponent<Coffee>()) {
-    trash_and_lid();
-    coffee->drag_able = false;
-    if (auto* sprite = item.GetComponent<engine::SpriteRenderer>()) sprite->color = kHalfTransparent;
-    if (auto* machine = dynamic_cast<CoffeeMaker*>(coffee->maker.get())) machine->make_coffee();
-    show_loss(coffee->price);
-    return true;
-  }
-  if (auto* bread = item.GetComponent<Bread>()) {
-    trash_and_lid();
-    const int price = bread->price;
-    bread->drag_able = false;
-    bread->Reset();
-    show_loss(price);
-    return true;
-  }
-  return false;
-}
-
-void Bin::receive_cooking_item(engine::GameObject& item) {
-  auto& food = *item.GetComponent<CookingItem>();
-  if (Preferences::tut_bin == 1) kitchen::tutorial_off();
-  trash_and_lid();
-  if (food.StoveType) food.StoveType->ResetStove();
-  if (food.BurnerType) food.BurnerType->ResetBurner();
-  is_trigger = false;
-  show_loss(food.price);
-  AchievementsValuesSetter();
-  scene().Destroy(item);
-}
-
-void Bin::receive_plate(engine::GameObject& item) {
-  auto& plate = *item.GetComponent<OrderServing>();
-  trash_and_lid();
-  show_loss(plate.price);
-  plate.Reset();
-  is_trigger = false;
-}
-
-// A side copy released over the bin: the router has charged it, so the loss is shown and
-// the copy goes, rather than lying about invisibly.
-void Bin::receive_side_copy(engine::GameObject& item) {
-  const auto& side = *item.GetComponent<AddOn>();
-  trash_and_lid();
-  show_loss(side.price);
-  scene().Destroy(item);
+  engine::log_debug("bin: no bin row for {}", item.name);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // Disposes of released objects over it after the router has charged their price: frees what
 // held them, shows the loss as a floating "-$" text, plays the trash sound and opens its lid.
+// What it does with each kind of object comes from its kitchen's bin rows.
 #include <string>
 
+#include "kitchen/bin_row.h"
 #include "platform/component.h"
 #include "platform/text.h"
 
@@ -18,22 +20,22 @@ class Bin : public engine::Component {
   std::string bin_open_sp;
   std::string bin_close_sp;
   bool is_trigger = false;
+  BinTable rows;  // the kitchen's bin rows, set by its builder
 
   void ReceiveItem(engine::GameObject& item);
   engine::Routine play_bin_anim();
   void AchievementsValuesSetter();
 
+  // The parts bin rows are made of: the trash sound with the lid routine, and the loss shown
+  // as "-$" and the price.
+  void trash_and_lid();
+  void show_loss(int price);
+
   void OnTriggerEnter(engine::BoxArea& other) override;
   void OnTriggerExit(engine::BoxArea& other) override;
 
  private:
-  void show_loss(int price);
-  void trash_and_lid();
   void set_lid(const std::string& picture);
-  bool receive_ready_made(engine::GameObject& item);
-  void receive_cooking_item(engine::GameObject& item);
-  void receive_plate(engine::GameObject& item);
-  void receive_side_copy(engine::GameObject& item);
 };
 
 }  // namespace game

@@ -1,12 +1,6 @@
 #include "kitchen/stove_manager.h"
 
-#include <array>
-
-#include "kitchen/kebab1.h"
-#include "kitchen/kebab2.h"
 #include "kitchen/stove.h"
-#include "kitchen/stove1.h"
-#include "kitchen/stove2.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "presentation/sounds_manager.h"
@@ -15,44 +9,24 @@ namespace game {
 
 namespace {
 
-// One row per kind of object a stove takes: which objects, which stoves, and whether
-// placing starts the cooking sound. The world-2 and world-3 rows (donuts, pizza plates,
-// eggs, cakes) sit beside these when their classes arrive.
-struct StoveRow {
-  bool (*is_kind)(engine::GameObject& object);
-  bool (*is_stove)(Stove& stove);
-  bool plays_cooking_sound;
-};
-
-template <class T>
-bool has(engine::GameObject& object) {
-  return object.GetComponent<T>() != nullptr;
-}
-
-template <class T>
-bool is(Stove& stove) {
-  return dynamic_cast<T*>(&stove) != nullptr;
-}
-
-constexpr std::array<StoveRow, 2> kStoveRows{{
-    {&has<Kebab1>, &is<Stove1>, true},
-    {&has<Kebab2>, &is<Stove2>, true},
-}};
-
-const StoveRow* row_for(engine::GameObject& object) {
-  for (const StoveRow& row : kStoveRows)
-    if (row.is_kind(object)) return &row;
+const StoveRow* row_for(const StoveRules& rules, engine::GameObject& object) {
+  for (const StoveRow& row : rules.rows)
+    if (row.is_kind(object) && (!row.item_ready || row.item_ready(object))) return &row;
   return nullptr;
+}
+
+bool takes(const StoveRow& row, Stove& stove) {
+  return row.is_stove(stove) && !stove.is_busy && !stove.is_locked && (!row.stove_ready || row.stove_ready(stove));
 }
 
 }  // namespace
 
 void StoveManager::SendItemDown(engine::GameObject& object) {
-  const StoveRow* row = row_for(object);
+  const StoveRow* row = row_for(rules, object);
   if (!row) return;
   for (const auto& ref : stoves) {
     Stove* stove = ref.get();
-    if (!stove || !row->is_stove(*stove) || stove->is_busy || stove->is_locked) continue;
+    if (!stove || !takes(*row, *stove)) continue;
     stove->PlaceOnStove(object);
     stove->is_busy = true;
     if (row->plays_cooking_sound)
@@ -60,9 +34,14 @@ void StoveManager::SendItemDown(engine::GameObject& object) {
     return;
   }
   engine::log_debug("stoves: no free stove for {}", object.name);
-  scene().Destroy(object);  // a raw copy that nothing took
+  if (row->no_stove == NoStove::Destroy) scene().Destroy(object);  // a raw copy that nothing took
 }
 
-bool StoveManager::CheckStoveTriggerStates() const { return false; }
+bool StoveManager::CheckStoveTriggerStates() const {
+  if (!rules.is_touched) return false;
+  for (const auto& ref : stoves)
+    if (Stove* stove = ref.get(); stove && !stove->is_busy && rules.is_touched(*stove)) return true;
+  return false;
+}
 
 }  // namespace game

@@ -6,10 +6,10 @@
 
 #include "economy/game_economy.h"
 #include "level/dialogs.h"
-#include "level/game_manager_old.h"
 #include "level/hud_prefs.h"
 #include "level/ui_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 
 namespace game {

@@ -4,23 +4,23 @@
 
 #include "economy/game_economy.h"
 #include "level/dialogs.h"
-#include "level/game_manager_old.h"
 #include "level/hud_prefs.h"
 #include "level/level_exit.h"
 #include "level/ui_manager.h"
-#include "level/world_scenes.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "presentation/sounds_manager.h"
+#include "rewards/xp_rule.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
-#include "state/xp_rule.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
 
-const WorldScenes& current_world() {
-  const WorldScenes* world = world_scenes(GameManager_old::Instance().current_table);
-  return world ? *world : *world_scenes(0);
+const WorldFacts& current_world() {
+  const WorldFacts* world = world_facts(GameManager_old::Instance().current_table);
+  return world ? *world : *world_facts(0);
 }
 
 void play_dialogue_sound() {
@@ -102,13 +102,13 @@ void OtherUI::REPLAY() {
   } else {
     engine::log_warn("replay: no economy object; the level keeps its old parameters");
   }
-  const WorldScenes& world = current_world();
+  const WorldFacts& world = current_world();
   LevelExit::go(world.level_scene, via_loading, world.replay_loading_number);
 }
 
 void OtherUI::NEXT() {
   LevelExit::stop_level_motion(true);
-  const WorldScenes& world = current_world();
+  const WorldFacts& world = current_world();
   LevelExit::go(world.upgrade_scene, LevelExit::count_next(), world.next_loading_number);
 }
 

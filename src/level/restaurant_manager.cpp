@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "customers/collect_reward.h"
-#include "customers/customer_manager.h"
 #include "economy/game_economy.h"
-#include "kitchen/bin.h"
-#include "level/game_manager_old.h"
-#include "level/item_routing.h"
+#include "level/level_customers.h"
 #include "level/touch_freeze.h"
 #include "level/ui_manager.h"
-#include "level/world_scenes.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -127,7 +125,7 @@ void RestaurantManager::ReceiveCallFromCustomer() {
     customer_counter += 1;
     return;
   }
-  if (!customer_manager || customer_manager->customer_on_table.empty()) ShowLevelComplete_Fail();
+  if (!customer_manager || !customer_manager->any_customer_on_table()) ShowLevelComplete_Fail();
 }
 
 void RestaurantManager::AddCoins(int reward, int tip) {
@@ -147,18 +145,11 @@ void RestaurantManager::UpdateCUstomerCounter(int customer_rem) {
 void RestaurantManager::ReceiveItem(engine::GameObject& item) { SendItem(item); }
 
 void RestaurantManager::SendItem(engine::GameObject& item) {
-  const int table = current_table();
-  const ItemRoutingTable route = routing_table_for(table);
-  if (!route) {
-    engine::log_debug("no kitchen for world {}", table + 1);
+  if (routing_rows.empty()) {
+    engine::log_debug("no kitchen routing in scene {}; {} stays where it is", scene().name(), item.name);
     return;
   }
-  route(*this, item);
-}
-
-void RestaurantManager::ThrowAway(engine::GameObject& item, int price) {
-  if (ui_manager) ui_manager->SubtractCoins(price);
-  if (bin) bin->ReceiveItem(item);
+  if (!route_item(routing_rows, *this, item)) engine::log_debug("no routing row for {}", item.name);
 }
 
 // ---- result ----
@@ -217,12 +208,12 @@ void RestaurantManager::save_rating_and_unlock(int level, int surplus, int stars
   if (Preferences::rating(table, level) < stars) Preferences::set_rating(table, level, stars);
   if (surplus >= 100 && (table != 2 || level > 3)) AchievmentAndMissionHandler::Star_Chef = 100;
   const IntPref& locking = Preferences::level_locking(table);
-  const WorldScenes* world = world_scenes(table);
+  const WorldFacts* world = world_facts(table);
   if (world && level >= locking && locking < world->level_count) locking += 1;
 }
 
 void RestaurantManager::Collect_Coins_IfAny() {
-  for (CollectReward* pile : scene().FindObjectsOfType<CollectReward>()) pile->Collect_final_coins();
+  if (customer_manager) customer_manager->collect_coin_piles();
 }
 
 // ---- input ----

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/route_row.h"
 #include "platform/box_area.h"
 #include "platform/button.h"
 #include "platform/component.h"
@@ -14,7 +15,7 @@ class ItemManager;
 class StoveManager;
 class PlateManager;
 class Bin;
-class CustomerManager;
+class LevelCustomers;
 class BurnerManager;
 class UIManager;
 class PlaceHolderManager;
@@ -27,7 +28,7 @@ class RestaurantManager : public engine::Component {
   engine::Ref<StoveManager> stove_manager;
   engine::Ref<PlateManager> plate_manager;
   engine::Ref<Bin> bin;
-  engine::Ref<CustomerManager> customer_manager;
+  engine::Ref<LevelCustomers> customer_manager;
   engine::Ref<BurnerManager> burner_manager;
   engine::Ref<UIManager> ui_manager;
   engine::Ref<PlaceHolderManager> place_holder_manager;
@@ -45,6 +46,7 @@ class RestaurantManager : public engine::Component {
   bool is_tutorial_level = false;
   bool result_declared = false;
   std::vector<engine::Ref<engine::BoxArea>> temp_list_colliders;
+  RouteTable routing_rows;  // the kitchen's routing table, set by its builder
 
   void Start() override;
 
@@ -58,9 +60,6 @@ class RestaurantManager : public engine::Component {
   void Level4Starting();
   void ShowLevelComplete_Fail();
   void Collect_Coins_IfAny();
-
-  // Throw away: the item's price leaves the earnings, then the bin disposes of it.
-  void ThrowAway(engine::GameObject& item, int price);
 
   void FreezeInput();
   void UnfreezeInput();

@@ -1,20 +1,25 @@
 #pragma once
-// What the level scene builder hands to the kitchen builder of a world: the level's managers
-// made so far and where the customers sit, so the kitchen can wire itself to them.
+// The contract between the level scene and a world's kitchen builder: what the level scene
+// has built when it hands over (its managers and where the customers sit), and what a world
+// brings (its kind of customer and its room and kitchen).
 #include <vector>
 
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/scene.h"
 
 namespace game {
 
 class RestaurantManager;
 class CustomerManager;
+class Customer;
 class UIManager;
 class Tutorial;
 class SoundsManager;
+struct WorldFacts;
 
 struct LevelSceneParts {
+  const WorldFacts* world = nullptr;
   engine::Ref<RestaurantManager> restaurant_manager;
   engine::Ref<CustomerManager> customer_manager;
   engine::Ref<UIManager> ui_manager;
@@ -24,7 +29,18 @@ struct LevelSceneParts {
   std::vector<engine::Vec3> seat_positions;      // world positions of the four seats
 };
 
-// Builds the world-1 kitchen into a level scene and wires it to the level's managers.
-void build_world1_kitchen(engine::Scene& scene, LevelSceneParts& parts);
+struct KitchenBuilder {
+  // The world's room (background and decor) before anything else is drawn over it; may be null.
+  void (*build_room)(engine::Scene& scene);
+  // Puts the world's kind of customer on a figure (world 1: `CustomerTable1`).
+  Customer& (*add_customer)(engine::GameObject& figure);
+  // Builds the world's room and kitchen and wires them to the level's managers: the
+  // restaurant manager's kitchen references and, with `set_kitchen_rules`, the rows.
+  void (*build)(engine::Scene& scene, LevelSceneParts& parts);
+};
+
+// Adds the lesson anchors, in the order the lesson table refers to them, as children of the
+// kitchen root.
+void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<engine::Vec3>& positions);
 
 }  // namespace game

@@ -1,17 +1,19 @@
 #include "scenes/scene_list.h"
 
 #include "economy/game_economy.h"
-#include "level/game_manager_old.h"
-#include "level/world_scenes.h"
 #include "platform/log.h"
-#include "scenes/gameplay_scene.h"
+#include "scenes/level_scene.h"
 #include "scenes/process_wide_objects.h"
 #include "scenes/upgrade_scenes.h"
+#include "scenes/world1_kitchen.h"
+#include "state/game_manager_old.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
 void register_scenes(engine::SceneRegistry& registry) {
-  registry.add("GamePlay", build_gameplay_scene);
+  registry.add(world_facts(0)->level_scene,
+               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
   registry.add("UpgradeScene", build_upgrade_scene);
   registry.add("T2UpgradeScene", build_t2_upgrade_scene);
   registry.add("T3UpgradeScene", build_t3_upgrade_scene);
@@ -36,7 +38,7 @@ bool ensure_economy(engine::Runtime& runtime, const char* level_scene) {
 }  // namespace
 
 bool start_level(engine::Runtime& runtime, int world, int level) {
-  const WorldScenes* scenes = world_scenes(world - 1);
+  const WorldFacts* scenes = world_facts(world - 1);
   if (!scenes || level < 1 || level > scenes->level_count) {
     engine::log_error("start_level: there is no level {} in world {}", level, world);
     return false;

@@ -5,10 +5,10 @@
 
 #include "platform/animator.h"
 #include "presentation/brisko.h"
-#include "shop/coin_pack.h"
-#include "shop/shop.h"
 #include "scenes/reward_button_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "shop/coin_pack.h"
+#include "shop/shop.h"
 #include "upgrades/upgrade_ui_manager.h"
 
 namespace game {
@@ -79,7 +79,11 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const engin
     auto& pack = card.gameObject().AddComponent<CoinPack>();
     pack.gems_price = offer.gems;
     pack.coins = offer.coins;
-    pack.upgrade_ui_manager = ui_manager;
+    pack.pay_coins = [ui_manager](int coins) {
+      if (!ui_manager) return false;
+      ui_manager->AddEarnedCoins(coins);
+      return true;
+    };
     ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_coins_" + std::to_string(i + 1));
     ui::text(scene, name + "_coins", card.gameObject(), {0, -20, 200, 36}, std::to_string(offer.coins) + " coins", 26);
     const engine::Ref<CoinPack> pack_ref(pack);

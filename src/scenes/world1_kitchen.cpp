@@ -1,42 +1,45 @@
-// The world-1 kitchen of the "GamePlay" scene: kebab and BBQ lines with their stoves, plates
-// and sides, keep-warm burners, coffee machines, bread ovens and the bin. The layout lives in
-// the tables below; small builders make one station each.
+// The world-1 kitchen of the "GamePlay" scene: the room, kebab and BBQ lines with their
+// stoves, plates and sides, keep-warm burners, coffee machines, bread ovens and the bin. The
+// layout lives in the tables below; the shared prefabs make the stations.
+#include "scenes/world1_kitchen.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 #include "kitchen/bin.h"
-#include "kitchen/bread.h"
-#include "kitchen/bread_btn.h"
-#include "kitchen/bread_maker.h"
 #include "kitchen/burner.h"
 #include "kitchen/burner_manager.h"
-#include "kitchen/coffee.h"
-#include "kitchen/coffee_maker.h"
 #include "kitchen/item_manager.h"
-#include "kitchen/kebab1.h"
-#include "kitchen/kebab2.h"
-#include "kitchen/plate_bbq.h"
-#include "kitchen/plate_kabab.h"
+#include "kitchen/kitchen_rules.h"
 #include "kitchen/plate_manager.h"
-#include "kitchen/salad1.h"
-#include "kitchen/salad2.h"
-#include "kitchen/sause1.h"
-#include "kitchen/sause2.h"
-#include "kitchen/stove1.h"
-#include "kitchen/stove2.h"
 #include "kitchen/stove_manager.h"
+#include "kitchen_world1/bread.h"
+#include "kitchen_world1/bread_btn.h"
+#include "kitchen_world1/bread_maker.h"
+#include "kitchen_world1/coffee.h"
+#include "kitchen_world1/coffee_maker.h"
+#include "kitchen_world1/customer_table1.h"
+#include "kitchen_world1/kebab1.h"
+#include "kitchen_world1/kebab2.h"
+#include "kitchen_world1/plate_bbq.h"
+#include "kitchen_world1/plate_kabab.h"
+#include "kitchen_world1/salad1.h"
+#include "kitchen_world1/salad2.h"
+#include "kitchen_world1/sause1.h"
+#include "kitchen_world1/sause2.h"
+#include "kitchen_world1/stove1.h"
+#include "kitchen_world1/stove2.h"
+#include "kitchen_world1/world1_rules.h"
 #include "level/restaurant_manager.h"
-#include "level/tutorial.h"
 #include "platform/animator.h"
 #include "platform/box_area.h"
 #include "platform/button.h"
-#include "platform/image.h"
-#include "platform/particle_effect.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
-#include "scenes/level_scene_parts.h"
+#include "scenes/kitchen_prefabs.h"
+#include "scenes/object_builders.h"
 
 namespace game {
 
@@ -46,6 +49,9 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
+using prefabs::KitchenSpace;
+using prefabs::Spot;
+using prefabs::StoveSpot;
 
 // --- layout -------------------------------------------------------------------------------
 
@@ -62,8 +68,7 @@ constexpr float kKebabBurnSeconds = 9;
 constexpr float kBbqCookSeconds = 8;
 constexpr float kBbqBurnSeconds = 9;
 
-constexpr Vec2 kStoveSize{1.1f, 0.8f};
-constexpr Vec2 kPlateSize{1.1f, 0.7f};
+constexpr Vec2 kBackgroundSize{17.78f, 10.0f};
 constexpr Vec2 kSkewerSize{0.8f, 0.35f};
 constexpr Vec2 kBowlSize{1.2f, 0.8f};
 constexpr Vec2 kSideSize{0.7f, 0.45f};
@@ -74,64 +79,61 @@ constexpr Vec2 kOvenSize{1.0f, 0.9f};
 constexpr Vec2 kLoafSize{0.7f, 0.45f};
 constexpr Vec2 kOvenButtonSize{0.9f, 0.9f};
 constexpr Vec2 kBinSize{1.0f, 1.2f};
-constexpr Vec2 kLockSize{0.4f, 0.45f};
-constexpr Vec2 kTimerSize{0.5f, 0.5f};
-constexpr Vec3 kStovePos{0, 0.05f, 0};      // where a placed skewer lies on its stove
-constexpr Vec3 kTimerOffset{0, 0.65f, 0};   // timer above its stove
-constexpr Vec3 kPlateAnchor{0, 0.05f, 0};   // pos_obj on a plate
+constexpr prefabs::LockLook kLock{{0.4f, 0.45f}, kLockOrder};
 constexpr Vec3 kGlassOffset{0, -1.15f, 0};  // glass under its machine
 constexpr Vec3 kBinTextOffset{0, 1.0f, 0};
 
-struct StoveRow {
-  const char* name;
-  Vec3 position;
-  int stove_number;
-  float cooking_time;
-  float burning_time;
-};
+// Stove: picture, where a placed skewer lies, the timer's size and offset above the stove.
+const prefabs::StoveLook kStoveLook{{1.1f, 0.8f}, "stove", kStationOrder, {0, 0.05f, 0}, {0.5f, 0.5f},
+                                    {0, 0.65f, 0},  kTimerOrder,  kLock};
+constexpr prefabs::PlateLook kPlateLook{{1.1f, 0.7f}, kPlateOrder, {0, 0.05f, 0}, kLock};
 
-constexpr std::array<StoveRow, 3> kKebabStoves{{
+// Doorways at both ends hide the figures waiting at the entrance and those that have left.
+struct Doorway {
+  const char* name;
+  Vec3 at;
+};
+constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
+constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
+constexpr int kDoorwayOrder = 70;
+constexpr engine::Color kDoorwayTint{0.55f, 0.36f, 0.22f, 1};
+
+constexpr std::array<StoveSpot, 3> kKebabStoves{{
     {"kebab_stove_0", {-6.9f, -1.2f, 0}, 0, kKebabCookSeconds, kKebabBurnSeconds},
     {"kebab_stove_1", {-5.7f, -1.2f, 0}, 1, kKebabCookSeconds, kKebabBurnSeconds},
     {"kebab_stove_2", {-4.5f, -1.2f, 0}, 2, kKebabCookSeconds, kKebabBurnSeconds},
 }};
 
-constexpr std::array<StoveRow, 3> kBbqStoves{{
+constexpr std::array<StoveSpot, 3> kBbqStoves{{
     {"bbq_stove_0", {-2.4f, -1.2f, 0}, 0, kBbqCookSeconds, kBbqBurnSeconds},
     {"bbq_stove_1", {-1.2f, -1.2f, 0}, 1, kBbqCookSeconds, kBbqBurnSeconds},
     {"bbq_stove_2", {0.0f, -1.2f, 0}, 2, kBbqCookSeconds, kBbqBurnSeconds},
 }};
 
-struct SpotRow {
-  const char* name;
-  Vec3 position;
-  int rank;
-};
-
-constexpr std::array<SpotRow, 3> kKebabPlates{{
+constexpr std::array<Spot, 3> kKebabPlates{{
     {"kebab_plate_0", {-6.9f, -2.7f, 0}, 0},
     {"kebab_plate_1", {-5.7f, -2.7f, 0}, 1},
     {"kebab_plate_2", {-4.5f, -2.7f, 0}, 2},
 }};
 
-constexpr std::array<SpotRow, 3> kBbqPlates{{
+constexpr std::array<Spot, 3> kBbqPlates{{
     {"bbq_plate_0", {-2.4f, -2.7f, 0}, 0},
     {"bbq_plate_1", {-1.2f, -2.7f, 0}, 1},
     {"bbq_plate_2", {0.0f, -2.7f, 0}, 2},
 }};
 
-constexpr std::array<SpotRow, 2> kBurners{{
+constexpr std::array<Spot, 2> kBurners{{
     {"burner_1", {1.3f, -1.2f, 0}, 1},
     {"burner_2", {2.4f, -1.2f, 0}, 2},
 }};
 
-constexpr std::array<SpotRow, 3> kCoffeeMachines{{
+constexpr std::array<Spot, 3> kCoffeeMachines{{
     {"coffee_machine_0", {3.7f, -1.3f, 0}, 0},
     {"coffee_machine_1", {4.8f, -1.3f, 0}, 1},
     {"coffee_machine_2", {5.9f, -1.3f, 0}, 2},
 }};
 
-constexpr std::array<SpotRow, 3> kOvens{{
+constexpr std::array<Spot, 3> kOvens{{
     {"oven_0", {3.7f, -3.9f, 0}, 0},
     {"oven_1", {4.8f, -3.9f, 0}, 1},
     {"oven_2", {5.9f, -3.9f, 0}, 2},
@@ -152,13 +154,6 @@ using Pictures = std::vector<std::string>;
 
 Pictures levels(const std::string& stem) { return {stem + "0", stem + "1", stem + "2"}; }
 
-struct SkewerPictures {
-  const char* stem;  // "kebab1" or "kebab2"
-};
-
-constexpr SkewerPictures kKebabPictures{"kebab1"};
-constexpr SkewerPictures kBbqPictures{"kebab2"};
-
 struct PlatePictures {
   const char* empty;
   const char* with_main;
@@ -171,113 +166,44 @@ constexpr PlatePictures kBbqPlatePictures{"plate2", "plate2_with_bbq"};
 constexpr const char* kCoffeeOrderId = "T1_C1";
 constexpr const char* kBreadOrderId = "T1_D1";
 
-// --- prefab builders ----------------------------------------------------------------------
+// --- stations -----------------------------------------------------------------------------
 
 struct Kitchen {
-  Scene& scene;
+  KitchenSpace space;
   LevelSceneParts& parts;
-  GameObject* root;
   ItemManager* item_manager = nullptr;
   StoveManager* stove_manager = nullptr;
   PlateManager* plate_manager = nullptr;
   BurnerManager* burner_manager = nullptr;
 };
 
-GameObject& sprite_object(Kitchen& k, const std::string& name, GameObject* parent, Vec3 local, Vec2 size,
-                          const std::string& picture, int order, bool with_area) {
-  GameObject& object = k.scene.CreateObject(name, parent ? parent : k.root);
-  object.transform().setLocalPosition(local);
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = picture;
-  sprite.size = size;
-  sprite.sortingOrder = order;
-  if (with_area) object.AddComponent<engine::BoxArea>().size = size;
-  return object;
-}
-
-GameObject& lock_over(Kitchen& k, GameObject& station) {
-  GameObject& lock = sprite_object(k, station.name + "_lock", &station, {0, 0, 0}, kLockSize, "lock", kLockOrder, false);
-  lock.SetActive(false);
-  return lock;
-}
-
-engine::ParticleEffect& effect(Kitchen& k, GameObject& parent, const std::string& look) {
-  GameObject& object = k.scene.CreateObject(parent.name + "_" + look, &parent);
-  auto& particles = object.AddComponent<engine::ParticleEffect>();
-  particles.effect = look;
-  particles.loop = true;
-  return particles;
-}
-
-template <class StoveT>
-StoveT& build_stove(Kitchen& k, const StoveRow& row) {
-  GameObject& object = sprite_object(k, row.name, nullptr, row.position, kStoveSize, "stove", kStationOrder, true);
-  auto& stove = object.AddComponent<StoveT>();
-  stove.stove_manager = k.stove_manager;
-  stove.stove_number = row.stove_number;
-  stove.cooking_time = row.cooking_time;
-  stove.burning_time = row.burning_time;
-  stove.stov_pos = kStovePos;
-  GameObject& timer = sprite_object(k, row.name + std::string("_timer"), &object, kTimerOffset, kTimerSize,
-                                    "stove_timer_back", kTimerOrder, false);
-  // The countdown fill, drawn in the world at the timer's own size over its dim back.
-  auto& fill = timer.AddComponent<engine::Image>();
-  fill.sprite = "stove_timer";
-  fill.size = kTimerSize;
-  fill.fillMethod = engine::FillMethod::Radial360;
-  fill.fillAmount = 0;
-  for (int i = 0; i < 3; ++i) {
-    const std::string n = std::to_string(i + 1);
-    GameObject& piece = sprite_object(k, timer.name + "_" + n, &timer, {0, 0, 0}, kTimerSize, "timer_cook_" + n,
-                                      kTimerOrder + 1, false);
-    stove.timer_pieces[static_cast<std::size_t>(i)] = &piece;
-    stove.cook_timer[static_cast<std::size_t>(i)] = "timer_cook_" + n;
-    stove.burn_timer[static_cast<std::size_t>(i)] = "timer_burn_" + n;
-  }
-  timer.SetActive(false);
-  stove.timer_obj = &timer;
-  stove.smoke_par = &effect(k, object, "smoke");
-  stove.burn_par = &effect(k, object, "fire");
-  stove.lock_sprite = &lock_over(k, object);
-  k.stove_manager->stoves.emplace_back(&stove);
-  return stove;
+GameObject& picture(Kitchen& k, const std::string& name, GameObject* parent, Vec3 local, Vec2 size,
+                    const std::string& look, int order, bool with_area) {
+  return prefabs::picture_object(k.space, name, parent, local, size, look, order, with_area);
 }
 
 template <class PlateT>
-PlateT& build_plate(Kitchen& k, const SpotRow& row, const PlatePictures& pictures) {
-  GameObject& object =
-      sprite_object(k, row.name, nullptr, row.position, kPlateSize, pictures.empty, kPlateOrder, true);
-  GameObject& anchor = k.scene.CreateObject(row.name + std::string("_items"), &object);
-  anchor.transform().setLocalPosition(kPlateAnchor);
-  auto& plate = object.AddComponent<PlateT>();
-  plate.restaurant_manager = k.parts.restaurant_manager;
-  plate.plate_manager = k.plate_manager;
-  plate.pos_obj = &anchor;
-  plate.plate_number = row.rank;
+PlateT& build_plate(Kitchen& k, const Spot& spot, const PlatePictures& pictures) {
+  auto& plate = prefabs::plate<PlateT>(k.space, *k.plate_manager, k.parts.restaurant_manager.get(), kPlateLook, spot,
+                                       pictures.empty);
   plate.plate_sp = pictures.empty;
   plate.plate_with_esperices = pictures.with_main;
-  plate.lock_sprite = &lock_over(k, object);
-  k.plate_manager->plates.emplace_back(&plate);
   return plate;
 }
 
-Burner& build_burner(Kitchen& k, const SpotRow& row) {
-  GameObject& object = sprite_object(k, row.name, nullptr, row.position, kBurnerSize, "burner", kStationOrder, true);
+Burner& build_burner(Kitchen& k, const Spot& spot) {
+  GameObject& object = picture(k, spot.name, nullptr, spot.position, kBurnerSize, "burner", kStationOrder, true);
   auto& burner = object.AddComponent<Burner>();
-  burner.steamer_number = row.rank;
-  burner.lock_sprite = &lock_over(k, object);
+  burner.steamer_number = spot.rank;
+  burner.lock_sprite = &prefabs::lock_over(k.space, object, kLock);
   k.burner_manager->burners_list.emplace_back(&burner);
   return burner;
 }
 
 template <class KebabT>
-KebabT& build_skewer_source(Kitchen& k, const char* name, Vec3 position, const SkewerPictures& pictures) {
-  const std::string stem = pictures.stem;
-  GameObject& object = sprite_object(k, name, nullptr, position, kSkewerSize, stem + "_raw_0", kItemOrder, true);
-  auto& kebab = object.AddComponent<KebabT>();
-  kebab.item_manager = k.item_manager;
-  kebab.tapp_able = true;
-  kebab.drag_able = false;
+KebabT& build_skewer_source(Kitchen& k, const char* name, Vec3 position, const std::string& stem) {
+  auto& kebab =
+      prefabs::source<KebabT>(k.space, *k.item_manager, name, position, kSkewerSize, stem + "_raw_0", kItemOrder);
   kebab.raw_sp_list = levels(stem + "_raw_");
   kebab.cook_sp_list = levels(stem + "_cooked_");
   kebab.burn_sp_list = levels(stem + "_burnt_");
@@ -293,8 +219,8 @@ KebabT& build_skewer_source(Kitchen& k, const char* name, Vec3 position, const S
 template <class SideT>
 SideT& build_side(Kitchen& k, const char* stem, Vec3 position) {
   const std::string s = stem;
-  GameObject& bowl = sprite_object(k, s + "_bowl", nullptr, position, kBowlSize, s + "_bowl_0", kStationOrder, false);
-  GameObject& object = sprite_object(k, s, nullptr, position, kSideSize, s + "_0", kItemOrder, true);
+  GameObject& bowl = picture(k, s + "_bowl", nullptr, position, kBowlSize, s + "_bowl_0", kStationOrder, false);
+  GameObject& object = picture(k, s, nullptr, position, kSideSize, s + "_0", kItemOrder, true);
   object.GetComponent<engine::SpriteRenderer>()->enabled = false;  // drawn only while held
   auto& side = object.AddComponent<SideT>();
   side.item_manager = k.item_manager;
@@ -306,18 +232,18 @@ SideT& build_side(Kitchen& k, const char* stem, Vec3 position) {
   return side;
 }
 
-CoffeeMaker& build_coffee_machine(Kitchen& k, const SpotRow& row) {
+CoffeeMaker& build_coffee_machine(Kitchen& k, const Spot& spot) {
   GameObject& object =
-      sprite_object(k, row.name, nullptr, row.position, kMachineSize, "coffee_machine_0", kStationOrder, false);
-  GameObject& glass = sprite_object(k, row.name + std::string("_glass"), &object, kGlassOffset, kGlassSize,
-                                    "coffee_empty_0", kItemOrder, true);
+      picture(k, spot.name, nullptr, spot.position, kMachineSize, "coffee_machine_0", kStationOrder, false);
+  GameObject& glass = picture(k, spot.name + std::string("_glass"), &object, kGlassOffset, kGlassSize,
+                              "coffee_empty_0", kItemOrder, true);
   auto& coffee = glass.AddComponent<Coffee>();
   coffee.restaurant_manager = k.parts.restaurant_manager;
   coffee.ID = kCoffeeOrderId;
   auto& machine = object.AddComponent<CoffeeMaker>();
   machine.ready_to_serve_coffee = &coffee;
-  machine.drink_par = &effect(k, object, "sparkle");
-  machine.coffe_machine_number = row.rank;
+  machine.drink_par = &prefabs::effect(k.space, object, "sparkle");
+  machine.coffe_machine_number = spot.rank;
   machine.coffee_sp_list = levels("coffee_full_");
   machine.empty_glass = levels("coffee_empty_");
   machine.machine_sp = levels("coffee_machine_");
@@ -325,16 +251,16 @@ CoffeeMaker& build_coffee_machine(Kitchen& k, const SpotRow& row) {
   return machine;
 }
 
-BreadMaker& build_oven(Kitchen& k, const SpotRow& row) {
-  GameObject& object = sprite_object(k, row.name, nullptr, row.position, kOvenSize, "oven", kStationOrder, false);
-  GameObject& light = sprite_object(k, row.name + std::string("_light"), &object, {0, 0, 0}, kOvenSize, "oven_light",
-                                    kStationOrder + 1, false);
-  GameObject& inside = sprite_object(k, row.name + std::string("_bread"), &object, {0, 0, 0}, kLoafSize, "bread_0",
-                                     kStationOrder + 2, false);
+BreadMaker& build_oven(Kitchen& k, const Spot& spot) {
+  GameObject& object = picture(k, spot.name, nullptr, spot.position, kOvenSize, "oven", kStationOrder, false);
+  GameObject& light = picture(k, spot.name + std::string("_light"), &object, {0, 0, 0}, kOvenSize, "oven_light",
+                              kStationOrder + 1, false);
+  GameObject& inside = picture(k, spot.name + std::string("_bread"), &object, {0, 0, 0}, kLoafSize, "bread_0",
+                               kStationOrder + 2, false);
   light.SetActive(false);
   inside.SetActive(false);
-  GameObject& loaf = sprite_object(k, row.name + std::string("_loaf"), nullptr, row.position + kLoafOffset, kLoafSize,
-                                   "bread_0", kItemOrder, true);
+  GameObject& loaf = picture(k, spot.name + std::string("_loaf"), nullptr, spot.position + kLoafOffset, kLoafSize,
+                             "bread_0", kItemOrder, true);
   loaf.GetComponent<engine::SpriteRenderer>()->enabled = false;  // shown once baked
   auto& bread = loaf.AddComponent<Bread>();
   bread.restaurant_manager = k.parts.restaurant_manager;
@@ -343,9 +269,9 @@ BreadMaker& build_oven(Kitchen& k, const SpotRow& row) {
   oven.ready_to_serve_pie = &bread;
   oven.oven_light = &light;
   oven.oven_pie = &inside;
-  oven.oven_numnber = row.rank;
+  oven.oven_numnber = spot.rank;
   oven.pie_sp_list = levels("bread_");
-  oven.lock_sprite = &lock_over(k, object);
+  oven.lock_sprite = &prefabs::lock_over(k.space, object, kLock);
   oven.lock_sprite->SetActive(true);
   bread.maker = &oven;
   return oven;
@@ -353,11 +279,11 @@ BreadMaker& build_oven(Kitchen& k, const SpotRow& row) {
 
 BreadBtn& build_oven_button(Kitchen& k, const std::array<BreadMaker*, 3>& ovens) {
   GameObject& object =
-      sprite_object(k, "oven_button", nullptr, kOvenButton, kOvenButtonSize, "oven_button", kStationOrder, true);
-  GameObject& open = sprite_object(k, "oven_door_open", &object, {0, 0, 0}, kOvenButtonSize, "oven_door_open",
-                                   kStationOrder + 1, false);
-  GameObject& close = sprite_object(k, "oven_door_close", &object, {0, 0, 0}, kOvenButtonSize, "oven_door_close",
-                                    kStationOrder + 1, false);
+      picture(k, "oven_button", nullptr, kOvenButton, kOvenButtonSize, "oven_button", kStationOrder, true);
+  GameObject& open =
+      picture(k, "oven_door_open", &object, {0, 0, 0}, kOvenButtonSize, "oven_door_open", kStationOrder + 1, false);
+  GameObject& close =
+      picture(k, "oven_door_close", &object, {0, 0, 0}, kOvenButtonSize, "oven_door_close", kStationOrder + 1, false);
   close.SetActive(false);
   auto& button = object.AddComponent<BreadBtn>();
   button.maker_1 = ovens[0];
@@ -381,8 +307,8 @@ engine::AnimationClip loss_clip() {
 }
 
 Bin& build_bin(Kitchen& k) {
-  GameObject& object = sprite_object(k, "bin", nullptr, kBin, kBinSize, "bin_close", kStationOrder, true);
-  GameObject& label = k.scene.CreateObject("bin_txt", &object);
+  GameObject& object = picture(k, "bin", nullptr, kBin, kBinSize, "bin_close", kStationOrder, true);
+  GameObject& label = k.space.scene.CreateObject("bin_txt", &object);
   label.transform().setLocalPosition(kBinTextOffset);
   auto& text = label.AddComponent<engine::Text>();
   text.color = {0.9f, 0.1f, 0.1f, 0};
@@ -397,7 +323,7 @@ Bin& build_bin(Kitchen& k) {
 
 template <class T>
 T& manager(Kitchen& k, const char* name) {
-  return k.scene.CreateObject(name, k.root).AddComponent<T>();
+  return k.space.scene.CreateObject(name, &k.space.root).AddComponent<T>();
 }
 
 void make_managers(Kitchen& k) {
@@ -419,35 +345,40 @@ void wire_restaurant_manager(Kitchen& k, Bin& bin) {
   rm->plate_manager = k.plate_manager;
   rm->burner_manager = k.burner_manager;
   rm->bin = &bin;
+  set_kitchen_rules(world1_rules(), *rm);
 }
 
 Vec3 world_of(const GameObject& object) { return object.transform().position(); }
 
-// Lesson anchors 0-13, in the order the lesson table refers to them.
-void add_tutorial_anchors(Kitchen& k, const std::vector<Vec3>& positions) {
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    GameObject& anchor = k.scene.CreateObject("tutorial_anchor_" + std::to_string(i), k.root);
-    anchor.transform().setPosition(positions[i]);
-    if (k.parts.tutorial) k.parts.tutorial->tutorialItems.emplace_back(&anchor);
-  }
+// --- the builder --------------------------------------------------------------------------
+
+void build_room(Scene& scene) {
+  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "gameplay_background", kBackgroundSize, 0);
+  for (const Doorway& door : kDoorways)
+    build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =
+        kDoorwayTint;
 }
+
+Customer& add_customer(GameObject& figure) { return figure.AddComponent<CustomerTable1>(); }
 
 }  // namespace
 
 void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   GameObject* root = parts.kitchen_root ? parts.kitchen_root.get() : &scene.CreateObject("kitchen");
-  Kitchen k{scene, parts, root};
+  Kitchen k{{scene, *root, prefabs::Pictures::Sprites}, parts};
   make_managers(k);
 
-  auto& kebab_source = build_skewer_source<Kebab1>(k, "kebab_source", kKebabSource, kKebabPictures);
-  auto& bbq_source = build_skewer_source<Kebab2>(k, "bbq_source", kBbqSource, kBbqPictures);
+  auto& kebab_source = build_skewer_source<Kebab1>(k, "kebab_source", kKebabSource, "kebab1");
+  auto& bbq_source = build_skewer_source<Kebab2>(k, "bbq_source", kBbqSource, "kebab2");
   std::vector<Stove*> kebab_stoves, bbq_stoves;
-  for (const StoveRow& row : kKebabStoves) kebab_stoves.push_back(&build_stove<Stove1>(k, row));
-  for (const StoveRow& row : kBbqStoves) bbq_stoves.push_back(&build_stove<Stove2>(k, row));
+  for (const StoveSpot& spot : kKebabStoves)
+    kebab_stoves.push_back(&prefabs::stove<Stove1>(k.space, *k.stove_manager, kStoveLook, spot));
+  for (const StoveSpot& spot : kBbqStoves)
+    bbq_stoves.push_back(&prefabs::stove<Stove2>(k.space, *k.stove_manager, kStoveLook, spot));
   std::vector<Plate*> kebab_plates, bbq_plates;
-  for (const SpotRow& row : kKebabPlates) kebab_plates.push_back(&build_plate<PlateKabab>(k, row, kKebabPlatePictures));
-  for (const SpotRow& row : kBbqPlates) bbq_plates.push_back(&build_plate<PlateBBQ>(k, row, kBbqPlatePictures));
-  for (const SpotRow& row : kBurners) build_burner(k, row);
+  for (const Spot& spot : kKebabPlates) kebab_plates.push_back(&build_plate<PlateKabab>(k, spot, kKebabPlatePictures));
+  for (const Spot& spot : kBbqPlates) bbq_plates.push_back(&build_plate<PlateBBQ>(k, spot, kBbqPlatePictures));
+  for (const Spot& spot : kBurners) build_burner(k, spot);
 
   auto& salad1 = build_side<Salad1>(k, "salad1", kSalad1Bowl);
   auto& sause1 = build_side<Sause1>(k, "sause1", kSause1Bowl);
@@ -455,7 +386,7 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   auto& sause2 = build_side<Sause2>(k, "sause2", kSause2Bowl);
 
   std::vector<CoffeeMaker*> machines;
-  for (const SpotRow& row : kCoffeeMachines) machines.push_back(&build_coffee_machine(k, row));
+  for (const Spot& spot : kCoffeeMachines) machines.push_back(&build_coffee_machine(k, spot));
   std::array<BreadMaker*, 3> ovens{};
   for (std::size_t i = 0; i < kOvens.size(); ++i) ovens[i] = &build_oven(k, kOvens[i]);
   auto& oven_button = build_oven_button(k, ovens);
@@ -463,7 +394,7 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   wire_restaurant_manager(k, bin);
 
   const Vec3 first_seat = parts.seat_positions.empty() ? Vec3{-4.5f, 2.0f, 0} : parts.seat_positions[0];
-  add_tutorial_anchors(k, {
+  add_tutorial_anchors(scene, parts, {
       world_of(kebab_source.gameObject()), world_of(kebab_stoves[0]->gameObject()),
       world_of(kebab_plates[0]->gameObject()), first_seat,
       world_of(machines[0]->ready_to_serve_coffee->gameObject()), world_of(bbq_source.gameObject()),
@@ -471,6 +402,11 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
       world_of(*salad1.back_sp), world_of(*sause1.back_sp), world_of(*salad2.back_sp), world_of(*sause2.back_sp),
       world_of(oven_button.gameObject()), world_of(bin.gameObject()),
   });
+}
+
+const KitchenBuilder& world1_kitchen_builder() {
+  static const KitchenBuilder builder{&build_room, &add_customer, &build_world1_kitchen};
+  return builder;
 }
 
 }  // namespace game

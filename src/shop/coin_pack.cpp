@@ -3,14 +3,13 @@
 #include "platform/log.h"
 #include "presentation/brisko.h"
 #include "state/preferences.h"
-#include "upgrades/upgrade_ui_manager.h"
 
 namespace game {
 
 bool CoinPack::Buy() {
   brisko_namespace::brisko::click();
-  if (!upgrade_ui_manager) {
-    engine::log_warn("coin pack of {} coins has no upgrade screen to pay into", coins);
+  if (!pay_coins) {
+    engine::log_warn("coin pack of {} coins has nothing to pay into", coins);
     return false;
   }
   if (gems_price < 0 || coins < 0 || Preferences::total_gems < gems_price) {
@@ -18,8 +17,10 @@ bool CoinPack::Buy() {
     return false;
   }
   Preferences::total_gems -= gems_price;
-  upgrade_ui_manager->AddEarnedCoins(coins);
-  return true;
+  if (pay_coins(coins)) return true;
+  Preferences::total_gems += gems_price;  // nothing took the coins: the gems go back
+  engine::log_warn("coin pack of {} coins: the screen to pay into is gone", coins);
+  return false;
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "sim/campaign.h"
 
-#include "level/world_scenes.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/upgrade_shopper.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 
@@ -22,7 +22,7 @@ std::uint64_t try_seed(std::uint64_t seed, int level, int attempt) {
 }
 
 int level_count(int world) {
-  const WorldScenes* scenes = world_scenes(world - 1);
+  const WorldFacts* scenes = world_facts(world - 1);
   return scenes ? scenes->level_count : 0;
 }
 

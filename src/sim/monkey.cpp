@@ -5,7 +5,6 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "level/restaurant_manager.h"
-#include "level/world_scenes.h"
 #include "platform/log.h"
 #include "scenes/scene_list.h"
 #include "sim/invariants_coins.h"
@@ -13,6 +12,7 @@
 #include "sim/monkey_hands.h"
 #include "state/preferences.h"
 #include "upgrades/world1_upgrades.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 
@@ -25,7 +25,6 @@ constexpr std::uint64_t kAfterResultFrames = 12 * kFramesPerSecond;
 constexpr std::uint64_t kAwayFrames = 20 * kFramesPerSecond;
 // Game time stopped this long means no resume was reachable.
 constexpr std::uint64_t kPausedFrames = 60 * kFramesPerSecond;
-constexpr int kWorlds = 3;
 
 DriverOptions driver_options(const MonkeyOptions& options) {
   DriverOptions d;
@@ -33,10 +32,9 @@ DriverOptions driver_options(const MonkeyOptions& options) {
   return d;
 }
 
-// The world whose level scene is `scene`, if it is one.
-std::optional<int> world_of_level_scene(const std::string& scene) {
-  for (int table = 0; table < kWorlds; ++table)
-    if (const WorldScenes* s = world_scenes(table); s && scene == s->level_scene) return table + 1;
+// The world (1-3) whose level scene is `scene`, if it is one.
+std::optional<int> world_number_of(const std::string& scene) {
+  if (const WorldFacts* world = world_of_level_scene(scene)) return world->table + 1;
   return std::nullopt;
 }
 
@@ -46,7 +44,7 @@ void buy_every_world1_upgrade() {
   for (const CardTable* card : {&cards::kBbqPlate, &cards::kBbqStove, &cards::kBbq, &cards::kCoffeeMachine,
                                 &cards::kKababPlate, &cards::kKababStove, &cards::kKabab, &cards::kPieOven,
                                 &cards::kSalad1, &cards::kSalad2, &cards::kSause1, &cards::kSause2, &cards::kSteamer})
-    engine::services().prefs->SetInt(card->stored_key, card->step_count());
+    *card->stored_level = card->step_count();
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ Monkey::Monkey(MonkeyOptions options)
 
 Monkey::~Monkey() = default;
 
-bool Monkey::is_level_scene() const { return world_of_level_scene(options_.scene).has_value(); }
+bool Monkey::is_level_scene() const { return world_number_of(options_.scene).has_value(); }
 
 std::optional<std::string> Monkey::problem() {
   auto& runtime = driver_.runtime();
@@ -77,11 +75,11 @@ std::optional<std::string> Monkey::problem() {
   for (const std::string& name : options_.skip_invariants)
     if (std::find(known.begin(), known.end(), name) == known.end())
       return fmt::format("there is no invariant \"{}\" to skip", name);
-  if (const auto world = world_of_level_scene(options_.scene)) {
+  if (const auto world = world_number_of(options_.scene)) {
     if (*world != options_.world)
       return fmt::format("scene \"{}\" is the level scene of world {}, not of world {}", options_.scene, *world,
                          options_.world);
-    const WorldScenes* s = world_scenes(options_.world - 1);
+    const WorldFacts* s = world_facts(options_.world - 1);
     if (options_.level < 1 || options_.level > s->level_count)
       return fmt::format("world {} has levels 1 to {}; there is no level {}", options_.world, s->level_count,
                          options_.level);
@@ -96,9 +94,8 @@ bool Monkey::start_requested_scene() {
   ++report_.scene_starts;
   log_.add(report_.frames, fmt::format("start scene \"{}\"", options_.scene));
   if (is_level_scene()) {
-    if (options_.world == 1 && Preferences::Level_Locking < options_.level) Preferences::Level_Locking = options_.level;
-    if (options_.world == 2 && Preferences::T2Level_Locking < options_.level) Preferences::T2Level_Locking = options_.level;
-    if (options_.world == 3 && Preferences::T3Level_Locking < options_.level) Preferences::T3Level_Locking = options_.level;
+    const IntPref& locking = Preferences::level_locking(options_.world - 1);
+    if (locking < options_.level) locking = options_.level;
     if (!start_level(driver_.runtime(), options_.world, options_.level)) return false;
   } else if (!driver_.runtime().LoadScene(options_.scene)) {
     return false;

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <iomanip>
 
-#include "level/world_scenes.h"
 #include "sim/atomic_file.h"
 #include "sim/campaign.h"
 #include "sim/chart_writer.h"
@@ -16,6 +15,7 @@
 #include "sim/upgrade_setup.h"
 #include "sim/world_skills.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 
@@ -24,12 +24,12 @@ namespace {
 constexpr const char* kPrefix = "threetables-sim: ";
 
 std::string world_problem(int world) {
-  if (world_scenes(world - 1)) return {};
+  if (world_facts(world - 1)) return {};
   return "unknown world " + std::to_string(world) + " (worlds are 1 to 3)";
 }
 
 std::string level_problem(int world, int level, bool zero_means_last) {
-  const int count = world_scenes(world - 1)->level_count;
+  const int count = world_facts(world - 1)->level_count;
   if ((zero_means_last && level == 0) || (level >= 1 && level <= count)) return {};
   return "world " + std::to_string(world) + " has no level " + std::to_string(level) + " (levels are 1 to " +
          std::to_string(count) + ")";

@@ -67,13 +67,13 @@ constexpr std::array kTables{
 
 const CardTable* table_for(const std::string& key) {
   for (const CardTable* table : kTables)
-    if (key == table->stored_key) return table;
+    if (key == table->stored_level->key()) return table;
   return nullptr;
 }
 
 UpgradeLevels every_card_at_max() {
   UpgradeLevels levels;
-  for (const CardTable* table : kTables) levels[table->stored_key] = table->step_count();
+  for (const CardTable* table : kTables) levels[table->stored_level->key()] = table->step_count();
   return levels;
 }
 

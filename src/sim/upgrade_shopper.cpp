@@ -4,13 +4,13 @@
 #include <charconv>
 #include <set>
 
-#include "level/world_scenes.h"
 #include "platform/image.h"
 #include "platform/text.h"
 #include "state/preferences.h"
 #include "upgrades/table_upgrade.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_ui_manager.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 
@@ -34,7 +34,7 @@ bool is_under(const engine::GameObject& object, const engine::GameObject* root) 
 }
 
 std::string card_name(Upgrade& card) {
-  if (auto* table_card = dynamic_cast<TableUpgrade*>(&card)) return table_card->table().stored_key;
+  if (auto* table_card = dynamic_cast<TableUpgrade*>(&card)) return table_card->table().stored_level->key();
   return card.upgradeItemName;
 }
 
@@ -76,7 +76,7 @@ bool UpgradeShopper::press_card(Upgrade& card) {
 }
 
 std::vector<std::string> UpgradeShopper::shop(int world, std::string& error) {
-  const WorldScenes* scenes = world_scenes(world - 1);
+  const WorldFacts* scenes = world_facts(world - 1);
   if (!scenes) {
     error = "world " + std::to_string(world) + " has no upgrade screen";
     return {};

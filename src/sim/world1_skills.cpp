@@ -11,7 +11,7 @@
 #include "kitchen/burner.h"
 #include "kitchen/cooking_item.h"
 #include "kitchen/ready_to_serve_item.h"
-#include "kitchen/world1_plate.h"
+#include "kitchen_world1/world1_plate.h"
 #include "sim/world1_view.h"
 
 namespace game::sim {

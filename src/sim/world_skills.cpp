@@ -1,16 +1,34 @@
 #include "sim/world_skills.h"
 
+#include <array>
+#include <string_view>
+
 #include "sim/world1_skills.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 
+namespace {
+
+struct SkillSet {
+  std::string_view name;  // as the world's facts name it
+  std::unique_ptr<WorldSkills> (*make)(const PaceProfile& pace);
+};
+
+constexpr std::array<SkillSet, 1> kSkillSets{{
+    {"world1", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
+       return std::make_unique<World1Skills>(pace.plans_ahead);
+     }},
+}};
+
+}  // namespace
+
 std::unique_ptr<WorldSkills> make_world_skills(int table, const PaceProfile& pace) {
-  switch (table) {
-    case 0:
-      return std::make_unique<World1Skills>(pace.plans_ahead);
-    default:
-      return nullptr;  // worlds 2 and 3 get their skill modules here
-  }
+  const WorldFacts* world = world_facts(table);
+  if (!world || !world->bot_skills) return nullptr;
+  for (const SkillSet& set : kSkillSets)
+    if (set.name == world->bot_skills) return set.make(pace);
+  return nullptr;
 }
 
 }  // namespace game::sim

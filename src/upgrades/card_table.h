@@ -1,9 +1,12 @@
 #pragma once
-// The constants that tell one upgrade card from another: the stored key, the world whose
-// level counter unlocks it, and the price, XP, quantity and advantage text of each step.
+// The constants that tell one upgrade card from another: the saved upgrade level it raises,
+// the world whose level counter unlocks it, and the price, XP, quantity and advantage text of
+// each step.
 #include <array>
 #include <cstddef>
 #include <span>
+
+#include "state/pref.h"
 
 namespace game {
 
@@ -16,7 +19,7 @@ struct CardStep {
 };
 
 struct CardTable {
-  const char* stored_key;       // integer preference, default 0: steps bought
+  const IntPref* stored_level;  // the `Preferences` property the card raises: steps bought
   int world;                    // table index whose level counter gates the card
   std::span<const CardStep> steps;
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-int TableUpgrade::stored_level() const { return IntPref{table_->stored_key, 0}; }
+int TableUpgrade::stored_level() const { return *table_->stored_level; }
 
 bool TableUpgrade::world_reached() const { return Preferences::level_locking(table_->world) >= max_level; }
 
@@ -33,7 +33,7 @@ void TableUpgrade::UpdateStatus() {
 
 void TableUpgrade::UpgradeItem() {
   Upgrade::UpgradeItem();
-  const IntPref key{table_->stored_key, 0};
+  const IntPref& key = *table_->stored_level;
   if (key < table_->step_count()) key += 1;
 }
 

@@ -3,8 +3,8 @@
 #include "platform/log.h"
 #include "presentation/brisko.h"
 #include "presentation/sounds_manager.h"
+#include "rewards/xp_rule.h"
 #include "state/preferences.h"
-#include "state/xp_rule.h"
 #include "upgrades/upgrade_manager.h"
 
 namespace game {

@@ -4,13 +4,13 @@
 
 #include "ads/brisko_ads.h"
 #include "economy/game_economy.h"
-#include "level/game_manager_old.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "presentation/brisko.h"
 #include "progression/loading_scene.h"
 #include "shop/shop.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 
 namespace game {

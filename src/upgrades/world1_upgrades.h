@@ -2,6 +2,7 @@
 // The 13 upgrade cards of world 1 (kebab and BBQ), unlocked by "Level_Locking".
 #include <array>
 
+#include "state/preferences.h"
 #include "upgrades/card_table.h"
 #include "upgrades/upgrade_card.h"
 
@@ -13,79 +14,79 @@ inline constexpr std::array<CardStep, 2> kBbqPlateSteps{{
     {300, 0, 60, 2, "2 Plates"},
     {850, 0, 100, 3, "3 Plates"},
 }};
-inline constexpr CardTable kBbqPlate{"bbq_plate_update", 0, kBbqPlateSteps};
+inline constexpr CardTable kBbqPlate{&Preferences::bbqPlateUpdate, 0, kBbqPlateSteps};
 
 inline constexpr std::array<CardStep, 2> kBbqStoveSteps{{
     {350, 0, 60, 2, "Cooking Time 8 to 5"},
     {1000, 0, 100, 3, "Cooking Time 5 to 3"},
 }};
-inline constexpr CardTable kBbqStove{"bbq_stove_update", 0, kBbqStoveSteps};
+inline constexpr CardTable kBbqStove{&Preferences::bbqStoveUpdate, 0, kBbqStoveSteps};
 
 inline constexpr std::array<CardStep, 2> kBbqSteps{{
     {300, 0, 40, 2, "price 5 to 7"},
     {700, 0, 70, 3, "price 7 to 9"},
 }};
-inline constexpr CardTable kBbq{"bbq_update", 0, kBbqSteps};
+inline constexpr CardTable kBbq{&Preferences::bbq_Update, 0, kBbqSteps};
 
 inline constexpr std::array<CardStep, 2> kCoffeeMachineSteps{{
     {400, 0, 60, 2, "price 6 to 8"},
     {1100, 0, 100, 3, "price 6 to 10"},
 }};
-inline constexpr CardTable kCoffeeMachine{"coffee_update", 0, kCoffeeMachineSteps};
+inline constexpr CardTable kCoffeeMachine{&Preferences::coffeeUpdate, 0, kCoffeeMachineSteps};
 
 inline constexpr std::array<CardStep, 2> kKababPlateSteps{{
     {250, 0, 60, 2, "2 Plates"},
     {820, 0, 120, 3, "3 Plates"},
 }};
-inline constexpr CardTable kKababPlate{"kabab_plate_update", 0, kKababPlateSteps};
+inline constexpr CardTable kKababPlate{&Preferences::kababPlateUpdate, 0, kKababPlateSteps};
 
 inline constexpr std::array<CardStep, 2> kKababStoveSteps{{
     {300, 0, 60, 2, "Cooking Time 8 to 5"},
     {980, 0, 100, 3, "Cooking Time 5 to 3"},
 }};
-inline constexpr CardTable kKababStove{"kabab_stove_update", 0, kKababStoveSteps};
+inline constexpr CardTable kKababStove{&Preferences::kababStoveUpdate, 0, kKababStoveSteps};
 
 inline constexpr std::array<CardStep, 2> kKababSteps{{
     {300, 0, 40, 2, "Price 5 to 7"},
     {700, 0, 70, 3, "Price 7 to 9"},
 }};
-inline constexpr CardTable kKabab{"kabab_update", 0, kKababSteps};
+inline constexpr CardTable kKabab{&Preferences::kabab_Update, 0, kKababSteps};
 
 inline constexpr std::array<CardStep, 2> kPieOvenSteps{{
     {400, 0, 60, 2, "price 6 to 8"},
     {1100, 0, 100, 3, "price 8 to 10"},
 }};
-inline constexpr CardTable kPieOven{"pie_update", 0, kPieOvenSteps};
+inline constexpr CardTable kPieOven{&Preferences::PieUpdate, 0, kPieOvenSteps};
 
 inline constexpr std::array<CardStep, 2> kSalad1Steps{{
     {250, 0, 20, 2, "price 2 to 4"},
     {550, 0, 40, 3, "price 4 to 6"},
 }};
-inline constexpr CardTable kSalad1{"salad1_update", 0, kSalad1Steps};
+inline constexpr CardTable kSalad1{&Preferences::salad1_Update, 0, kSalad1Steps};
 
 inline constexpr std::array<CardStep, 2> kSalad2Steps{{
     {250, 0, 20, 2, "price 2 to 4"},
     {550, 0, 20, 3, "price 4 to 6"},
 }};
-inline constexpr CardTable kSalad2{"salad2_update", 0, kSalad2Steps};
+inline constexpr CardTable kSalad2{&Preferences::salad2_Update, 0, kSalad2Steps};
 
 inline constexpr std::array<CardStep, 2> kSause1Steps{{
     {200, 0, 20, 2, "price 2 to 3"},
     {500, 0, 40, 3, "price 3 to 5"},
 }};
-inline constexpr CardTable kSause1{"sause1_update", 0, kSause1Steps};
+inline constexpr CardTable kSause1{&Preferences::sause1_Update, 0, kSause1Steps};
 
 inline constexpr std::array<CardStep, 2> kSause2Steps{{
     {200, 0, 20, 2, "price 2 to 3"},
     {500, 0, 40, 3, "price 3 to 5"},
 }};
-inline constexpr CardTable kSause2{"sause2_update", 0, kSause2Steps};
+inline constexpr CardTable kSause2{&Preferences::sause2_Update, 0, kSause2Steps};
 
 inline constexpr std::array<CardStep, 2> kSteamerSteps{{
     {200, 0, 20, 2, "2 Keep-warm Burners"},
     {500, 0, 40, 3, "3 Keep-warm Burners"},
 }};
-inline constexpr CardTable kSteamer{"steamer_update", 0, kSteamerSteps};
+inline constexpr CardTable kSteamer{&Preferences::steamer_update, 0, kSteamerSteps};
 
 }  // namespace cards
 

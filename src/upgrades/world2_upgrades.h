@@ -2,6 +2,7 @@
 // The 16 upgrade cards of world 2 (pizza, donuts, soup, drinks, ice cream), unlocked by "T2Level_Locking".
 #include <array>
 
+#include "state/preferences.h"
 #include "upgrades/card_table.h"
 #include "upgrades/upgrade_card.h"
 
@@ -13,96 +14,96 @@ inline constexpr std::array<CardStep, 2> kT2BarrelSteps{{
     {600, 8, 12, 2, "2 Barrels"},
     {1200, 12, 16, 3, "3 Barrels"},
 }};
-inline constexpr CardTable kT2Barrel{"t2_barrels_update", 1, kT2BarrelSteps};
+inline constexpr CardTable kT2Barrel{&Preferences::t2_barrels_update, 1, kT2BarrelSteps};
 
 inline constexpr std::array<CardStep, 2> kT2CapsicumSteps{{
     {600, 0, 60, 2, "price 4 to 6"},
     {800, 0, 100, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT2Capsicum{"t2_capsicum_update", 1, kT2CapsicumSteps};
+inline constexpr CardTable kT2Capsicum{&Preferences::t2_capsicum_update, 1, kT2CapsicumSteps};
 
 inline constexpr std::array<CardStep, 2> kT2CheeseSteps{{
     {600, 0, 9, 0, "price 5 to 7"},
     {1000, 0, 14, 0, "price 7 to 10"},
 }};
-inline constexpr CardTable kT2Cheese{"t2_cheese_update", 1, kT2CheeseSteps};
+inline constexpr CardTable kT2Cheese{&Preferences::t2_cheese_update, 1, kT2CheeseSteps};
 
 inline constexpr std::array<CardStep, 2> kT2DonutFryerSteps{{
     {900, 10, 12, 2, "2 Fryers"},
     {1200, 10, 16, 3, "3 Fryers"},
 }};
-inline constexpr CardTable kT2DonutFryer{"t2_donut_fryer_update", 1, kT2DonutFryerSteps};
+inline constexpr CardTable kT2DonutFryer{&Preferences::t2_donut_fryer_update, 1, kT2DonutFryerSteps};
 
 inline constexpr std::array<CardStep, 2> kT2DonutSteps{{
     {850, 0, 12, 0, "price 8 to 10"},
     {1150, 0, 22, 0, "price 10 to 13"},
 }};
-inline constexpr CardTable kT2Donut{"t2_donut_update", 1, kT2DonutSteps};
+inline constexpr CardTable kT2Donut{&Preferences::t2_donut_update, 1, kT2DonutSteps};
 
 inline constexpr std::array<CardStep, 2> kT2DrinkSteps{{
     {900, 0, 12, 0, "price 8 to 10"},
     {1150, 0, 22, 0, "price 10 to 13"},
 }};
-inline constexpr CardTable kT2Drink{"t2_drink_update", 1, kT2DrinkSteps};
+inline constexpr CardTable kT2Drink{&Preferences::t2_drink_update, 1, kT2DrinkSteps};
 
 inline constexpr std::array<CardStep, 3> kT2FurnaceSteps{{
     {600, 10, 12, 2, "2 Furncaces"},
     {900, 12, 16, 3, "3 Furncaces"},
     {1200, 16, 22, 3, "4 Furncaces"},
 }};
-inline constexpr CardTable kT2Furnace{"t2_furncae_update", 1, kT2FurnaceSteps};
+inline constexpr CardTable kT2Furnace{&Preferences::t2_furncae_update, 1, kT2FurnaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT2KetchupSteps{{
     {650, 0, 9, 0, "price 4 to 6"},
     {950, 0, 14, 0, "price 6 to 8"},
 }};
-inline constexpr CardTable kT2Ketchup{"t2_ketchup_update", 1, kT2KetchupSteps};
+inline constexpr CardTable kT2Ketchup{&Preferences::t2_ketchup_update, 1, kT2KetchupSteps};
 
 inline constexpr std::array<CardStep, 2> kT2MushroomSteps{{
     {650, 0, 8, 0, "price 4 to 6"},
     {800, 0, 12, 0, "price 6 to 8"},
 }};
-inline constexpr CardTable kT2Mushroom{"t2_mushroom_update", 1, kT2MushroomSteps};
+inline constexpr CardTable kT2Mushroom{&Preferences::t2_mushroom_update, 1, kT2MushroomSteps};
 
 inline constexpr std::array<CardStep, 2> kT2OlivesSteps{{
     {500, 0, 20, 2, "price 4 to 6"},
     {900, 0, 40, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT2Olives{"t2_olives_update", 1, kT2OlivesSteps};
+inline constexpr CardTable kT2Olives{&Preferences::t2_olives_update, 1, kT2OlivesSteps};
 
 inline constexpr std::array<CardStep, 1> kT2RectPizzaSteps{{
     {700, 0, 14, 2, "2 Working Plates"},
 }};
-inline constexpr CardTable kT2RectPizza{"t2_rect_pizza_update", 1, kT2RectPizzaSteps};
+inline constexpr CardTable kT2RectPizza{&Preferences::t2_rect_pizza_update, 1, kT2RectPizzaSteps};
 
 inline constexpr std::array<CardStep, 1> kT2RoundPizzaSteps{{
     {900, 0, 12, 2, "2 Working Spaces"},
 }};
-inline constexpr CardTable kT2RoundPizza{"t2_round_pizza_update", 1, kT2RoundPizzaSteps};
+inline constexpr CardTable kT2RoundPizza{&Preferences::t2_round_pizza_update, 1, kT2RoundPizzaSteps};
 
 inline constexpr std::array<CardStep, 2> kT2SausageSteps{{
     {550, 0, 8, 0, "Price 5 to 7"},
     {900, 0, 12, 0, "Price 7 to 9"},
 }};
-inline constexpr CardTable kT2Sausage{"t2_sausage_update", 1, kT2SausageSteps};
+inline constexpr CardTable kT2Sausage{&Preferences::t2_sausage_update, 1, kT2SausageSteps};
 
 inline constexpr std::array<CardStep, 2> kT2SoopSpaceSteps{{
     {850, 8, 12, 2, "2 Soup Spaces"},
     {1200, 10, 16, 3, "3 Soup Spaces"},
 }};
-inline constexpr CardTable kT2SoopSpace{"t2_soop_space_update", 1, kT2SoopSpaceSteps};
+inline constexpr CardTable kT2SoopSpace{&Preferences::t2_soop_space_update, 1, kT2SoopSpaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT2SoopSteps{{
     {800, 0, 12, 2, "price 8 to 10"},
     {1000, 0, 22, 0, "price 10 to 13"},
 }};
-inline constexpr CardTable kT2Soop{"t2_soop_update", 1, kT2SoopSteps};
+inline constexpr CardTable kT2Soop{&Preferences::t2_soop_update, 1, kT2SoopSteps};
 
 inline constexpr std::array<CardStep, 2> kT2SweetSteps{{
     {850, 0, 9, 0, "price 4 to 6"},
     {1000, 0, 14, 0, "price 6 to 8"},
 }};
-inline constexpr CardTable kT2Sweet{"t2_sweet_update", 1, kT2SweetSteps};
+inline constexpr CardTable kT2Sweet{&Preferences::t2_sweet_update, 1, kT2SweetSteps};
 
 }  // namespace cards
 

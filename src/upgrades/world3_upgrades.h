@@ -2,6 +2,7 @@
 // The 20 upgrade cards of world 3 (eggs, pancakes, pies, shakes, ice cream), unlocked by "T3Level_Locking".
 #include <array>
 
+#include "state/preferences.h"
 #include "upgrades/card_table.h"
 #include "upgrades/upgrade_card.h"
 
@@ -13,121 +14,121 @@ inline constexpr std::array<CardStep, 2> kT3BreadSteps{{
     {600, 0, 13, 2, "price 5 to 7"},
     {800, 0, 22, 3, "price 7 to 9"},
 }};
-inline constexpr CardTable kT3Bread{"t3_bread_upgrade", 2, kT3BreadSteps};
+inline constexpr CardTable kT3Bread{&Preferences::t3_bread_upgrade, 2, kT3BreadSteps};
 
 inline constexpr std::array<CardStep, 2> kT3CakePlatesSteps{{
     {450, 13, 12, 2, "More Plates"},
     {650, 23, 22, 3, "More Plates"},
 }};
-inline constexpr CardTable kT3CakePlates{"t3_pan_cake_plate_upgrade", 2, kT3CakePlatesSteps};
+inline constexpr CardTable kT3CakePlates{&Preferences::t3_pan_cake_plate_upgrade, 2, kT3CakePlatesSteps};
 
 inline constexpr std::array<CardStep, 2> kT3EggPlatesSteps{{
     {500, 12, 12, 2, "More Plates"},
     {600, 22, 22, 3, "More Plates"},
 }};
-inline constexpr CardTable kT3EggPlates{"t3_egg_plate_spaces_upgrade", 2, kT3EggPlatesSteps};
+inline constexpr CardTable kT3EggPlates{&Preferences::t3_egg_plate_spaces_upgrade, 2, kT3EggPlatesSteps};
 
 inline constexpr std::array<CardStep, 2> kT3EggSteps{{
     {800, 0, 13, 2, "price 8 to 10"},
     {1000, 0, 22, 3, "price 10 to 12"},
 }};
-inline constexpr CardTable kT3Egg{"t3_egg_upgrade", 2, kT3EggSteps};
+inline constexpr CardTable kT3Egg{&Preferences::t3_egg_upgrade, 2, kT3EggSteps};
 
 inline constexpr std::array<CardStep, 2> kT3FriesSteps{{
     {600, 0, 9, 2, "price 4 to 6"},
     {800, 0, 13, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3Fries{"t3_fries_upgrade", 2, kT3FriesSteps};
+inline constexpr CardTable kT3Fries{&Preferences::t3_fries_upgrade, 2, kT3FriesSteps};
 
 inline constexpr std::array<CardStep, 2> kT3FryingPanSteps{{
     {600, 12, 12, 2, "Ready Time 7 to 5"},
     {800, 22, 22, 3, "Ready Time 5 to 3"},
 }};
-inline constexpr CardTable kT3FryingPan{"t3_egg_pans_spaces_upgrade", 2, kT3FryingPanSteps};
+inline constexpr CardTable kT3FryingPan{&Preferences::t3_egg_pans_spaces_upgrade, 2, kT3FryingPanSteps};
 
 inline constexpr std::array<CardStep, 2> kT3IceCreamSteps{{
     {1000, 0, 9, 2, "price 9 to 11"},
     {1200, 0, 13, 3, "price 11 to 14"},
 }};
-inline constexpr CardTable kT3IceCream{"t3_ice_cream_upgrade", 2, kT3IceCreamSteps};
+inline constexpr CardTable kT3IceCream{&Preferences::t3_ice_cream_upgrade, 2, kT3IceCreamSteps};
 
 inline constexpr std::array<CardStep, 2> kT3IceCreampaceSteps{{
     {700, 13, 13, 2, "Ready Time 7 to 5"},
     {900, 24, 23, 3, "Ready Time 5 to 3"},
 }};
-inline constexpr CardTable kT3IceCreampace{"t3_icecream_spaces_upgrade", 2, kT3IceCreampaceSteps};
+inline constexpr CardTable kT3IceCreampace{&Preferences::t3_icecream_spaces_upgrade, 2, kT3IceCreampaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT3MangoSteps{{
     {550, 0, 8, 2, "price 4 to 6"},
     {750, 0, 13, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3Mango{"t3_mango_upgrade", 2, kT3MangoSteps};
+inline constexpr CardTable kT3Mango{&Preferences::t3_mango_upgrade, 2, kT3MangoSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PanCakeFruitSteps{{
     {550, 0, 8, 2, "price 4 to 6"},
     {850, 0, 13, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3PanCakeFruit{"t3_pancake_fruits_upgrade", 2, kT3PanCakeFruitSteps};
+inline constexpr CardTable kT3PanCakeFruit{&Preferences::t3_pancake_fruits_upgrade, 2, kT3PanCakeFruitSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PanCakeIceCreamSteps{{
     {600, 0, 9, 2, "price 4 to 6"},
     {800, 0, 14, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3PanCakeIceCream{"t3_pancake_icecream_upgrade", 2, kT3PanCakeIceCreamSteps};
+inline constexpr CardTable kT3PanCakeIceCream{&Preferences::t3_pancake_icecream_upgrade, 2, kT3PanCakeIceCreamSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PanCakeSpaceSteps{{
     {600, 11, 13, 2, "Ready Time 7 to 5"},
     {800, 21, 23, 3, "Ready Time 5 to 3"},
 }};
-inline constexpr CardTable kT3PanCakeSpace{"t3_pan_cake_space_upgrade", 2, kT3PanCakeSpaceSteps};
+inline constexpr CardTable kT3PanCakeSpace{&Preferences::t3_pan_cake_space_upgrade, 2, kT3PanCakeSpaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PanCakeSteps{{
     {800, 0, 13, 2, "price 8 to 10"},
     {1000, 0, 22, 3, "price 10 to 12"},
 }};
-inline constexpr CardTable kT3PanCake{"t3_pan_cake_upgrade", 2, kT3PanCakeSteps};
+inline constexpr CardTable kT3PanCake{&Preferences::t3_pan_cake_upgrade, 2, kT3PanCakeSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PieCreamSteps{{
     {600, 0, 9, 2, "price 4 to 6"},
     {800, 0, 14, 3, "price 6 to "},
 }};
-inline constexpr CardTable kT3PieCream{"t3_pie_cream_upgrade", 2, kT3PieCreamSteps};
+inline constexpr CardTable kT3PieCream{&Preferences::t3_pie_cream_upgrade, 2, kT3PieCreamSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PieSpaceSteps{{
     {650, 12, 13, 2, "Ready Time 7 to 5"},
     {850, 20, 23, 3, "Ready Time 5 to 3"},
 }};
-inline constexpr CardTable kT3PieSpace{"t3_pie_spaces_upgrade", 2, kT3PieSpaceSteps};
+inline constexpr CardTable kT3PieSpace{&Preferences::t3_pie_spaces_upgrade, 2, kT3PieSpaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT3PieSteps{{
     {800, 0, 12, 2, "price 8 to 10"},
     {1000, 0, 22, 3, "price 10 to 12"},
 }};
-inline constexpr CardTable kT3Pie{"t3_pie_upgrade", 2, kT3PieSteps};
+inline constexpr CardTable kT3Pie{&Preferences::t3_pie_upgrade, 2, kT3PieSteps};
 
 inline constexpr std::array<CardStep, 2> kT3ShakeSteps{{
     {1000, 0, 8, 2, "price 9 to 11"},
     {1200, 0, 14, 3, "price 11 to 14"},
 }};
-inline constexpr CardTable kT3Shake{"t3_shake_upgrade", 2, kT3ShakeSteps};
+inline constexpr CardTable kT3Shake{&Preferences::t3_shake_upgrade, 2, kT3ShakeSteps};
 
 inline constexpr std::array<CardStep, 2> kT3ShakespaceSteps{{
     {700, 12, 13, 2, "Ready time 7 to 5"},
     {900, 21, 23, 3, "Ready time 5 to 3"},
 }};
-inline constexpr CardTable kT3Shakespace{"t3_shake_spaces_upgrade", 2, kT3ShakespaceSteps};
+inline constexpr CardTable kT3Shakespace{&Preferences::t3_shake_spaces_upgrade, 2, kT3ShakespaceSteps};
 
 inline constexpr std::array<CardStep, 2> kT3SteakSteps{{
     {600, 0, 9, 2, "price 4 to 6"},
     {800, 0, 13, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3Steak{"t3_steak_upgrade", 2, kT3SteakSteps};
+inline constexpr CardTable kT3Steak{&Preferences::t3_steak_upgrade, 2, kT3SteakSteps};
 
 inline constexpr std::array<CardStep, 2> kT3StrawberrySteps{{
     {650, 0, 8, 2, "price 4 to 6"},
     {750, 0, 13, 3, "price 6 to 8"},
 }};
-inline constexpr CardTable kT3Strawberry{"t3_strawberry_upgrade", 2, kT3StrawberrySteps};
+inline constexpr CardTable kT3Strawberry{&Preferences::t3_strawberry_upgrade, 2, kT3StrawberrySteps};
 
 }  // namespace cards
 

@@ -3,8 +3,8 @@
 #include "customers/collect_reward.h"
 #include "customers/customer_positions.h"
 #include "level/level_fixture.h"
+#include "rewards/xp_rule.h"
 #include "state/preferences.h"
-#include "state/xp_rule.h"
 
 namespace game::testing {
 namespace {

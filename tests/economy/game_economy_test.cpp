@@ -2,8 +2,8 @@
 
 #include "economy/game_economy.h"
 #include "economy/game_products.h"
-#include "level/game_manager_old.h"
 #include "sim/driver.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "economy/order_catalogue_data.h"
-#include "level/world_scenes.h"
 #include "platform/resources.h"
 #include "scene_pictures.h"
 #include "scenes/scene_list.h"
 #include "sim/driver.h"
+#include "worlds/world_facts.h"
 
 namespace frontend {
 namespace {
@@ -131,11 +131,9 @@ TEST(PictureTableOfTheGame, CoversEveryPictureOfEveryRegisteredScene) {
     SCOPED_TRACE(name);
     std::vector<int> levels;
     int world = 0;
-    for (int table = 0; table < 3; ++table) {
-      if (const game::WorldScenes* w = game::world_scenes(table); w && name == w->level_scene) {
-        world = table + 1;
-        levels = {1, w->level_count};
-      }
+    if (const game::WorldFacts* w = game::world_of_level_scene(name)) {
+      world = w->table + 1;
+      levels = {1, w->level_count};
     }
     PictureIds ids;
     if (world == 0) {

@@ -4,10 +4,10 @@
 
 #include "customers/collect_reward.h"
 #include "customers/customer.h"
-#include "kitchen/coffee.h"
 #include "kitchen/cooking_item.h"
-#include "kitchen/plate_kabab.h"
-#include "kitchen/stove1.h"
+#include "kitchen_world1/coffee.h"
+#include "kitchen_world1/plate_kabab.h"
+#include "kitchen_world1/stove1.h"
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
 #include "scenes/scene_list.h"

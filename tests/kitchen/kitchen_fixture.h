@@ -9,12 +9,12 @@
 
 #include "kitchen/cooking_item.h"
 #include "kitchen/stove.h"
-#include "level/game_manager_old.h"
 #include "level/restaurant_manager.h"
 #include "platform/camera.h"
 #include "platform/pointer_dispatcher.h"
-#include "scenes/level_scene_parts.h"
+#include "scenes/world1_kitchen.h"
 #include "sim/driver.h"
+#include "state/game_manager_old.h"
 
 namespace game::testing {
 

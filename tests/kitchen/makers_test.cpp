@@ -1,9 +1,9 @@
 // Coffee machines, bread ovens and the bin's counters.
 #include "kitchen/bin.h"
-#include "kitchen/bread.h"
-#include "kitchen/coffee.h"
-#include "kitchen/coffee_maker.h"
 #include "kitchen_fixture.h"
+#include "kitchen_world1/bread.h"
+#include "kitchen_world1/coffee.h"
+#include "kitchen_world1/coffee_maker.h"
 #include "platform/sprite_renderer.h"
 #include "rewards/achievment_and_mission_handler.h"
 

@@ -1,8 +1,8 @@
 // Plates and their sides: what a plate takes, what it refuses and what it is worth.
-#include "kitchen/kebab2.h"
-#include "kitchen/plate_kabab.h"
-#include "kitchen/salad1.h"
 #include "kitchen_fixture.h"
+#include "kitchen_world1/kebab2.h"
+#include "kitchen_world1/plate_kabab.h"
+#include "kitchen_world1/salad1.h"
 #include "platform/text.h"
 
 namespace game::testing {

@@ -1,7 +1,7 @@
 // Stoves, burners and the raw sources: the cooking cycle as a player drives it.
 #include "kitchen/burner.h"
-#include "kitchen/kebab1.h"
 #include "kitchen_fixture.h"
+#include "kitchen_world1/kebab1.h"
 #include "platform/particle_effect.h"
 #include "rewards/achievment_and_mission_handler.h"
 

@@ -1,43 +1,63 @@
-#include "level/item_routing.h"
-
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "level/level_fixture.h"
+#include "level/route_row.h"
 #include "platform/log.h"
 
 namespace game::testing {
 namespace {
 
-int routed = 0;
-void count_route(RestaurantManager& /*manager*/, engine::GameObject& /*item*/) { ++routed; }
+std::vector<std::string> calls;
+
+bool any(engine::GameObject& /*item*/) { return true; }
+bool never(engine::GameObject& /*item*/) { return false; }
+bool always(RestaurantManager& /*m*/, engine::GameObject& /*item*/) { return true; }
+void first(RestaurantManager& /*m*/, engine::GameObject& /*item*/) { calls.push_back("first"); }
+void second(RestaurantManager& /*m*/, engine::GameObject& /*item*/) { calls.push_back("second"); }
+void other(RestaurantManager& /*m*/, engine::GameObject& /*item*/) { calls.push_back("other"); }
+void destroy(RestaurantManager& /*m*/, engine::GameObject& item) {
+  calls.push_back("destroy");
+  item.scene().Destroy(item);
+}
 
 bool logged(const std::string& line) {
   const auto lines = engine::recent_log_lines();
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
 }
 
-TEST_F(LevelSceneTest, ReleasedItemsGoThroughTheTableOfTheWorldBeingPlayed) {
+TEST_F(LevelSceneTest, ReleasedItemsGoThroughTheRoutingTableTheKitchenGaveTheDriver) {
   open_level({});
   StandInDish& d = dish("T1_A1", 10, 5);
-  const ItemRoutingTable world1 = routing_table_for(0);
-  set_routing_table_for_tests(0, &count_route);
-  routed = 0;
+  const RouteTable kitchen = rm().routing_rows;
+  ASSERT_FALSE(kitchen.empty());
+  static constexpr std::array<RouteRow, 2> counting{{{&never, &always, {&other}}, {&any, &always, {&first}}}};
+  rm().routing_rows = counting;
+  calls.clear();
   driver.drag(&d.gameObject(), &figure(0).gameObject());
-  EXPECT_EQ(routed, 1);
-  GameManager_old::Instance().current_table = 1;
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+
+  rm().routing_rows = {};
   engine::clear_recent_log_lines();
   rm().ReceiveItem(d.gameObject());
-  EXPECT_EQ(routed, 1);
-  EXPECT_TRUE(logged("no kitchen for world 2"));
-  set_routing_table_for_tests(0, world1);
-  GameManager_old::Instance().current_table = 0;
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(logged("no kitchen routing"));
+  rm().routing_rows = kitchen;
 }
 
-TEST(RoutingTables, OnlyWorldOneHasAKitchen) {
-  EXPECT_EQ(routing_table_for(0), &route_world1);
-  EXPECT_EQ(routing_table_for(1), nullptr);
-  EXPECT_EQ(routing_table_for(2), nullptr);
-  EXPECT_EQ(routing_table_for(3), nullptr);
+TEST_F(LevelSceneTest, ARowHandsItsItemToEachActionInTurnUntilOneDestroysIt) {
+  open_level({});
+  StandInDish& d = dish("T1_A1", 10, 5);
+  static constexpr std::array<RouteRow, 1> both{{{&any, &always, {&first, &second}}}};
+  static constexpr std::array<RouteRow, 1> destroyed_first{{{&any, &always, {&destroy, &second}}}};
+  calls.clear();
+  EXPECT_TRUE(route_item(both, rm(), d.gameObject()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  calls.clear();
+  EXPECT_TRUE(route_item(destroyed_first, rm(), d.gameObject()));
+  EXPECT_EQ(calls, std::vector<std::string>{"destroy"});
 }
 
 TEST(StartLevel, RefusesWorldsAndLevelsThatDoNotExist) {

@@ -12,7 +12,6 @@
 #include "customers/customer_manager.h"
 #include "economy/game_economy.h"
 #include "kitchen/order_serving.h"
-#include "level/game_manager_old.h"
 #include "level/other_ui.h"
 #include "level/restaurant_manager.h"
 #include "level/target.h"
@@ -21,6 +20,7 @@
 #include "platform/sprite_renderer.h"
 #include "scenes/scene_list.h"
 #include "sim/driver.h"
+#include "state/game_manager_old.h"
 
 namespace game::testing {
 

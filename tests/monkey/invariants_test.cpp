@@ -16,7 +16,6 @@
 #include "kitchen/cooking_item.h"
 #include "kitchen/plate.h"
 #include "kitchen/stove.h"
-#include "level/game_manager_old.h"
 #include "level/level_complete.h"
 #include "level/restaurant_manager.h"
 #include "level/target.h"
@@ -26,6 +25,7 @@
 #include "sim/invariants.h"
 #include "sim/invariants_coins.h"
 #include "sim/invariants_support.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade.h"
 

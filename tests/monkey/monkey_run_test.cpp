@@ -2,9 +2,9 @@
 // after every frame. A failure prints what broke and the actions before it.
 #include <gtest/gtest.h>
 
-#include "level/world_scenes.h"
 #include "sim/monkey.h"
 #include "sim/monkey_command.h"
+#include "worlds/world_facts.h"
 
 namespace game::sim {
 namespace {
@@ -90,8 +90,7 @@ TEST(MonkeyOnEveryRegisteredScene, KeepsEveryInvariant) {
     SCOPED_TRACE(scene);
     MonkeyOptions o = level(2, ++seed, 1);
     o.scene = scene;
-    for (int table = 0; table < 3; ++table)
-      if (const WorldScenes* w = world_scenes(table); w && scene == w->level_scene) o.world = table + 1;
+    if (const WorldFacts* w = world_of_level_scene(scene)) o.world = w->table + 1;
     Monkey monkey(o);
     ASSERT_EQ(monkey.problem(), std::nullopt);
     const MonkeyReport report = monkey.run();

@@ -2,8 +2,8 @@
 
 #include "platform/runtime.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/xp_rule.h"
 #include "state/preferences.h"
-#include "state/xp_rule.h"
 
 namespace {
 

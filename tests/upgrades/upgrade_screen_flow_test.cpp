@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/game_economy.h"
-#include "level/game_manager_old.h"
 #include "progression/loading_scene.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade_screen_fixture.h"
 #include "upgrades/upgrade_ui_manager.h"

@@ -1,7 +1,7 @@
 // A purchase made on the upgrade screen with the mouse path reaches the next level.
 #include <gtest/gtest.h>
 
-#include "kitchen/kebab1.h"
+#include "kitchen_world1/kebab1.h"
 #include "scenes/scene_list.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade_screen_fixture.h"

@@ -1,0 +1,95 @@
+#include "scenes/kitchen_prefabs.h"
+
+#include "kitchen/plate.h"
+#include "kitchen/plate_manager.h"
+#include "kitchen/stove.h"
+#include "level/restaurant_manager.h"
+#include "platform/box_area.h"
+#include "platform/image.h"
+#include "platform/sprite_renderer.h"
+
+namespace game::prefabs {
+
+engine::GameObject& picture_object(KitchenSpace& k, const std::string& name, engine::GameObject* parent,
+                                   engine::Vec3 local, engine::Vec2 size, const std::string& picture, int order,
+                                   bool with_area) {
+  engine::GameObject& object = k.scene.CreateObject(name, parent ? parent : &k.root);
+  object.transform().setLocalPosition(local);
+  if (k.pictures == Pictures::Sprites) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = picture;
+    sprite.size = size;
+    sprite.sortingOrder = order;
+  } else {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = picture;
+    image.size = size;
+  }
+  if (with_area) object.AddComponent<engine::BoxArea>().size = size;
+  return object;
+}
+
+engine::GameObject& lock_over(KitchenSpace& k, engine::GameObject& station, const LockLook& look) {
+  engine::GameObject& lock = picture_object(k, station.name + "_lock", &station, {0, 0, 0}, look.size, "lock", look.order, false);
+  lock.SetActive(false);
+  return lock;
+}
+
+engine::ParticleEffect& effect(KitchenSpace& k, engine::GameObject& parent, const std::string& look) {
+  engine::GameObject& object = k.scene.CreateObject(parent.name + "_" + look, &parent);
+  auto& particles = object.AddComponent<engine::ParticleEffect>();
+  particles.effect = look;
+  particles.loop = true;
+  return particles;
+}
+
+void dress_stove(KitchenSpace& k, Stove& stove, StoveManager& manager, const StoveLook& look, const StoveSpot& spot) {
+  engine::GameObject& object = stove.gameObject();
+  stove.stove_manager = &manager;
+  stove.stove_number = spot.stove_number;
+  stove.cooking_time = spot.cooking_time;
+  stove.burning_time = spot.burning_time;
+  stove.stov_pos = look.item_position;
+  // A sprite kitchen draws the countdown fill as an interface picture of the timer's size
+  // over a dim back; an interface-picture kitchen's timer picture is the fill itself.
+  const bool sprites = k.pictures == Pictures::Sprites;
+  engine::GameObject& timer = picture_object(k, object.name + "_timer", &object, look.timer_offset, look.timer_size,
+                                             sprites ? "stove_timer_back" : "stove_timer", look.timer_order, false);
+  engine::Image* fill = timer.GetComponent<engine::Image>();
+  if (!fill) {
+    fill = &timer.AddComponent<engine::Image>();
+    fill->sprite = "stove_timer";
+    fill->size = look.timer_size;
+  }
+  fill->fillMethod = engine::FillMethod::Radial360;
+  fill->fillAmount = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    engine::GameObject& piece = picture_object(k, timer.name + "_" + n, &timer, {0, 0, 0}, look.timer_size,
+                                               "timer_cook_" + n, look.timer_order + 1, false);
+    stove.timer_pieces[static_cast<std::size_t>(i)] = &piece;
+    stove.cook_timer[static_cast<std::size_t>(i)] = "timer_cook_" + n;
+    stove.burn_timer[static_cast<std::size_t>(i)] = "timer_burn_" + n;
+  }
+  timer.SetActive(false);
+  stove.timer_obj = &timer;
+  stove.smoke_par = &effect(k, object, "smoke");
+  stove.burn_par = &effect(k, object, "fire");
+  stove.lock_sprite = &lock_over(k, object, look.lock);
+  manager.stoves.emplace_back(&stove);
+}
+
+void dress_plate(KitchenSpace& k, Plate& plate, PlateManager& manager, RestaurantManager* restaurant,
+                 const PlateLook& look, const Spot& spot) {
+  engine::GameObject& object = plate.gameObject();
+  engine::GameObject& anchor = k.scene.CreateObject(object.name + "_items", &object);
+  anchor.transform().setLocalPosition(look.anchor);
+  plate.restaurant_manager = restaurant;
+  plate.plate_manager = &manager;
+  plate.pos_obj = &anchor;
+  plate.plate_number = spot.rank;
+  plate.lock_sprite = &lock_over(k, object, look.lock);
+  manager.plates.emplace_back(&plate);
+}
+
+}  // namespace game::prefabs

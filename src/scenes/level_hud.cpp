@@ -1,0 +1,249 @@
+#include "scenes/level_hud.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "level/dialogs.h"
+#include "level/level_complete.h"
+#include "level/other_ui.h"
+#include "level/pause_button.h"
+#include "level/restaurant_manager.h"
+#include "level/target.h"
+#include "level/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/particle_effect.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "presentation/brisko.h"
+#include "scenes/object_builders.h"
+#include "scenes/ui_prefabs.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// HUD (1280 x 720 virtual screen, origin at the centre, y up)
+constexpr float kTopBarY = 328;
+constexpr Vec2 kTopBarSize{1280, 64};
+constexpr Vec3 kCoinIconAt{-590, kTopBarY, 0};
+constexpr Vec3 kEarningsAt{-470, kTopBarY, 0};
+constexpr Vec3 kStarBarAt{-230, kTopBarY, 0};
+constexpr Vec2 kStarBarSize{220, 28};
+constexpr Vec3 kClockIconAt{-40, kTopBarY, 0};
+constexpr Vec3 kClockAt{40, kTopBarY, 0};
+constexpr Vec3 kCustomerIconAt{160, kTopBarY, 0};
+constexpr Vec3 kCustomerCountAt{215, kTopBarY, 0};
+constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
+constexpr Vec3 kXpLevelAt{380, kTopBarY, 0};
+constexpr Vec3 kSubXpAt{470, kTopBarY, 0};
+constexpr Vec3 kPauseButtonAt{598, kTopBarY, 0};
+constexpr Vec2 kIconSize{44, 44};
+constexpr Vec2 kButtonSize{220, 64};
+constexpr float kFontSmall = 22, kFontMedium = 28, kFontLarge = 40;
+constexpr double kDialogPopSeconds = 0.3;
+// ---- small builders ----
+
+
+engine::Text& make_text(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
+                        const std::string& content, float font_size, Vec2 size = {260, 44}) {
+  return ui::text(scene, name, parent, {at.x, at.y, size.x, size.y}, content, font_size);
+}
+
+engine::Image& make_icon(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
+                         const std::string& picture, Vec2 size) {
+  return ui::image(scene, name, parent, {at.x, at.y, size.x, size.y}, picture);
+}
+
+engine::Button& make_button(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at,
+                            const std::string& label, std::function<void()> action, Vec2 size = kButtonSize) {
+  engine::Button& button = ui::button(scene, name, parent, {at.x, at.y, size.x, size.y}, label, "button",
+                                      [] { brisko_namespace::brisko::click(); });
+  button.AddListener(std::move(action));
+  if (GameObject* caption = button.gameObject().transform().GetChild(0))
+    if (auto* text = caption->GetComponent<engine::Text>()) text->fontSize = kFontMedium;
+  return button;
+}
+
+// A dialog hidden at scale (0, 0, 1) that pops in with its animator.
+GameObject& make_dialog(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 at, Vec2 size) {
+  GameObject& o = build::object(scene, name, &parent, at);
+  build::image(o, "dialog_panel", size, true);
+  auto& animator = o.AddComponent<engine::Animator>();
+  animator.clips.push_back({"show", static_cast<float>(kDialogPopSeconds), false,
+                            {{engine::AnimatedProperty::Scale, {{0, {0, 0, 1}}, {static_cast<float>(kDialogPopSeconds), {1, 1, 1}}}}},
+                            {}});
+  animator.enabled = false;
+  hide_dialog(o);
+  return o;
+}
+
+void build_top_bar(engine::Scene& scene, Hud& hud) {
+  GameObject& canvas = *hud.canvas;
+  make_icon(scene, canvas, "top_bar", {0, kTopBarY, 0}, "hud_top_bar", kTopBarSize);
+  make_icon(scene, canvas, "coin_icon", kCoinIconAt, "coin", kIconSize);
+  hud.target->topBar_target_text = &make_text(scene, canvas, "earnings_text", kEarningsAt, "0 / 0", kFontMedium);
+  make_icon(scene, canvas, "star_bar_back", kStarBarAt, "star_bar_bg", kStarBarSize);
+  auto& stars = make_icon(scene, canvas, "star_bar", kStarBarAt, "star_bar_fill", kStarBarSize);
+  stars.fillMethod = engine::FillMethod::Horizontal;
+  stars.fillAmount = 0;
+  hud.target->stars_to_be_filled = &stars;
+  make_icon(scene, canvas, "clock_icon", kClockIconAt, "clock", kIconSize);
+  hud.other->timerText = &make_text(scene, canvas, "timer_text", kClockAt, "0 : 0", kFontMedium, {120, 44});
+  make_icon(scene, canvas, "customer_icon", kCustomerIconAt, "customer_icon", kIconSize);
+  hud.other->customerCountText = &make_text(scene, canvas, "customer_count_text", kCustomerCountAt, "", kFontMedium, {60, 44});
+  make_icon(scene, canvas, "xp_icon", kXpIconAt, "xp_star", kIconSize);
+  hud.other->main_xp_text = &make_text(scene, canvas, "xp_level_text", kXpLevelAt, "1", kFontMedium, {80, 44});
+  hud.other->SubXptxt = &make_text(scene, canvas, "sub_xp_text", kSubXpAt, "0 / 0", kFontSmall, {140, 44});
+  PauseButton* pause = hud.pause;
+  engine::Button& button = make_button(scene, canvas, "pause_button", kPauseButtonAt, "II",
+                                       [pause] { pause->StartPausePanel(); }, {64, 64});
+  hud.pause->pause_btn = &button;
+  hud.pause_button = &button.gameObject();
+}
+
+void build_target_dialog(engine::Scene& scene, Hud& hud) {
+  GameObject& dialog = make_dialog(scene, *hud.canvas, "target_dialogue", {0, 0, 0}, {460, 300});
+  make_text(scene, dialog, "target_title", {0, 90, 0}, "TARGET", kFontLarge);
+  hud.target->target_dialogue = &dialog;
+  hud.target->dialogue_target_text = &make_text(scene, dialog, "dialogue_target_text", {0, 10, 0}, "0", kFontLarge);
+  hud.target->dialogue_level_text = &make_text(scene, dialog, "dialogue_level_text", {0, -50, 0}, "LEVEL 1", kFontMedium);
+  make_text(scene, dialog, "rem_customers_label", {-50, -100, 0}, "CUSTOMERS", kFontSmall, {160, 36});
+  hud.target->rem_customers_text = &make_text(scene, dialog, "rem_customers_text", {70, -100, 0}, "0", kFontSmall, {60, 36});
+}
+
+void build_pause_panel(engine::Scene& scene, Hud& hud) {
+  GameObject& panel = make_dialog(scene, *hud.canvas, "pause_panel", {0, 0, 0}, {480, 440});
+  PauseButton* pause = hud.pause;
+  OtherUI* other = hud.other;
+  // The menu stops the game once it has opened.
+  panel.GetComponent<engine::Animator>()->clips.front().events.push_back(
+      {static_cast<float>(kDialogPopSeconds), [pause] { pause->PauseGame(); }});
+  hud.pause->pausePanel = &panel;
+  hud.other->pausePannel = &panel;
+  make_text(scene, panel, "pause_title", {0, 170, 0}, "PAUSED", kFontLarge);
+  make_button(scene, panel, "resume_button", {0, 90, 0}, "RESUME", [pause] { pause->ResumeGame(); });
+  make_button(scene, panel, "pause_home_button", {0, 10, 0}, "HOME", [other] { other->HOME(); });
+  make_button(scene, panel, "pause_replay_button", {0, -70, 0}, "REPLAY", [other] { other->REPLAY(); });
+  // LevelMapBtn keeps the time scale; from the pause menu the map must not open paused.
+  make_button(scene, panel, "pause_level_map_button", {0, -150, 0}, "LEVEL MAP", [other] {
+    engine::Runtime::current()->timeScale = 1;
+    other->LevelMapBtn();
+  });
+}
+
+void build_failure_dialog(engine::Scene& scene, Hud& hud) {
+  GameObject& dialog = make_dialog(scene, *hud.canvas, "level_failed_dialogue", {0, 0, 0}, {560, 500});
+  LevelComplete* lc = hud.complete;
+  OtherUI* other = hud.other;
+  lc->level_failed_dialogue = &dialog;
+  make_text(scene, dialog, "failed_title", {0, 200, 0}, "LEVEL FAILED", kFontLarge, {400, 50});
+  make_text(scene, dialog, "fail_served_label", {-110, 120, 0}, "Served", kFontMedium);
+  lc->fail_served_cusotmers = &make_text(scene, dialog, "fail_served_cusotmers", {130, 120, 0}, "0 / 0", kFontMedium);
+  make_text(scene, dialog, "fail_achived_label", {-110, 60, 0}, "Earned", kFontMedium);
+  lc->fail_achived = &make_text(scene, dialog, "fail_achived", {130, 60, 0}, "0", kFontMedium);
+  make_text(scene, dialog, "fail_target_label", {-110, 0, 0}, "Target", kFontMedium);
+  lc->fail_target = &make_text(scene, dialog, "fail_target", {130, 0, 0}, "0", kFontMedium);
+  make_button(scene, dialog, "failed_replay_button", {0, -80, 0}, "REPLAY", [other] { other->REPLAY(); });
+  make_button(scene, dialog, "failed_home_button", {-125, -170, 0}, "HOME", [other] { other->HOME(); });
+  make_button(scene, dialog, "failed_level_map_button", {125, -170, 0}, "LEVEL MAP", [other] { other->LevelMapBtn(); });
+}
+
+void build_completion_dialog(engine::Scene& scene, Hud& hud) {
+  GameObject& dialog = make_dialog(scene, *hud.canvas, "level_complete_dialogue", {0, 0, 0}, {580, 540});
+  LevelComplete* lc = hud.complete;
+  OtherUI* other = hud.other;
+  lc->level_complete_dialogue = &dialog;
+  make_text(scene, dialog, "complete_title", {0, 225, 0}, "LEVEL COMPLETE", kFontLarge, {440, 50});
+  make_icon(scene, dialog, "complete_stars_back", {0, 160, 0}, "stars_empty", {300, 80});
+  auto& stars = make_icon(scene, dialog, "complete_stars", {0, 160, 0}, "stars_full", {300, 80});
+  stars.fillMethod = engine::FillMethod::Horizontal;
+  stars.fillAmount = 0;
+  lc->starts_to_be_filled = &stars;
+  const std::array<std::pair<const char*, engine::Ref<engine::Text> LevelComplete::*>, 4> rows = {{
+      {"comp_served_cusotmers", &LevelComplete::comp_served_cusotmers},
+      {"comp_earnings", &LevelComplete::comp_earnings},
+      {"comp_tip", &LevelComplete::comp_tip},
+      {"comp_t_earnings", &LevelComplete::comp_t_earnings},
+  }};
+  const std::array<const char*, 4> labels = {"Served", "Earnings", "Tips", "Total"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float y = 90 - 50 * static_cast<float>(i);
+    make_text(scene, dialog, std::string(rows[i].first) + "_label", {-110, y, 0}, labels[i], kFontMedium);
+    lc->*(rows[i].second) = &make_text(scene, dialog, rows[i].first, {130, y, 0}, "0", kFontMedium);
+  }
+  make_button(scene, dialog, "next_button", {125, -130, 0}, "NEXT", [other] { other->NEXT(); });
+  make_button(scene, dialog, "complete_replay_button", {-125, -130, 0}, "REPLAY", [other] { other->REPLAY(); });
+  make_button(scene, dialog, "complete_home_button", {-125, -210, 0}, "HOME", [other] { other->HOME(); });
+  make_button(scene, dialog, "complete_level_map_button", {125, -210, 0}, "LEVEL MAP", [other] { other->LevelMapBtn(); });
+  GameObject& particles = build::object(scene, "congrats_particles", hud.canvas, {0, 200, 0});
+  auto& effect = particles.AddComponent<engine::ParticleEffect>();
+  effect.effect = "confetti";
+  effect.duration = 2.0;
+  lc->congrats_par = &effect;
+}
+
+void build_offer_dialogs(engine::Scene& scene, Hud& hud) {
+  LevelComplete* lc = hud.complete;
+  OtherUI* other = hud.other;
+  GameObject& last = make_dialog(scene, *hud.canvas, "last_level_dialogue", {0, 300, 0}, {640, 90});
+  make_text(scene, last, "last_level_text", {0, 0, 0}, "You finished every level of this restaurant!", kFontMedium,
+            {600, 44});
+  lc->last_level_dialogue = &last;
+
+  GameObject& bonus = make_dialog(scene, *hud.canvas, "bonus_dialog", {0, 0, 0}, {500, 320});
+  make_text(scene, bonus, "bonus_title", {0, 110, 0}, "BONUS", kFontLarge);
+  lc->bonus_txt_1 = &make_text(scene, bonus, "bonus_txt_1", {0, 45, 0}, "0", kFontLarge);
+  lc->bonus_txt_2 = &make_text(scene, bonus, "bonus_txt_2", {0, -15, 0}, "0", kFontMedium);
+  make_button(scene, bonus, "bonus_claim_button", {0, -100, 0}, "CLAIM", [lc] { lc->bonus_rew_claim_btn(); });
+  lc->Bonus_Dialog = &bonus;
+
+  GameObject& rate = make_dialog(scene, *hud.canvas, "rate_us_dialog", {0, 0, 0}, {500, 320});
+  make_text(scene, rate, "rate_us_text", {0, 90, 0}, "Enjoying the game? Rate us!", kFontMedium, {440, 44});
+  make_button(scene, rate, "rate_us_ok_button", {-120, -60, 0}, "RATE", [other] { other->rate_us_ok_btn(); });
+  make_button(scene, rate, "rate_us_close_button", {120, -60, 0}, "LATER", [other] { other->rate_us_close(); });
+  lc->rate_us_dialog = &rate;
+  other->rate_us_dialog = &rate;
+
+  GameObject& coins = make_dialog(scene, *hud.canvas, "coins_dialog", {0, 0, 0}, {460, 280});
+  make_text(scene, coins, "coins_dialog_text", {0, 60, 0}, "Thank you! 1200 coins", kFontMedium, {420, 44});
+  make_button(scene, coins, "coins_dialog_ok_button", {0, -60, 0}, "OK", [other] { other->coins_dialog_ok_btn(); });
+  other->coins_dialog = &coins;
+}
+
+}  // namespace
+
+Hud build_level_hud(engine::Scene& scene, RestaurantManager& rm) {
+  Hud hud;
+  GameObject& ui_object = build::object(scene, "UIManager", nullptr, {0, 0, 0});
+  hud.ui = &ui_object.AddComponent<UIManager>();
+  hud.target = &ui_object.AddComponent<Target>();
+  hud.other = &ui_object.AddComponent<OtherUI>();
+  hud.pause = &ui_object.AddComponent<PauseButton>();
+  hud.complete = &ui_object.AddComponent<LevelComplete>();
+  hud.ui->restaurant_manager = &rm;
+  hud.ui->target = hud.target;
+  hud.ui->other_ui = hud.other;
+  hud.ui->level_complete = hud.complete;
+  hud.other->ui_manager = hud.ui;
+  hud.complete->ui_manager = hud.ui;
+  hud.canvas = &build::object(scene, "HUD", nullptr, {0, 0, 0});
+  hud.canvas->AddComponent<engine::Canvas>().sortingOrder = 10;
+  build_top_bar(scene, hud);
+  build_target_dialog(scene, hud);
+  build_pause_panel(scene, hud);
+  build_failure_dialog(scene, hud);
+  build_completion_dialog(scene, hud);
+  build_offer_dialogs(scene, hud);
+  return hud;
+}
+
+
+}  // namespace game

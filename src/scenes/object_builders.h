@@ -1,0 +1,16 @@
+#pragma once
+// The smallest builders of scene content: a positioned object, a sprite, an interface picture.
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+
+namespace game::build {
+
+engine::GameObject& object(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec3 at);
+engine::SpriteRenderer& sprite(engine::GameObject& o, const std::string& picture, engine::Vec2 size, int order);
+engine::Image& image(engine::GameObject& o, const std::string& picture, engine::Vec2 size, bool blocks_pointer);
+
+}  // namespace game::build
