@@ -35,11 +35,8 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer, ArtSources sources)
   if (!table_) return;  // already reported when it was read
   emoji_font_.reset(TTF_OpenFont(sources.emoji_font_path.c_str(), PictureComposer::kEmojiPointSize));
   if (!emoji_font_) {
-    static std::once_flag told;
-    std::call_once(told, [&] {
-      engine::log_warn("art: the colour emoji font {} cannot be opened ({}); drawing the simple shapes instead",
-                       sources.emoji_font_path, TTF_GetError());
-    });
+    engine::log_warn("art: the colour emoji font {} cannot be opened ({}); drawing the simple shapes instead",
+                     sources.emoji_font_path, TTF_GetError());
     return;
   }
   composer_ = std::make_unique<PictureComposer>(*table_, emoji_font_.get());

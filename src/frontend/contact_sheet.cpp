@@ -73,7 +73,7 @@ void ContactSheet::draw(SDL_Renderer* renderer, ArtLibrary& art, TextCache& text
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const SheetCell& cell = cells_[i];
     if (cell.dish && i == pictures_.size()) label("Dishes of the catalogue, as an order shows them", kMargin, cell.box.y - 32, 20, 0);
-    SDL_SetRenderDrawColor(renderer, 250, 248, 244, 255);
+    SDL_SetRenderDrawColor(renderer, kCellBackground.r, kCellBackground.g, kCellBackground.b, 255);
     SDL_RenderFillRect(renderer, &cell.box);
     if (cell.dish) {
       for (const std::string& layer : dishes_[i - pictures_.size()].pictures) draw_contained(renderer, art.picture(layer), cell.box);

@@ -27,6 +27,7 @@ class ContactSheet {
  public:
   static constexpr int kCell = 96;
   static constexpr int kColumns = 20;
+  static constexpr SDL_Color kCellBackground{212, 206, 196, 255};  // white pictures (tint bases) show on it
 
   // Lays out every picture of `library`'s table (in id order), then `dishes`.
   ContactSheet(const PictureTable& table, std::vector<SheetDish> dishes);

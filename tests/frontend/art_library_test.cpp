@@ -1,0 +1,140 @@
+#include "frontend/art_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "economy/dish_pictures.h"
+#include "economy/order_catalogue_data.h"
+#include "frontend/contact_sheet.h"
+#include "frontend/offscreen_target.h"
+#include "frontend/text_cache.h"
+#include "frontend_test_support.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace frontend {
+namespace {
+
+using ArtLibraryTest = testing::SdlTest;
+
+std::shared_ptr<const PictureTable> table_or_fail() {
+  std::string error;
+  auto table = game_picture_table(&error);
+  EXPECT_TRUE(table) << error;
+  return table;
+}
+
+TEST_F(ArtLibraryTest, EveryGlyphOfTheGameTableIsDrawnByTheEmojiFont) {
+  const auto table = table_or_fail();
+  ASSERT_TRUE(table);
+  FontPtr font(TTF_OpenFont(TT_EMOJI_FONT_PATH, PictureComposer::kEmojiPointSize));
+  ASSERT_TRUE(font) << "install fonts-noto-color-emoji: " << TTF_GetError();
+  PictureComposer composer(*table, font.get());
+  std::string missing;
+  for (const auto& [id, entry] : table->entries())
+    for (const PictureLayer& layer : entry.layers)
+      if (layer.kind == LayerKind::Glyph && !composer.provides(layer.glyph)) missing += " " + id;
+  EXPECT_EQ(missing, "");
+}
+
+TEST_F(ArtLibraryTest, WithoutTheFontEveryPictureIsItsSimpleShapeAfterOneLogLine) {
+  OffscreenTarget target;
+  engine::clear_recent_log_lines();
+  ArtSources sources;
+  sources.emoji_font_path = "/nonexistent/NotoColorEmoji.ttf";
+  ArtLibrary art(target.renderer(), sources);
+  EXPECT_FALSE(art.uses_emoji());
+  for (const char* id : {"kebab1_cooked_0", "plate", "customer_2_angry", "lock"}) {
+    const Picture& picture = art.picture(id);
+    ASSERT_NE(picture.region.texture, nullptr) << id;
+    EXPECT_EQ(picture.region.width, PlaceholderArt::kSize) << id;
+  }
+  EXPECT_TRUE(art.picture("lock").greys_parent);
+  const auto lines = engine::recent_log_lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("emoji font") != std::string::npos; }), 1);
+}
+
+TEST_F(ArtLibraryTest, APictureAskedForAtOneSizeFrameAfterFrameIsPaintedAtThatSize) {
+  OffscreenTarget target;
+  ArtLibrary art(target.renderer());
+  ASSERT_TRUE(art.uses_emoji());
+  const Picture& own = art.picture("plate");
+  EXPECT_EQ(own.region.width, 176);
+  std::uint64_t frame = 1;
+  for (; frame < ArtLibrary::kSteadyFrames; ++frame) EXPECT_EQ(&art.sized("plate", false, 79, 50, frame), &own);
+  const Picture& sized = art.sized("plate", false, 79, 50, frame);
+  EXPECT_EQ(sized.region.width, 79);
+  EXPECT_EQ(sized.region.height, 50);
+  // A size that changes every frame (a pop-in) keeps the picture itself.
+  for (int w = 10; w < 40; ++w) EXPECT_EQ(&art.sized("order_popup", false, w, w / 2, ++frame), &art.picture("order_popup"));
+}
+
+TEST_F(ArtLibraryTest, TheContactSheetShowsEveryPictureAndEveryDishOfTheThreeWorldsDistinctly) {
+  const auto table = table_or_fail();
+  ASSERT_TRUE(table);
+  const auto catalogue = game::OrderCatalogueData::ParseFile(engine::Resources::default_root() / "OrderCatalogue.json");
+  ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+  std::vector<SheetDish> dishes;
+  std::vector<int> level_of;
+  for (const int level : {0, 2}) {
+    for (auto& dish : game::catalogue_dishes(*catalogue.value, level)) {
+      dishes.push_back({dish.order_id, std::move(dish.pictures)});
+      level_of.push_back(level);
+    }
+  }
+  ASSERT_EQ(dishes.size(), 2u * (10 + 20 + 26));
+  const ContactSheet sheet(*table, dishes);
+  OffscreenTarget target(sheet.width(), sheet.height());
+  ASSERT_TRUE(target.ok());
+  {
+    ArtLibrary art(target.renderer());
+    ASSERT_TRUE(art.uses_emoji());
+    TextCache texts(target.renderer(), TT_FONT_PATH);
+    sheet.draw(target.renderer(), art, texts);
+    SDL_RenderPresent(target.renderer());
+  }
+  const int n = ContactSheet::kCell;
+  const auto cell_pixels = [&](const SheetCell& cell) {
+    std::vector<Rgba> out;
+    out.reserve(static_cast<std::size_t>(n * n));
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) out.push_back(target.pixel(cell.box.x + x, cell.box.y + y));
+    return out;
+  };
+  const auto differs = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24; };
+  std::vector<std::vector<Rgba>> dish_cells;
+  std::string empty;
+  for (const SheetCell& cell : sheet.cells()) {
+    std::vector<Rgba> pixels = cell_pixels(cell);
+    const Rgba blank{ContactSheet::kCellBackground.r, ContactSheet::kCellBackground.g, ContactSheet::kCellBackground.b, 255};
+    const auto drawn = std::count_if(pixels.begin(), pixels.end(), [&](Rgba p) { return differs(p, blank); });
+    if (drawn < 40) empty += " " + cell.label;
+    if (cell.dish) dish_cells.push_back(std::move(pixels));
+  }
+  EXPECT_EQ(empty, "") << "entries that draw (almost) nothing";
+  ASSERT_EQ(dish_cells.size(), dishes.size());
+  std::string alike;
+  for (std::size_t a = 0; a < dish_cells.size(); ++a) {
+    for (std::size_t b = a + 1; b < dish_cells.size(); ++b) {
+      if (level_of[a] != level_of[b]) continue;
+      int different = 0;
+      for (std::size_t i = 0; i < dish_cells[a].size(); ++i) different += differs(dish_cells[a][i], dish_cells[b][i]) ? 1 : 0;
+      if (different < 30) alike += " " + dishes[a].label + "=" + dishes[b].label;
+    }
+  }
+  EXPECT_EQ(alike, "") << "dishes a player could not tell apart";
+
+  const std::filesystem::path png = std::filesystem::temp_directory_path() / ("sheet-" + std::to_string(getpid()) + ".png");
+  std::string error;
+  EXPECT_TRUE(write_contact_sheet(png.string(), dishes, error)) << error;
+  EXPECT_GT(std::filesystem::file_size(png), 100000u);
+  std::filesystem::remove(png);
+}
+
+}  // namespace
+}  // namespace frontend
