@@ -9,12 +9,10 @@ namespace game::sim {
 namespace {
 
 struct Lesson {
-  int level;  // the world-1 level that teaches it
+  int level;  // the level that teaches it
   const IntPref* flag;
+  int passed = 2;  // what the flag reads once the lesson is behind the player (0 not shown, 1 showing)
 };
-
-// Passed lesson flags read 2 (0 not shown, 1 showing).
-constexpr int kPassed = 2;
 
 const std::array<Lesson, 11> kWorld1Lessons{{
     {1, &Preferences::tut_kababTap},
@@ -30,14 +28,29 @@ const std::array<Lesson, 11> kWorld1Lessons{{
     {18, &Preferences::tut_pie},
 }};
 
+// The pizza lesson leaves its four steps at these values; the drink lesson ends showing.
+const std::array<Lesson, 5> kWorld2Lessons{{
+    {1, &Preferences::T2_tutround_pizza_tap, 4},
+    {1, &Preferences::T2_tut_cheese_drag, 3},
+    {1, &Preferences::T2_tut_round_pizza_drag_stove, 2},
+    {1, &Preferences::T2_tut_round_pizza_drag_customer, 1},
+    {1, &Preferences::T2_tut_drink_drag, 1},
+}};
+
+template <std::size_t N>
+void pass_lessons_before(engine::PreferenceStore& prefs, const std::array<Lesson, N>& lessons, int level) {
+  for (const Lesson& lesson : lessons)
+    if (lesson.level < level && prefs.GetInt(lesson.flag->key(), 0) < lesson.passed)
+      prefs.SetInt(lesson.flag->key(), lesson.passed);
+}
+
 }  // namespace
 
 void set_up_progress_for(engine::PreferenceStore& prefs, int world, int level) {
   const IntPref& unlocked = Preferences::level_locking(world - 1);
   if (prefs.GetInt(unlocked.key(), unlocked.default_value()) < level) prefs.SetInt(unlocked.key(), level);
-  if (world != 1) return;
-  for (const Lesson& lesson : kWorld1Lessons)
-    if (lesson.level < level && prefs.GetInt(lesson.flag->key(), 0) < kPassed) prefs.SetInt(lesson.flag->key(), kPassed);
+  if (world == 1) pass_lessons_before(prefs, kWorld1Lessons, level);
+  if (world == 2) pass_lessons_before(prefs, kWorld2Lessons, level);
 }
 
 }  // namespace game::sim
