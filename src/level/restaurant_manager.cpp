@@ -30,6 +30,15 @@ int current_table() { return GameManager_old::Instance().current_table; }
 
 void RestaurantManager::Start() {
   result_declared = false;
+  opening_pending_ = true;
+}
+
+// The opening starts in the first frame's update, when every object built with the scene has
+// started: stations that lock themselves at their start have switched their touch areas off by
+// then, so freezing input does not record those areas and unfreezing does not switch them on.
+void RestaurantManager::Update() {
+  if (!opening_pending_) return;
+  opening_pending_ = false;
   StartCoroutine(start_sequence());
 }
 

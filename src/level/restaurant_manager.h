@@ -49,6 +49,7 @@ class RestaurantManager : public engine::Component {
   RouteTable routing_rows;  // the kitchen's routing table, set by its builder
 
   void Start() override;
+  void Update() override;
 
   void ReceiveItem(engine::GameObject& item);
   void SendItem(engine::GameObject& item);
@@ -87,6 +88,7 @@ class RestaurantManager : public engine::Component {
   void save_rating_and_unlock(int level, int surplus, int stars);
 
   std::vector<engine::Ref<engine::Button>> paused_buttons_;  // switched off by FreezeInput
+  bool opening_pending_ = false;  // the start sequence waits for the first update
   bool held_for_lesson_ = false;  // level 4 waits for the tikka lesson before its clock starts
 };
 
