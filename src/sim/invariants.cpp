@@ -59,6 +59,7 @@ std::vector<std::string> all_invariant_names() {
   std::vector<std::string> names{kObjectCountBounded, kCoinLedgerHolds};
   for (const auto& i : level_invariants()) names.push_back(i.name);
   for (const auto& i : kitchen_invariants()) names.push_back(i.name);
+  for (const auto& i : pizza_kitchen_invariants()) names.push_back(i.name);
   return names;
 }
 
@@ -67,6 +68,7 @@ InvariantSet invariants_for(const engine::Scene& scene) {
   set.add_all(scene_invariants(scene));
   set.add_all(level_invariants());
   set.add_all(kitchen_invariants());
+  set.add_all(pizza_kitchen_invariants());
   return set;
 }
 

@@ -84,7 +84,7 @@ TEST(SimCli, PlayPrintsEachServedCustomerAndTheResult) {
 }
 
 TEST(SimCli, AWorldWithoutBotSkillsIsAnUnfinishedRunNotABadArgument) {
-  const CliRun run = run_cli({"play", "--world", "2", "--level", "1"});
+  const CliRun run = run_cli({"play", "--world", "3", "--level", "1"});
   EXPECT_EQ(run.code, kExitFailed);
   EXPECT_NE(run.err.find("no skills"), std::string::npos) << run.err;
 }
