@@ -30,8 +30,6 @@ class T2AddsOn : public AddOn {
 
   virtual Kind kind() const = 0;
   virtual const world2::ToppingRow& row() const = 0;
-  // The component id on a pizza of that shape, or nullptr when that shape takes no such topping.
-  const char* component_id(bool rect_pizza) const { return rect_pizza ? row().rect_id : row().round_id; }
   // The topping's pictures on a pizza of that shape.
   virtual const std::vector<std::string>& raw_list(bool /*rect_pizza*/) const { return raw_sp; }
   virtual const std::vector<std::string>& cook_list(bool /*rect_pizza*/) const { return cook_sp; }

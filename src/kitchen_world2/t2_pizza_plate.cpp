@@ -5,7 +5,13 @@
 
 #include "kitchen/kitchen_support.h"
 #include "kitchen/plate_manager.h"
+#include "kitchen_world2/t2_capsicum.h"
+#include "kitchen_world2/t2_cheese.h"
+#include "kitchen_world2/t2_ketchup.h"
+#include "kitchen_world2/t2_mushroom.h"
+#include "kitchen_world2/t2_olives.h"
 #include "kitchen_world2/t2_place_holder.h"
+#include "kitchen_world2/t2_sausage.h"
 #include "kitchen_world2/t2_stove_pizza.h"
 #include "platform/box_area.h"
 #include "platform/image.h"
@@ -31,14 +37,35 @@ T2AddsOn* topping_of(engine::BoxArea& other) {
   return object.GetComponent<T2AddsOn>();
 }
 
+template <class T>
+bool is(engine::GameObject& item) {
+  return item.GetComponent<T>() != nullptr;
+}
+
+constexpr std::array<PlateComponent, 4> kRoundToppings{{
+    {"cheese", &is<T2Cheese>}, {"ketchup", &is<T2Ketchup>}, {"olives", &is<T2Olives>}, {"sausage", &is<T2Sausage>},
+}};
+constexpr std::array<PlateComponent, 4> kRectToppings{{
+    {"cheese_rect", &is<T2Cheese>}, {"ketchup_rect", &is<T2Ketchup>}, {"mushroom", &is<T2Mushroom>},
+    {"capsicum", &is<T2Capsicum>},
+}};
+
 }  // namespace
+
+namespace world2 {
+
+// Opened by their places, not by a plate level.
+const PlateRecipe kRoundPizza{"round_pizza", nullptr, kRoundToppings};
+const PlateRecipe kRectPizza{"rect_pizza", nullptr, kRectToppings};
+
+}  // namespace world2
 
 void T2PizzaPlate::Start() {
   // Not the plate start: an empty pizza is not reset (a pizza's reset ends it).
   old_position = transform().position();
   UpgardeItself();
   original_plate_size = transform().localScale();
-  if (items_list.empty()) items_list.emplace_back(base_id());
+  if (items_list.empty()) items_list.emplace_back(recipe_->base_id);
 }
 
 void T2PizzaPlate::UpgardeItself() {
@@ -158,7 +185,8 @@ void T2PizzaPlate::place_topping(engine::GameObject& topping) {
   if (!t) return;
   is_trigger = false;
   const ToppingSlot slot = slot_for(t->kind());
-  if (!slot.placed || *slot.placed || is_baked) return;
+  const PlateComponent* component = recipe_->component_of(topping);
+  if (!slot.placed || !component || *slot.placed || is_baked) return;
   Reset_Original_Size();
   ItemOnPlate = &topping;
   *slot.object = &topping;
@@ -170,7 +198,7 @@ void T2PizzaPlate::place_topping(engine::GameObject& topping) {
   if (const auto level = kitchen::upgrade_level(*t->row().level_key))
     if (auto p = kitchen::picture_at(t->raw_list(is_rect()), *level)) kitchen::set_sprite(topping, *p);
   native_size(topping);
-  items_list.emplace_back(t->component_id(is_rect()));
+  items_list.emplace_back(component->id);
   *slot.placed = true;
   if (t->kind() == T2AddsOn::Kind::Cheese) drag_able = true;
   FindID(items_list);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kitchen/plate.h"
+#include "kitchen/plate_recipe.h"
 #include "kitchen_world2/t2_adds_on.h"
 
 namespace game {
@@ -15,7 +16,8 @@ class T2PlaceHolder;
 
 class T2PizzaPlate : public Plate {
  public:
-  T2PizzaPlate() { is_locked = false; }  // pizzas have no lock rule of their own
+  // Pizzas have no lock rule of their own; the recipe names the base and the four toppings.
+  explicit T2PizzaPlate(const PlateRecipe& recipe) : recipe_(&recipe) { is_locked = false; }
 
   engine::Ref<engine::GameObject> top_layer_obj;  // drawn above the kitchen; parent while held
   engine::Ref<engine::GameObject> temp;           // display parent when picked up
@@ -51,8 +53,7 @@ class T2PizzaPlate : public Plate {
   void OnTriggerExit(engine::BoxArea& other) override;
 
   virtual bool is_rect() const = 0;
-  // The component id the base stands for in the order catalogue ("round_pizza", ...).
-  virtual const char* base_id() const = 0;
+  const PlateRecipe& recipe() const { return *recipe_; }
   // A base source in the kitchen: a tap makes a copy.
   bool is_base_source() const { return tapp_able && !drag_able; }
   // True when `kind` is one of this shape's four toppings and it lies on the pizza already.
@@ -86,6 +87,17 @@ class T2PizzaPlate : public Plate {
   void release_held();
   void restore_display_parent();
   void show_topping_pictures(const std::vector<std::string>& (T2AddsOn::*list)(bool) const);
+
+  const PlateRecipe* recipe_;
 };
+
+namespace world2 {
+
+// The round pizza ("round_pizza": cheese, ketchup, olives, sausage) and the rect pizza
+// ("rect_pizza": cheese_rect, ketchup_rect, mushroom, capsicum).
+extern const PlateRecipe kRoundPizza;
+extern const PlateRecipe kRectPizza;
+
+}  // namespace world2
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "kitchen_world2/t2_plate_donut.h"
 
+#include <array>
+
 #include "kitchen/kitchen_support.h"
 #include "kitchen_world2/t2_donut.h"
 #include "kitchen_world2/world2_item_table.h"
@@ -12,12 +14,19 @@ namespace {
 
 constexpr float kTouchGrowth = 0.1f;
 
-bool is_donut(engine::BoxArea& other) {
-  engine::GameObject& object = other.gameObject();
-  return object.GetComponent<T2Donut>() && !object.GetComponent<Plate>();
-}
+bool is_donut(engine::GameObject& item) { return item.GetComponent<T2Donut>() && !item.GetComponent<Plate>(); }
+
+constexpr std::array<PlateComponent, 1> kDonut{{{"donut", &is_donut}}};
 
 }  // namespace
+
+namespace world2 {
+
+const PlateRecipe kDonutPlate{nullptr, &Preferences::t2_donut_fryer_update, kDonut};
+
+}  // namespace world2
+
+T2PlateDonut::T2PlateDonut() : recipe_(&world2::kDonutPlate) {}
 
 void T2PlateDonut::show_plate_picture() {
   if (const auto level = kitchen::upgrade_level(Preferences::t2_donut_fryer_update))
@@ -25,8 +34,7 @@ void T2PlateDonut::show_plate_picture() {
 }
 
 void T2PlateDonut::UpgardeItself() {
-  const bool open = Preferences::T2Level_Locking > world2::kDonutsAbove &&
-                    Preferences::t2_donut_fryer_update >= plate_number;
+  const bool open = Preferences::T2Level_Locking > world2::kDonutsAbove && recipe_->is_open(plate_number);
   is_locked = !open;
   kitchen::show_sprite(gameObject(), open);
   kitchen::enable_area(gameObject(), open);
@@ -51,21 +59,21 @@ void T2PlateDonut::PlaceDonutOnPlate(engine::GameObject& donut) {
   }
   donut.transform().setLocalScale({1, 1, 1});
   kitchen::enable_area(donut, false);
-  items_list.emplace_back("donut");
+  items_list.emplace_back(recipe_->main().id);
   donut_placed = true;
   drag_able = true;
   FindID(items_list);
 }
 
 void T2PlateDonut::OnTriggerEnter(engine::BoxArea& other) {
-  if (is_locked || !is_donut(other)) return;
+  if (is_locked || !recipe_->component_of(other.gameObject())) return;
   is_trigger = true;
   const float s = transform().localScale().x + kTouchGrowth;
   transform().setLocalScale({s, s, 1});
 }
 
 void T2PlateDonut::OnTriggerExit(engine::BoxArea& other) {
-  if (is_locked || !is_donut(other)) return;
+  if (is_locked || !recipe_->component_of(other.gameObject())) return;
   is_trigger = false;
   Reset_Original_Size();
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "kitchen/plate.h"
+#include "kitchen/plate_recipe.h"
 
 namespace game {
 
 class T2PlateDonut : public Plate {
  public:
   ENGINE_COMPONENT(T2PlateDonut)
+  T2PlateDonut();
   bool donut_placed = false;
   std::vector<std::string> donut_plate_sp;  // plate picture per fryer upgrade level
   std::string plate_with_esperices;         // kept for the scene; unused
@@ -25,6 +27,15 @@ class T2PlateDonut : public Plate {
 
  private:
   void show_plate_picture();
+  const PlateRecipe* recipe_;
 };
+
+namespace world2 {
+
+// A plate holds no id of its own and takes one donut; the fryer card opens as many plates as
+// fryers.
+extern const PlateRecipe kDonutPlate;
+
+}  // namespace world2
 
 }  // namespace game

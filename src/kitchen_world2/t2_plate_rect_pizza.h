@@ -8,6 +8,7 @@ namespace game {
 class T2PlateRectPizza : public T2PizzaPlate {
  public:
   ENGINE_COMPONENT(T2PlateRectPizza)
+  T2PlateRectPizza() : T2PizzaPlate(world2::kRectPizza) {}
   bool mushroom_placed = false;
   bool capsicum_placed = false;
   engine::Ref<engine::GameObject> mushroom_obj;
@@ -18,7 +19,6 @@ class T2PlateRectPizza : public T2PizzaPlate {
   void PlaceCapsicumOnPlate(engine::GameObject& topping) { place_topping(topping); }
 
   bool is_rect() const override { return true; }
-  const char* base_id() const override { return "rect_pizza"; }
 
  protected:
   ToppingSlot slot_for(T2AddsOn::Kind kind) override;

@@ -8,6 +8,7 @@ namespace game {
 class T2PlateRoundPizza : public T2PizzaPlate {
  public:
   ENGINE_COMPONENT(T2PlateRoundPizza)
+  T2PlateRoundPizza() : T2PizzaPlate(world2::kRoundPizza) {}
   bool sausage_placed = false;
   bool olives_placed = false;
   engine::Ref<engine::GameObject> sausage_obj;
@@ -17,7 +18,6 @@ class T2PlateRoundPizza : public T2PizzaPlate {
   void PlaceSausageOnPlate(engine::GameObject& topping) { place_topping(topping); }
 
   bool is_rect() const override { return false; }
-  const char* base_id() const override { return "round_pizza"; }
 
  protected:
   ToppingSlot slot_for(T2AddsOn::Kind kind) override;

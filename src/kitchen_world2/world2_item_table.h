@@ -25,8 +25,6 @@ inline constexpr int kHighestOvenLevel = 3;
 // --- toppings -----------------------------------------------------------------------------
 
 struct ToppingRow {
-  const char* round_id;  // component id on a round pizza; nullptr when it takes none
-  const char* rect_id;   // the same on a rect pizza
   const IntPref* level_key;
   int open_above;        // open when "T2Level_Locking" is above this; -1 = always
   std::array<int, 3> price;
@@ -35,12 +33,12 @@ struct ToppingRow {
   bool deactivated_when_locked;
 };
 
-inline constexpr ToppingRow kCheese{"cheese", "cheese_rect", &Preferences::t2_cheese_update, -1, {3, 5, 7}, 1, false, false};
-inline constexpr ToppingRow kKetchup{"ketchup", "ketchup_rect", &Preferences::t2_ketchup_update, 7, {3, 5, 7}, 1, false, true};
-inline constexpr ToppingRow kMushroom{nullptr, "mushroom", &Preferences::t2_mushroom_update, 8, {4, 6, 8}, 1, true, true};
-inline constexpr ToppingRow kOlives{"olives", nullptr, &Preferences::t2_olives_update, 11, {4, 6, 8}, 1, true, false};
-inline constexpr ToppingRow kCapsicum{nullptr, "capsicum", &Preferences::t2_capsicum_update, 23, {5, 7, 9}, 1, true, false};
-inline constexpr ToppingRow kSausage{"sausage", nullptr, &Preferences::t2_sausage_update, 24, {4, 6, 8}, 1, true, false};
+inline constexpr ToppingRow kCheese{&Preferences::t2_cheese_update, -1, {3, 5, 7}, 1, false, false};
+inline constexpr ToppingRow kKetchup{&Preferences::t2_ketchup_update, 7, {3, 5, 7}, 1, false, true};
+inline constexpr ToppingRow kMushroom{&Preferences::t2_mushroom_update, 8, {4, 6, 8}, 1, true, true};
+inline constexpr ToppingRow kOlives{&Preferences::t2_olives_update, 11, {4, 6, 8}, 1, true, false};
+inline constexpr ToppingRow kCapsicum{&Preferences::t2_capsicum_update, 23, {5, 7, 9}, 1, true, false};
+inline constexpr ToppingRow kSausage{&Preferences::t2_sausage_update, 24, {4, 6, 8}, 1, true, false};
 
 // --- donuts, soup, drinks, ice cream --------------------------------------------------------
 

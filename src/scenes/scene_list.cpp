@@ -6,6 +6,7 @@
 #include "scenes/process_wide_objects.h"
 #include "scenes/upgrade_scenes.h"
 #include "scenes/world1_kitchen.h"
+#include "scenes/world2_kitchen.h"
 #include "state/game_manager_old.h"
 #include "worlds/world_facts.h"
 
@@ -14,6 +15,8 @@ namespace game {
 void register_scenes(engine::SceneRegistry& registry) {
   registry.add(world_facts(0)->level_scene,
                [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
+  registry.add(world_facts(1)->level_scene,
+               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(1), world2_kitchen_builder()); });
   registry.add("UpgradeScene", build_upgrade_scene);
   registry.add("T2UpgradeScene", build_t2_upgrade_scene);
   registry.add("T3UpgradeScene", build_t3_upgrade_scene);

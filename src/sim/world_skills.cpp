@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sim/world1_skills.h"
+#include "sim/world2_skills.h"
 #include "worlds/world_facts.h"
 
 namespace game::sim {
@@ -15,9 +16,12 @@ struct SkillSet {
   std::unique_ptr<WorldSkills> (*make)(const PaceProfile& pace);
 };
 
-constexpr std::array<SkillSet, 1> kSkillSets{{
+constexpr std::array<SkillSet, 2> kSkillSets{{
     {"world1", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
        return std::make_unique<World1Skills>(pace.plans_ahead);
+     }},
+    {"world2", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
+       return std::make_unique<World2Skills>(pace.plans_ahead);
      }},
 }};
 

@@ -1,0 +1,12 @@
+#pragma once
+// The world-2 room and kitchen of the "PizzaTable" scene.
+#include "scenes/level_scene_parts.h"
+
+namespace game {
+
+// Builds the pizza kitchen into a level scene and wires it to the level's managers.
+void build_world2_kitchen(engine::Scene& scene, LevelSceneParts& parts);
+// The world-2 builder for `build_level_scene`: room, customer kind and kitchen.
+const KitchenBuilder& world2_kitchen_builder();
+
+}  // namespace game
