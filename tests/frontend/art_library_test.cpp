@@ -1,5 +1,6 @@
 #include "frontend/art_library.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "economy/order_catalogue_data.h"
 #include "frontend/contact_sheet.h"
 #include "frontend/offscreen_target.h"
-#include "frontend/text_cache.h"
 #include "frontend_test_support.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -88,22 +88,30 @@ TEST_F(ArtLibraryTest, TheContactSheetShowsEveryPictureAndEveryDishOfTheThreeWor
     }
   }
   ASSERT_EQ(dishes.size(), 2u * (10 + 20 + 26));
+  // The sheet as `threetables --art-sheet` writes it, read back.
+  const std::filesystem::path png = std::filesystem::temp_directory_path() / ("sheet-" + std::to_string(getpid()) + ".png");
+  std::string error;
+  ASSERT_TRUE(write_contact_sheet(png.string(), dishes, error)) << error;
+  SurfacePtr loaded(IMG_Load(png.c_str()));
+  std::filesystem::remove(png);
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  ASSERT_TRUE(rgba);
   const ContactSheet sheet(*table, dishes);
-  OffscreenTarget target(sheet.width(), sheet.height());
-  ASSERT_TRUE(target.ok());
-  {
-    ArtLibrary art(target.renderer());
-    ASSERT_TRUE(art.uses_emoji());
-    TextCache texts(target.renderer(), TT_FONT_PATH);
-    sheet.draw(target.renderer(), art, texts);
-    SDL_RenderPresent(target.renderer());
-  }
+  ASSERT_EQ(rgba->w, sheet.width());
+  ASSERT_EQ(rgba->h, sheet.height());
   const int n = ContactSheet::kCell;
+  const SDL_Surface& sheet_pixels = *rgba;
   const auto cell_pixels = [&](const SheetCell& cell) {
     std::vector<Rgba> out;
     out.reserve(static_cast<std::size_t>(n * n));
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) out.push_back(target.pixel(cell.box.x + x, cell.box.y + y));
+    for (int y = 0; y < n; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(sheet_pixels.pixels) + (cell.box.y + y) * sheet_pixels.pitch;
+      for (int x = 0; x < n; ++x) {
+        const std::uint8_t* p = row + (cell.box.x + x) * 4;
+        out.push_back({p[0], p[1], p[2], p[3]});
+      }
+    }
     return out;
   };
   const auto differs = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24; };
@@ -128,12 +136,6 @@ TEST_F(ArtLibraryTest, TheContactSheetShowsEveryPictureAndEveryDishOfTheThreeWor
     }
   }
   EXPECT_EQ(alike, "") << "dishes a player could not tell apart";
-
-  const std::filesystem::path png = std::filesystem::temp_directory_path() / ("sheet-" + std::to_string(getpid()) + ".png");
-  std::string error;
-  EXPECT_TRUE(write_contact_sheet(png.string(), dishes, error)) << error;
-  EXPECT_GT(std::filesystem::file_size(png), 100000u);
-  std::filesystem::remove(png);
 }
 
 }  // namespace
