@@ -28,6 +28,7 @@
 #include "platform/settings.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/wall_clock.h"
+#include "platform/xdg_paths.h"
 #include "scenes/scene_list.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
@@ -48,14 +49,8 @@ struct Options {
   std::string art_sheet;
 };
 
-fs::path state_dir() {
-  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return fs::path(xdg) / "threetables";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/state/threetables";
-  return fs::temp_directory_path() / "threetables";
-}
-
 void open_log_file() {
-  const fs::path dir = state_dir();
+  const fs::path dir = engine::xdg::state_dir();
   std::error_code ec;
   fs::create_directories(dir, ec);
   engine::log_to_file((dir / "threetables.log").string());

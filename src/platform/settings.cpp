@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/xdg_paths.h"
 
 namespace engine {
 
@@ -73,11 +74,6 @@ bool is_picture_id(std::string_view text) {
 }
 
 std::string shown(const json& value) { return shown_json(value); }
-
-std::string path_from_env(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value && fs::path(value).is_absolute() ? std::string(value) : std::string();
-}
 
 }  // namespace
 
@@ -293,14 +289,7 @@ Settings::Settings(fs::path path) : path_(std::move(path)) {
   ReadPassword();
 }
 
-fs::path Settings::DefaultPath() {
-  fs::path base = path_from_env("XDG_CONFIG_HOME");
-  if (base.empty()) {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : ".") / ".config";
-  }
-  return base / "threetables" / "settings.json";
-}
+fs::path Settings::DefaultPath() { return xdg::config_dir() / "settings.json"; }
 
 void Settings::Report(std::string message) {
   log_warn("{}", message);

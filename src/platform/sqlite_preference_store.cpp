@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/xdg_paths.h"
 
 namespace engine {
 namespace {
@@ -98,20 +99,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   CloseConnection();
 }
 
-fs::path SqlitePreferenceStore::DefaultPath() {
-  fs::path base;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  // Relative XDG paths are invalid by the base-directory rules and are ignored.
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-    base = xdg;
-  } else if (home && *home) {
-    base = fs::path(home) / ".local" / "share";
-  } else {
-    base = fs::path(".local") / "share";
-  }
-  return base / "threetables" / "prefs.sqlite3";
-}
+fs::path SqlitePreferenceStore::DefaultPath() { return xdg::data_dir() / "prefs.sqlite3"; }
 
 void SqlitePreferenceStore::Open() {
   std::string reason;
