@@ -28,7 +28,7 @@ void Burner::ResetBurner() {
 }
 
 void Burner::OnTriggerEnter(engine::BoxArea& other) {
-  if (is_cooking_item(other)) is_trigger = true;
+  if (!is_locked && is_cooking_item(other)) is_trigger = true;
 }
 
 void Burner::OnTriggerExit(engine::BoxArea& other) {

@@ -1,6 +1,6 @@
 #pragma once
 // An ingredient or side: a touchable object with a price and XP, handed on through the
-// item manager.
+// item manager. A locked item ignores the pointer, whatever state its touch area is in.
 #include <string>
 
 #include "kitchen/tap_drag.h"
@@ -18,6 +18,16 @@ class Item : public TapDrag {
   bool is_locked = false;
 
   void SendItemToItemManager(engine::GameObject& /*object*/) {}
+
+  void OnPointerDown(const engine::PointerEvent& event) override {
+    if (!is_locked) TapDrag::OnPointerDown(event);
+  }
+  void OnPointerDrag(const engine::PointerEvent& event) override {
+    if (!is_locked) TapDrag::OnPointerDrag(event);
+  }
+  void OnPointerUp(const engine::PointerEvent& event) override {
+    if (!is_locked) TapDrag::OnPointerUp(event);
+  }
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void Kebab2::UpgradeItself() {
-  if (Preferences::Level_Locking < world1::kBbq.available_from) {
+  is_locked = Preferences::Level_Locking < world1::kBbq.available_from;
+  if (is_locked) {
     kitchen::enable_area(gameObject(), false);
     kitchen::show_sprite(gameObject(), false);
     return;

@@ -1,5 +1,6 @@
 // Stoves, burners and the raw sources: the cooking cycle as a player drives it.
 #include "kitchen/burner.h"
+#include "kitchen/plate.h"
 #include "kitchen_fixture.h"
 #include "kitchen_world1/kebab1.h"
 #include "platform/particle_effect.h"
@@ -103,6 +104,30 @@ TEST_F(KitchenTest, StovesAreSearchedInListOrder) {
   ASSERT_NE(item_on("kebab_stove_0"), nullptr);
   EXPECT_FALSE(item_on("kebab_stove_0")->isCooked);
   EXPECT_TRUE(stove("kebab_stove_1").is_busy);
+}
+
+// A second line behind the lock: even with its touch area switched back on (as a faulty
+// unfreeze once did), a locked station takes nothing and a locked source gives nothing.
+TEST_F(KitchenTest, LockedStationsRefuseTouchAndContactEvenWithTheirAreasOn) {
+  load({{"Level_Locking", 4}, {"steamer_update", 1}});
+  for (const char* name : {"burner_2", "salad1", "kebab_plate_1"})
+    object(name).GetComponent<engine::BoxArea>()->enabled = true;
+
+  CookingItem& kebab = cooked_kebab();
+  Burner& locked_burner = the<Burner>("burner_2");
+  hold_over(kebab.gameObject(), locked_burner.gameObject());
+  EXPECT_FALSE(locked_burner.is_trigger);
+  release();
+  EXPECT_TRUE(locked_burner.is_free);
+  EXPECT_EQ(kebab.StoveType.get(), &stove("kebab_stove_0"));
+
+  Plate& locked_plate = the<Plate>("kebab_plate_1");
+  driver.drag(&kebab.gameObject(), &locked_plate.gameObject());
+  EXPECT_EQ(locked_plate.items_list, std::vector<std::string>{"plate"});
+
+  Plate& open_plate = the<Plate>("kebab_plate_0");
+  driver.drag(&object("salad1"), &open_plate.gameObject());
+  EXPECT_EQ(open_plate.items_list, std::vector<std::string>{"plate"});
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "kitchen/burner.h"
+#include "kitchen/cooking_item.h"
+#include "kitchen/plate.h"
+#include "kitchen/stove.h"
 #include "level/tutorial.h"
 #include "platform/button.h"
 #include "presentation/sounds_manager.h"
@@ -62,6 +66,33 @@ TEST_F(LevelSceneTest, ATikkaLessonEndingOnARunningLevelStartsNoSecondClockOrCal
   driver.advance(3.0);
   EXPECT_NEAR(seconds_left(), before - 3, 1);  // one clock, still counting down from where it was
   EXPECT_EQ(rm().customer_counter, 4);
+}
+
+// Stations switch their own touch areas off as locked when the scene starts; the freeze of the
+// target dialog must not switch them back on when it ends.
+TEST_F(LevelSceneTest, StationsLockedAtTheStartStayLockedWhenTheTargetDialogEnds) {
+  open_level({.level = 5, .orders = {}}, {{"Level_Locking", 4}, {"steamer_update", 1}});
+  rm().result_declared = true;  // the empty level would otherwise be decided at 2 s
+  driver.advance(2.5);
+  for (const char* locked : {"burner_2", "salad1", "sause1", "salad2", "sause2", "kebab_plate_1", "bbq_plate_2"}) {
+    SCOPED_TRACE(locked);
+    EXPECT_FALSE(driver.find(locked)->GetComponent<engine::BoxArea>()->enabled);
+  }
+  EXPECT_TRUE(driver.find("burner_1")->GetComponent<engine::BoxArea>()->enabled);
+
+  // A cooked kebab dropped on the locked burner stays on its stove.
+  driver.tap(driver.find("kebab_source"));
+  Stove& stove = *driver.find("kebab_stove_0")->GetComponent<Stove>();
+  driver.advance(stove.cooking_time + 0.1);
+  ASSERT_TRUE(stove.ItemOnStove);
+  driver.drag(stove.ItemOnStove.get(), driver.find("burner_2"));
+  EXPECT_TRUE(stove.is_busy);
+  EXPECT_TRUE(driver.find("burner_2")->GetComponent<Burner>()->is_free);
+
+  // The hidden salad bowl of a later level gives no salad.
+  Plate& plate = *driver.find("kebab_plate_0")->GetComponent<Plate>();
+  driver.drag(driver.find("salad1"), &plate.gameObject());
+  EXPECT_EQ(plate.items_list, std::vector<std::string>{"plate"});
 }
 
 TEST_F(LevelSceneTest, BadDayBelowTenIsResetAtTheStart) {
