@@ -33,7 +33,11 @@ const EconomySheet* GameEconomy::sheet() const {
 }
 
 bool GameEconomy::initialize_level(int table_num, int n) {
+  // Nothing of the previous level survives, even when this one cannot be read.
   customer_list.clear();
+  customer_time = 0;
+  coins_target = 0;
+  level_time = 0;
   const EconomySheet* s = sheet();
   const LevelParameters* level = s ? s->level(table_num, n) : nullptr;
   if (!level) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "economy/game_economy.h"
 #include "economy/game_products.h"
 #include "sim/driver.h"
@@ -39,6 +42,20 @@ TEST_F(EconomyComponentsTest, InitializingALevelTwiceGivesTheSameListNotADoubled
   EXPECT_EQ(first.front(), std::vector<std::string>{"T1_A1"});
   EXPECT_FALSE(economy->initialize_level(0, 41));
   EXPECT_TRUE(economy->customer_list.empty());
+}
+
+TEST_F(EconomyComponentsTest, ALevelThatIsNotThereLeavesNothingOfThePreviousLevel) {
+  ASSERT_TRUE(economy->initialize_level(0, 5));
+  ASSERT_GT(economy->level_time, 0);
+  for (const auto& [table, level] : {std::pair{0, 41}, std::pair{0, 0}, std::pair{3, 1}}) {
+    SCOPED_TRACE(std::to_string(table) + " " + std::to_string(level));
+    ASSERT_TRUE(economy->initialize_level(0, 5));
+    EXPECT_FALSE(economy->initialize_level(table, level));
+    EXPECT_TRUE(economy->customer_list.empty());
+    EXPECT_EQ(economy->level_time, 0);
+    EXPECT_EQ(economy->coins_target, 0);
+    EXPECT_EQ(economy->customer_time, 0);
+  }
 }
 
 TEST_F(EconomyComponentsTest, ClaimingPaysTheListEntryUpToLevelEightAndKTimesHundredAfter) {
