@@ -12,7 +12,7 @@ namespace game {
 void Upgrade::UpgradeItem() {
   Preferences::total_coins -= coinPrice;
   Preferences::total_gems -= gemPrice;
-  if (xpIncrease > 0) XpRule::Gain(xpIncrease);
+  XpRule::Gain(xpIncrease);  // adds only a positive amount, but checks for a level-up after any
   if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->upgrade_sound);
 }
 

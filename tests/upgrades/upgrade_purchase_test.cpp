@@ -8,6 +8,7 @@
 #include "rewards/achievment_and_mission_handler.h"
 #include "shop/shop.h"
 #include "state/preferences.h"
+#include "upgrades/upgrade.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_screen_fixture.h"
 #include "upgrades/world1_upgrades.h"
@@ -176,6 +177,37 @@ TEST_F(UpgradeScreenTest, TooFewGemsOpensTheCoinPageAndBuysNothing) {
   EXPECT_TRUE(shop->is_open());
   EXPECT_TRUE(shown("coins_panel"));
   EXPECT_FALSE(shown("gems_panel"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class PlainCard : public Upgrade {
+ public:
+  ENGINE_COMPONENT(PlainCard)
+};
+
+// The XP rule runs for any gain: a card worth no XP (or a negative amount) adds nothing but
+// still levels up progress that has reached its threshold.
+TEST(UpgradeXp, APurchaseRunsTheLevelUpCheckWhateverTheCardsXp) {
+  for (const int xp : {0, -5, 10}) {
+    SCOPED_TRACE(xp);
+    sim::Driver driver;
+    driver.runtime().registry().add("card", [](engine::Scene& s) { s.CreateObject("card").AddComponent<PlainCard>(); });
+    driver.load_scene("card");
+    Preferences::subXP = 250;
+    Preferences::totalXP = 250;
+    Preferences::MAIN_XP = 1;
+    auto& card = *driver.find_object<PlainCard>();
+    card.xpIncrease = xp;
+    card.UpgradeItem();
+    EXPECT_EQ(Preferences::MAIN_XP, 2);
+    EXPECT_EQ(Preferences::subXP, 0);
+    EXPECT_EQ(Preferences::totalXP, 350);
+  }
 }
 
 }  // namespace
