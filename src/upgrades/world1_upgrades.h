@@ -82,9 +82,10 @@ inline constexpr std::array<CardStep, 2> kSause2Steps{{
 }};
 inline constexpr CardTable kSause2{&Preferences::sause2_Update, 0, kSause2Steps};
 
+// Burners are ranked 1 and 2: each step opens one more (the quantity is the burners open after it).
 inline constexpr std::array<CardStep, 2> kSteamerSteps{{
-    {200, 0, 20, 2, "2 Keep-warm Burners"},
-    {500, 0, 40, 3, "3 Keep-warm Burners"},
+    {200, 0, 20, 1, "1 Keep-warm Burner"},
+    {500, 0, 40, 2, "2 Keep-warm Burners"},
 }};
 inline constexpr CardTable kSteamer{&Preferences::steamer_update, 0, kSteamerSteps};
 
