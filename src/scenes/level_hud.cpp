@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "kitchen/table_shop_manager.h"
 #include "level/dialogs.h"
 #include "level/level_complete.h"
 #include "level/other_ui.h"
@@ -21,7 +22,10 @@
 #include "platform/text.h"
 #include "presentation/brisko.h"
 #include "scenes/object_builders.h"
+#include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "shop/shop.h"
+#include "state/preferences.h"
 
 namespace game {
 namespace {
@@ -45,6 +49,8 @@ constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
 constexpr Vec3 kXpLevelAt{380, kTopBarY, 0};
 constexpr Vec3 kSubXpAt{470, kTopBarY, 0};
 constexpr Vec3 kPauseButtonAt{598, kTopBarY, 0};
+constexpr Vec3 kShopButtonAt{575, 270, 0};  // under the pause button
+constexpr Vec2 kShopButtonSize{110, 44};
 constexpr Vec2 kIconSize{44, 44};
 constexpr Vec2 kButtonSize{220, 64};
 constexpr float kFontSmall = 22, kFontMedium = 28, kFontLarge = 40;
@@ -218,6 +224,30 @@ void build_offer_dialogs(engine::Scene& scene, Hud& hud) {
   other->coins_dialog = &coins;
 }
 
+// The kitchen's shortcut to the coin shop: the SHOP button opens the shop pop-up with the
+// saved coin total; coins bought there go straight into it.
+void build_kitchen_shop(engine::Scene& scene, Hud& hud) {
+  auto& manager = build::object(scene, "TableShopManager", hud.canvas, {0, 0, 0}).AddComponent<TableShopManager>();
+  const engine::Ref<TableShopManager> ref(manager);
+  Shop& shop = build_shop_panel(scene, *hud.canvas,
+                                {[ref](int coins) {
+                                   Preferences::total_coins += coins;
+                                   if (ref) ref->UpdateUI();
+                                   return true;
+                                 },
+                                 [ref](Shop& closing) {
+                                   closing.Close_shop();  // the close control hides the panel itself
+                                   if (ref) ref->CloseShop();
+                                 }});
+  manager.shop_panel = shop.gameObject();
+  make_icon(scene, shop.gameObject(), "kitchen_shop_coin_icon", {40, 250, 0}, "coin", kIconSize);
+  manager.total_coins_txt = &make_text(scene, shop.gameObject(), "kitchen_shop_coins", {130, 250, 0}, "0",
+                                       kFontMedium, {140, 44});
+  hud.shop_button = &make_button(scene, *hud.canvas, "kitchen_shop_button", kShopButtonAt, "SHOP", [ref] {
+                       if (ref) ref->Shop_Button();
+                     }, kShopButtonSize).gameObject();
+}
+
 }  // namespace
 
 Hud build_level_hud(engine::Scene& scene, RestaurantManager& rm) {
@@ -237,6 +267,7 @@ Hud build_level_hud(engine::Scene& scene, RestaurantManager& rm) {
   hud.canvas = &build::object(scene, "HUD", nullptr, {0, 0, 0});
   hud.canvas->AddComponent<engine::Canvas>().sortingOrder = 10;
   build_top_bar(scene, hud);
+  build_kitchen_shop(scene, hud);  // under the dialogs: the pause menu and the results show over it
   build_target_dialog(scene, hud);
   build_pause_panel(scene, hud);
   build_failure_dialog(scene, hud);

@@ -1,7 +1,7 @@
 #pragma once
 // The level HUD of every world: the top bar (earnings, stars, clock, customers, XP, pause),
-// the target dialog, the pause menu and the result and offer dialogs, wired to the level's
-// UIManager.
+// the target dialog, the pause menu, the result and offer dialogs and the kitchen's shop
+// shortcut, wired to the level's UIManager.
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -22,6 +22,7 @@ struct Hud {
   PauseButton* pause = nullptr;
   LevelComplete* complete = nullptr;
   engine::GameObject* pause_button = nullptr;
+  engine::GameObject* shop_button = nullptr;  // the kitchen's shortcut to the coin shop
 };
 
 Hud build_level_hud(engine::Scene& scene, RestaurantManager& rm);

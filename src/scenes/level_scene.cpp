@@ -216,6 +216,7 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   Hud hud = build_level_hud(scene, rm);
   rm.ui_manager = hud.ui;
   rm.objects_tom_be_paused.emplace_back(hud.pause_button);
+  rm.objects_tom_be_paused.emplace_back(hud.shop_button);
   LevelSceneParts parts;
   parts.world = &world;
   CustomerManager& customers = build_customers(scene, rm, {&world.customers, kitchen.add_customer}, parts.seat_positions);

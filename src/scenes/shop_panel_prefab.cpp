@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/animator.h"
 #include "presentation/brisko.h"
@@ -9,7 +10,6 @@
 #include "scenes/ui_prefabs.h"
 #include "shop/coin_pack.h"
 #include "shop/shop.h"
-#include "upgrades/upgrade_ui_manager.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ engine::AnimationClip opening_clip() {
   return clip;
 }
 
-void build_coin_page(engine::Scene& scene, engine::GameObject& page, const engine::Ref<UpgradeUIManager>& ui_manager) {
+void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_coins) {
   for (std::size_t i = 0; i < kCoinPacks.size(); ++i) {
     const CoinPackOffer offer = kCoinPacks[i];
     const std::string name = "coin_pack_" + std::to_string(i + 1);
@@ -79,11 +79,7 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const engin
     auto& pack = card.gameObject().AddComponent<CoinPack>();
     pack.gems_price = offer.gems;
     pack.coins = offer.coins;
-    pack.pay_coins = [ui_manager](int coins) {
-      if (!ui_manager) return false;
-      ui_manager->AddEarnedCoins(coins);
-      return true;
-    };
+    pack.pay_coins = pay_coins;
     ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_coins_" + std::to_string(i + 1));
     ui::text(scene, name + "_coins", card.gameObject(), {0, -20, 200, 36}, std::to_string(offer.coins) + " coins", 26);
     const engine::Ref<CoinPack> pack_ref(pack);
@@ -107,7 +103,7 @@ void build_free_page(engine::Scene& scene, engine::GameObject& page) {
 
 }  // namespace
 
-Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, const engine::Ref<UpgradeUIManager>& ui_manager) {
+Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHooks hooks) {
   engine::Image& root_image = ui::image(scene, "coins_shop_panel", canvas, kPanel, "shop_panel", kPanelColor, true);
   engine::GameObject& root = root_image.gameObject();
   root.transform().setLocalScale({0, 0, 1});
@@ -137,7 +133,7 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, const e
     engine::GameObject& page = ui::group(scene, tab.page_name, root, kPage.x, kPage.y);
     *pages[i] = page;
     if (i == 0) {
-      build_coin_page(scene, page, ui_manager);
+      build_coin_page(scene, page, hooks.pay_coins);
     } else if (i == kTabs.size() - 1) {
       build_free_page(scene, page);
     } else {
@@ -153,14 +149,15 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, const e
     *deselected[i] = std::string(kTabs[i].sprite) + "_de_select";
   }
 
-  ui::button(scene, "shop_close_button", root, {400, 228, 56, 56}, "X", "button_red", [ui_manager, shop_ref] {
-    // On the upgrade screen the close shrinks with the screen's own animation.
-    if (ui_manager) {
-      ui_manager->CLoseShop();
-    } else if (shop_ref) {
-      shop_ref->Close_shop();
-    }
-  });
+  ui::button(scene, "shop_close_button", root, {400, 228, 56, 56}, "X", "button_red",
+             [close = std::move(hooks.close), shop_ref] {
+               if (!shop_ref) return;
+               if (close) {
+                 close(*shop_ref);
+               } else {
+                 shop_ref->Close_shop();
+               }
+             });
   shop.OpenCoinpanel();
   return shop;
 }

@@ -313,7 +313,18 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   ui_manager.kitchen_panel = kitchen_panel;
   ui_manager.ingrediatns_panel = ingredients_panel;
 
-  Shop& shop = build_shop_panel(scene, canvas, ui_manager);
+  // On the upgrade screen bought coins show in its header, and the close shrinks with the
+  // screen's own animation.
+  const Ref<UpgradeUIManager> ui_ref(ui_manager);
+  Shop& shop = build_shop_panel(scene, canvas,
+                                {[ui_ref](int coins) {
+                                   if (!ui_ref) return false;
+                                   ui_ref->AddEarnedCoins(coins);
+                                   return true;
+                                 },
+                                 [ui_ref](Shop& /*shop*/) {
+                                   if (ui_ref) ui_ref->CLoseShop();
+                                 }});
   ui_manager.coins_shop_panel = shop.gameObject();
   ui_manager.coins_bundles_obj = shop.coins_panel;
   ui_manager.gems_bundles_obj = shop.gems_panel;

@@ -205,3 +205,36 @@ TEST_F(LevelSceneTest, TheMapOpenedFromThePauseMenuIsNotPaused) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The kitchen's shortcut to the coin shop: it shows the saved coins, sells coin packs into
+// them and closes again; the level's earnings are not touched.
+TEST_F(LevelSceneTest, TheKitchenShopButtonOpensTheCoinShopWithTheSavedCoins) {
+  open_level({}, {{"total_coins", 120}, {"total_gems", 6}});
+  driver.advance(2.1);  // the target dialog's freeze is over
+  engine::GameObject& panel = *driver.find("coins_shop_panel");
+  EXPECT_EQ(panel.transform().localScale().x, 0);
+  ASSERT_TRUE(driver.press(driver.find("kitchen_shop_button")));
+  EXPECT_EQ(panel.transform().localScale().x, 1);
+  EXPECT_EQ(driver.find("kitchen_shop_coins")->GetComponent<engine::Text>()->text, "120");
+
+  ASSERT_TRUE(driver.press(driver.find("coin_pack_1_buy")));  // 500 coins for 5 gems
+  EXPECT_EQ(Preferences::total_coins, 620);
+  EXPECT_EQ(Preferences::total_gems, 1);
+  EXPECT_EQ(driver.find("kitchen_shop_coins")->GetComponent<engine::Text>()->text, "620");
+  EXPECT_EQ(ui().Give_Total_Earnings(), 0);
+
+  // The pause menu opens over the shop, so it can be left again.
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+
+  ASSERT_TRUE(driver.press(driver.find("shop_close_button")));
+  EXPECT_EQ(panel.transform().localScale().x, 0);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -76,7 +76,7 @@ TEST(ShopOnWorldSelection, BlocksTheFirstTwoWorldPicturesWhileOpen) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     for (const char* name : {"table_1", "table_2", "table_3"}) scene.CreateObject(name, &canvas).AddComponent<engine::Button>();
-    build_shop_panel(scene, canvas, nullptr);
+    build_shop_panel(scene, canvas, {});
   });
   driver.load_scene("WorldSelection");
   auto* shop = driver.find_object<Shop>();
