@@ -4,6 +4,7 @@
 #include "ads/brisko_rewarded_canvas.h"
 #include "ads/brisko_rewarded_gems.h"
 #include "ads/rewarded_levelmap.h"
+#include "sim/reward_watcher.h"
 
 namespace game::testing {
 namespace {
@@ -162,6 +163,17 @@ TEST_F(AdsTest, ARewardOnTheUpgradeScreenRedrawsItsHeader) {
   ASSERT_TRUE(driver().press(driver().find("free_gems_watch")));
   driver().advance(3);
   EXPECT_EQ(driver().find("gems_txt")->GetComponent<engine::Text>()->text, std::to_string(Preferences::total_gems));
+}
+
+TEST_F(AdsTest, TheSimulatedPlayerWatchesEveryOfferedVideoOnce) {
+  open_screen({RewardButtonKind::Coins, RewardButtonKind::Gems, RewardButtonKind::MapCoins});
+  const Balance before = balance();
+  const sim::VideoRewards paid = sim::RewardWatcher(driver()).watch_all();
+  EXPECT_EQ(paid.videos, 3);
+  EXPECT_EQ(paid.coins, 70);
+  EXPECT_EQ(paid.gems, 2);
+  EXPECT_EQ(balance().coins, before.coins + 70);
+  EXPECT_EQ(balance().gems, before.gems + 2);
 }
 
 }  // namespace
