@@ -20,7 +20,17 @@ class BoxArea : public Component {
   ENGINE_COMPONENT(BoxArea)
   Vec2 size{1, 1};
   Vec2 offset{0, 0};
+  // Kept until the transform, the size or the offset changes.
   Rect world_rect() const;
+
+ private:
+  friend class Scene;
+  friend class ContactTracker;
+  Rect compute_world_rect() const;
+  std::uint64_t contact_order_ = 0;  // when it joined its scene; orders contact events
+  mutable Rect cached_rect_;
+  mutable Vec2 cached_size_, cached_offset_;
+  mutable std::uint64_t cached_stamp_ = 0;  // 0 = nothing cached; stamps are unique per transform
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/component.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -14,6 +15,14 @@ void empty_ref_dereferenced(const char* type_name) {
   log_error("a reference to a destroyed or missing {} was dereferenced", type_name);
   std::fprintf(stderr, "fatal: a reference to a destroyed or missing %s was dereferenced\n", type_name);
   std::abort();
+}
+
+int component_class_index(const std::type_info& type) {
+  // Keyed by the address of the class's type_info: a class seen under two addresses just
+  // gets two numbers with the same answers.
+  static std::unordered_map<const std::type_info*, int> numbers;
+  const auto [it, added] = numbers.try_emplace(&type, static_cast<int>(numbers.size()));
+  return it->second;
 }
 }  // namespace detail
 

@@ -1,8 +1,8 @@
 #include "platform/contact_tracker.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "platform/box_area.h"
 #include "platform/scene.h"
 
 namespace engine {
@@ -13,10 +13,15 @@ bool takes_part(const BoxArea& area) {
   return area.enabled && !o.is_destroying() && o.activeInHierarchy();
 }
 
+// A rectangle with a NaN overlaps nothing; leaving it out keeps the sort well defined.
+bool comparable(const Rect& r) {
+  return !std::isnan(r.min.x) && !std::isnan(r.min.y) && !std::isnan(r.max.x) && !std::isnan(r.max.y);
+}
+
 }  // namespace
 
 void ContactTracker::send_exit(BoxArea* a, BoxArea* b) {
-  // Copy the component lists: handlers may add components.
+  // Index the component lists: handlers may add components.
   if (a && b) {
     auto on_a = a->gameObject().components().size();
     for (std::size_t i = 0; i < on_a && i < a->gameObject().components().size(); ++i)
@@ -36,52 +41,76 @@ void ContactTracker::send_enter(BoxArea& a, BoxArea& b) {
     b.gameObject().components()[i]->OnTriggerEnter(a);
 }
 
-void ContactTracker::step(Scene& scene) {
-  struct Entry {
-    BoxArea* area;
-    Rect rect;
-  };
-  std::vector<Entry> live;
-  live.reserve(scene.areas().size());
+void ContactTracker::collect_live(Scene& scene) {
+  live_.clear();
+  float low_x = INFINITY, high_x = -INFINITY, low_y = INFINITY, high_y = -INFINITY;
   for (const auto& ref : scene.areas()) {
     BoxArea* area = ref.get();
-    if (area && takes_part(*area)) live.push_back({area, area->world_rect()});
+    if (!area || !takes_part(*area)) continue;
+    const Rect rect = area->world_rect();
+    if (!comparable(rect)) continue;
+    live_.push_back({area, &area->gameObject(), rect, 0, 0});
+    low_x = std::min(low_x, rect.min.x);
+    high_x = std::max(high_x, rect.max.x);
+    low_y = std::min(low_y, rect.min.y);
+    high_y = std::max(high_y, rect.max.y);
   }
-  std::vector<std::pair<BoxArea*, BoxArea*>> now;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      if (&live[i].area->gameObject() == &live[j].area->gameObject()) continue;
-      if (!live[i].rect.overlaps(live[j].rect)) continue;
-      BoxArea* a = live[i].area;
-      BoxArea* b = live[j].area;
-      if (b < a) std::swap(a, b);
-      now.emplace_back(a, b);
+  // Sweep along the axis the areas spread out on most, so few of them share a stretch of it.
+  const bool along_x = high_x - low_x >= high_y - low_y;
+  for (Entry& e : live_) {
+    e.low = along_x ? e.rect.min.x : e.rect.min.y;
+    e.high = along_x ? e.rect.max.x : e.rect.max.y;
+  }
+}
+
+void ContactTracker::find_overlaps() {
+  std::sort(live_.begin(), live_.end(), [](const Entry& p, const Entry& q) { return p.low < q.low; });
+  now_.clear();
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    const Entry& first = live_[i];
+    for (std::size_t j = i + 1; j < live_.size() && live_[j].low < first.high; ++j) {
+      const Entry& second = live_[j];
+      if (first.object == second.object || !first.rect.overlaps(second.rect)) continue;
+      BoxArea* a = first.area;
+      BoxArea* b = second.area;
+      if (b->contact_order_ < a->contact_order_) std::swap(a, b);
+      now_.push_back({a->contact_order_, b->contact_order_, a, b, false});
     }
   }
-  std::sort(now.begin(), now.end());
+  std::sort(now_.begin(), now_.end());
+}
+
+void ContactTracker::step(Scene& scene) {
+  collect_live(scene);
+  find_overlaps();
 
   // Ends first: what stopped overlapping, or whose area is off, inactive or gone.
-  std::vector<Contact> kept;
-  std::vector<std::pair<BoxArea*, BoxArea*>> ended;
-  for (auto& c : contacts_) {
+  kept_.clear();
+  ended_.clear();
+  for (Contact& c : contacts_) {
     BoxArea* a = c.a.get();
     BoxArea* b = c.b.get();
-    const bool still = a && b && std::binary_search(now.begin(), now.end(), std::make_pair(a, b));
-    if (still) {
-      kept.push_back(c);
+    auto it = now_.end();
+    if (a && b) {
+      const Pair key{c.order_a, c.order_b, a, b, false};
+      it = std::lower_bound(now_.begin(), now_.end(), key);
+      if (it != now_.end() && (key < *it)) it = now_.end();
+    }
+    if (it != now_.end()) {
+      it->known = true;
+      kept_.push_back(std::move(c));
     } else {
-      ended.emplace_back(a, b);
+      ended_.emplace_back(a, b);
     }
   }
-  contacts_ = std::move(kept);
-  for (auto& [a, b] : ended) send_exit(a, b);
+  contacts_.swap(kept_);
+  kept_.clear();
+  for (auto& [a, b] : ended_) send_exit(a, b);
 
-  for (auto& [a, b] : now) {
-    const bool known = std::any_of(contacts_.begin(), contacts_.end(),
-                                   [&](const Contact& c) { return c.a.get() == a && c.b.get() == b; });
-    if (known) continue;
-    contacts_.push_back({Ref<BoxArea>(a), Ref<BoxArea>(b)});
-    send_enter(*a, *b);
+  for (const Pair& p : now_) {
+    if (p.known) continue;
+    contacts_.push_back({Ref<BoxArea>(p.a), Ref<BoxArea>(p.b), p.order_a, p.order_b});
+    send_enter(*p.a, *p.b);
   }
 }
 

@@ -8,17 +8,11 @@ GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_))
 
 GameObject::~GameObject() { end_life(); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.parent()) {
-    if (!o->active_) return false;
-  }
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was_active = activeInHierarchy();
   active_ = active;
+  detail::hierarchy_changed();
   if (was_active && !active) scene_->notify_deactivated(*this);
   if (!was_active && activeInHierarchy()) scene_->queue_awake_and_start(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, an active flag, a transform and the components it owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// Moves on whenever an active flag or a parent link changes anywhere, so an object's cached
+// activeInHierarchy is valid while the count it was taken at is still current.
+inline std::uint64_t hierarchy_epoch = 1;
+inline void hierarchy_changed() { ++hierarchy_epoch; }
+}  // namespace detail
 
 class GameObject : public Lifetime {
  public:
@@ -25,7 +33,13 @@ class GameObject : public Lifetime {
   Scene& scene() const { return *scene_; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    if (active_epoch_ != detail::hierarchy_epoch) {
+      active_in_hierarchy_ = active_ && (!transform_.parent() || transform_.parent()->activeInHierarchy());
+      active_epoch_ = detail::hierarchy_epoch;
+    }
+    return active_in_hierarchy_;
+  }
   // Deactivating stops the routines of every component below; activating wakes components
   // that never woke and queues their Start.
   void SetActive(bool active);
@@ -42,7 +56,7 @@ class GameObject : public Lifetime {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = c->template as<T>()) return t;
     }
     return nullptr;
   }
@@ -51,7 +65,7 @@ class GameObject : public Lifetime {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = c->template as<T>()) found.push_back(t);
     }
     return found;
   }
@@ -79,6 +93,8 @@ class GameObject : public Lifetime {
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
+  mutable bool active_in_hierarchy_ = true;
+  mutable std::uint64_t active_epoch_ = 0;
   bool destroying_ = false;
   bool persistent_ = false;
 };

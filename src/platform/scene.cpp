@@ -34,8 +34,16 @@ GameObject& Scene::CreateObject(std::string object_name, GameObject* parent) {
 }
 
 void Scene::register_component(Component& component) {
-  if (auto* area = dynamic_cast<BoxArea*>(&component)) areas_.emplace_back(area);
-  if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.emplace_back(animator);
+  component.class_index_ = detail::component_class_index(typeid(component));
+  const detail::ClassHooks hooks = component.class_hooks();
+  // A class without its own ENGINE_COMPONENT line reports its base's hooks: it keeps its Update.
+  component.runs_update_ = hooks.overrides_update || !hooks.type || *hooks.type != typeid(component);
+  if (component.runs_update_) updaters_stale_ = true;
+  if (auto* area = component.as<BoxArea>()) {
+    area->contact_order_ = ++area_count_;
+    areas_.emplace_back(area);
+  }
+  if (auto* animator = component.as<Animator>()) animators_.emplace_back(animator);
 }
 
 void Scene::wake(Component& component) {
@@ -132,6 +140,7 @@ GameObject& Scene::Instantiate(const GameObject& original, std::optional<Vec3> w
 
   if (parent) copy.transform().SetParent(parent, false);
   copy.transform().setPosition(world_position.value_or(original_world));
+  detail::hierarchy_changed();
   if (!building_ && copy.activeInHierarchy()) queue_awake_and_start(copy);
   return copy;
 }
@@ -157,7 +166,7 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::destroy_component_now(Component& component) {
-  if (auto* area = dynamic_cast<BoxArea*>(&component)) contacts_.end_contacts_of(*area);
+  if (auto* area = component.as<BoxArea>()) contacts_.end_contacts_of(*area);
   routines_.stop_all(component);
   if (component.awoken_) component.OnDestroy();
   GameObject& owner = component.gameObject();
@@ -182,6 +191,8 @@ void Scene::destroy_now(GameObject& object) {
 }
 
 void Scene::end_of_frame() {
+  back_down_ = false;
+  if (destroy_components_.empty() && destroy_objects_.empty()) return;
   // OnDestroy may destroy more; keep going until nothing is pending.
   while (!destroy_components_.empty() || !destroy_objects_.empty()) {
     auto components = std::move(destroy_components_);
@@ -199,39 +210,58 @@ void Scene::end_of_frame() {
   std::erase_if(areas_, [](const auto& a) { return !a; });
   std::erase_if(animators_, [](const auto& a) { return !a; });
   std::erase_if(pending_start_, [](const auto& c) { return !c; });
-  back_down_ = false;
+  updaters_stale_ = true;
 }
 
 // ---------------------------------------------------------------------------------------
 // The frame
 
 void Scene::run_starts() {
+  if (pending_start_.empty()) return;
   // Components made during this step start next frame.
   const std::size_t count = pending_start_.size();
-  std::vector<Ref<Component>> waiting;
+  std::vector<Ref<Component>>& waiting = start_buffer_;
+  waiting.clear();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = pending_start_[i].get();
     if (!component || component->started_ || component->destroying_) continue;
     if (!component->isActiveAndEnabled()) {
-      waiting.push_back(pending_start_[i]);
+      waiting.push_back(std::move(pending_start_[i]));
       continue;
     }
     component->started_ = true;
     component->Start();
   }
-  for (std::size_t i = count; i < pending_start_.size(); ++i) waiting.push_back(pending_start_[i]);
-  pending_start_ = std::move(waiting);
+  for (std::size_t i = count; i < pending_start_.size(); ++i) waiting.push_back(std::move(pending_start_[i]));
+  pending_start_.swap(waiting);
+  waiting.clear();
+}
+
+void Scene::collect_updaters() {
+  updaters_.clear();
+  for (const auto& object : objects_) {
+    for (const auto& component : object->components_) {
+      if (component->runs_update_) updaters_.push_back(component.get());
+    }
+  }
+  updaters_stale_ = false;
 }
 
 void Scene::run_updates() {
-  const std::size_t object_count = objects_.size();
-  for (std::size_t i = 0; i < object_count; ++i) {
-    GameObject& object = *objects_[i];
-    if (!object.activeInHierarchy()) continue;
-    for (std::size_t j = 0; j < object.components_.size(); ++j) {
-      Component& component = *object.components_[j];
-      if (component.started_ && component.enabled && !component.destroying_) component.Update();
+  // Only components whose class has an Update of its own, in object order then component
+  // order. The list is rebuilt after components came or went; within a frame nothing is
+  // freed, and what is added now has not started, so the list of this frame is complete.
+  if (updaters_stale_) collect_updaters();
+  const GameObject* object = nullptr;
+  bool object_active = false;
+  for (Component* component : updaters_) {
+    // As in a walk over the objects: activity is read once per object, before its first
+    // component runs.
+    if (component->object_ != object) {
+      object = component->object_;
+      object_active = object->activeInHierarchy();
     }
+    if (object_active && component->started_ && component->enabled && !component->destroying_) component->Update();
   }
 }
 

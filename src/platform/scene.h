@@ -105,6 +105,7 @@ class Scene {
   void queue_awake_and_start(GameObject& object);
   void wake(Component& component);
   void run_starts();
+  void collect_updaters();
   void run_updates();
   void advance_animators(double scaled_dt, double real_dt);
   void end_of_frame();
@@ -121,6 +122,9 @@ class Scene {
   int build_index_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Component>> pending_start_;
+  std::vector<Ref<Component>> start_buffer_;  // kept between frames so a frame allocates nothing
+  std::vector<Component*> updaters_;
+  bool updaters_stale_ = true;
   std::vector<Ref<GameObject>> destroy_objects_;
   std::vector<Ref<Component>> destroy_components_;
   bool building_ = true;
@@ -129,6 +133,7 @@ class Scene {
   bool back_queued_ = false, back_down_ = false;
 
   std::vector<Ref<BoxArea>> areas_;
+  std::uint64_t area_count_ = 0;
   mutable Ref<Camera> main_camera_;
   std::vector<Ref<Animator>> animators_;
   bool tearing_down_ = false;

@@ -15,23 +15,38 @@ Vec2 rotate(Vec2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-}  // namespace
-
-Vec3 Transform::lossyScale() const {
-  Vec3 s = local_scale_;
-  for (const GameObject* p = parent_; p; p = p->transform().parent_) s = scale(s, p->transform().local_scale_);
-  return s;
+std::uint64_t next_world_stamp() {
+  static std::uint64_t stamp = 0;
+  return ++stamp;
 }
 
-Vec3 Transform::eulerAngles() const {
-  Vec3 r = local_rotation_;
-  for (const GameObject* p = parent_; p; p = p->transform().parent_) r.z += p->transform().local_rotation_.z;
-  return r;
+}  // namespace
+
+// The same arithmetic, in the same order, as walking the parent chain on every call, so the
+// cached values are bit for bit those the walk gives.
+void Transform::derive_world() const {
+  if (parent_) parent_->transform().world();  // keeps "stale here implies stale below"
+  Vec3 s = local_scale_;
+  for (const GameObject* p = parent_; p; p = p->transform().parent_) s = scale(s, p->transform().local_scale_);
+  float z = local_rotation_.z;
+  for (const GameObject* p = parent_; p; p = p->transform().parent_) z += p->transform().local_rotation_.z;
+  world_.position = parent_ ? parent_->transform().TransformPoint(local_position_) : local_position_;
+  world_.lossy_scale = s;
+  world_.rotation_z = z;
+  world_.stamp = next_world_stamp();
+  world_stale_ = false;
+}
+
+void Transform::changed() {
+  if (world_stale_) return;  // everything below is stale already
+  world_stale_ = true;
+  for (GameObject* child : children_) child->transform().changed();
 }
 
 void Transform::setEulerAngles(Vec3 world) {
   const float parent_z = parent_ ? parent_->transform().eulerAngles().z : 0.0f;
   local_rotation_ = {world.x, world.y, world.z - parent_z};
+  changed();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -49,12 +64,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {safe_div(turned.x, local_scale_.x), safe_div(turned.y, local_scale_.y), safe_div(moved.z, local_scale_.z)};
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transform().TransformPoint(local_position_) : local_position_;
-}
-
 void Transform::setPosition(Vec3 world) {
   local_position_ = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
+  changed();
 }
 
 void Transform::SetParent(GameObject* new_parent, bool keep_world_position) {
@@ -68,12 +80,15 @@ void Transform::SetParent(GameObject* new_parent, bool keep_world_position) {
   detach_from_parent();
   parent_ = new_parent;
   if (parent_) parent_->transform().children_.push_back(owner_);
+  detail::hierarchy_changed();
+  changed();
   if (keep_world_position) {
     setPosition(world);
     setEulerAngles(world_rot);
     const Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3::one();
     auto safe_div = [](float v, float s) { return s == 0 ? v : v / s; };
     local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y), safe_div(world_scale.z, ps.z)};
+    changed();
   }
 }
 
@@ -82,6 +97,8 @@ void Transform::detach_from_parent() {
   auto& siblings = parent_->transform().children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_), siblings.end());
   parent_ = nullptr;
+  detail::hierarchy_changed();
+  changed();
 }
 
 GameObject* Transform::GetChild(int index) const {
