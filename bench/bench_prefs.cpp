@@ -1,15 +1,24 @@
 // SqlitePreferenceStore against a bare SQLite table of the same settings, in one run.
-// Target: SetInt and GetInt within 1.5x of the raw upsert and select.
+// Target: SetInt and GetInt within 1.5x of the raw upsert and select. Both sides fold their
+// write-ahead log back into the file every kCheckpointInterval from a second connection, and
+// every write benchmark runs long enough for several of those checkpoints to fall inside its
+// timed region, as they do in play. Under --benchmark_repetitions the ratios come from the
+// medians.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/runtime.h"
 #include "platform/sqlite_preference_store.h"
@@ -30,10 +39,13 @@ const std::filesystem::path& temp_dir() {
   return dir;
 }
 
-// The same pragmas and statement shape as the store, without its type column checks.
+constexpr std::chrono::milliseconds kCheckpointInterval{100};
+constexpr double kWriteSeconds = 0.5;  // several checkpoint rounds inside each timed region
+
+// The same pragmas, statement shape and checkpointing as the store, without its type checks.
 class RawTable {
  public:
-  explicit RawTable(const std::filesystem::path& path) {
+  explicit RawTable(const std::filesystem::path& path) : path_(path) {
     sqlite3_open(path.c_str(), &db_);
     sqlite3_exec(db_,
                  "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
@@ -44,8 +56,15 @@ class RawTable {
                        "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     sqlite3_prepare_v3(db_, "SELECT value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+    checkpointer_ = std::thread([this] { CheckpointLoop(); });
   }
   ~RawTable() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    checkpointer_.join();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(select_);
     sqlite3_close(db_);
@@ -62,31 +81,64 @@ class RawTable {
     sqlite3_reset(select_);
     return value;
   }
+  int checkpoints() const { return checkpoints_; }
 
  private:
+  void CheckpointLoop() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    for (bool stop = false; !stop;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; });
+        stop = stopping_;
+      }
+      if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) ++checkpoints_;
+    }
+    sqlite3_close(db);
+  }
+
+  std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
+  std::thread checkpointer_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::atomic<int> checkpoints_{0};
 };
+
+// The write-ahead log's size at the end: it stays small only if checkpoints kept up.
+double wal_kib(const std::filesystem::path& db) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(db.string() + "-wal", ec);
+  return ec ? 0.0 : static_cast<double>(size) / 1024.0;
+}
 
 const std::string kKey = "total_coins";
 
 void BM_StoreSetInt(benchmark::State& state) {
-  engine::SqlitePreferenceStore store(temp_dir() / "store-set.sqlite3");
+  const auto path = temp_dir() / "store-set.sqlite3";
+  engine::SqlitePreferenceStore store(path, kCheckpointInterval);
   int i = 0;
   for (auto _ : state) store.SetInt(kKey, ++i);
+  state.counters["wal_kib"] = wal_kib(path);
 }
-BENCHMARK(BM_StoreSetInt);
+BENCHMARK(BM_StoreSetInt)->MinTime(kWriteSeconds);
 
 void BM_RawUpsert(benchmark::State& state) {
-  RawTable raw(temp_dir() / "raw-set.sqlite3");
+  const auto path = temp_dir() / "raw-set.sqlite3";
+  RawTable raw(path);
   int i = 0;
   for (auto _ : state) raw.Set(kKey, ++i);
+  state.counters["checkpoints"] = raw.checkpoints();
+  state.counters["wal_kib"] = wal_kib(path);
 }
-BENCHMARK(BM_RawUpsert);
+BENCHMARK(BM_RawUpsert)->MinTime(kWriteSeconds);
 
 void BM_StoreGetInt(benchmark::State& state) {
-  engine::SqlitePreferenceStore store(temp_dir() / "store-get.sqlite3");
+  engine::SqlitePreferenceStore store(temp_dir() / "store-get.sqlite3", kCheckpointInterval);
   store.SetInt(kKey, 10);
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(kKey, 0));
 }
@@ -101,29 +153,38 @@ BENCHMARK(BM_RawSelect);
 
 // The game's own path: a saved property read and written through the Preferences facade.
 void BM_PreferencesSet(benchmark::State& state) {
+  const auto path = temp_dir() / "prefs-set.sqlite3";
   engine::Services services = engine::Services::for_tests();
-  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(temp_dir() / "prefs-set.sqlite3");
+  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(path, kCheckpointInterval);
   engine::Runtime runtime(std::move(services));
   int i = 0;
   for (auto _ : state) game::Preferences::total_coins = ++i;
+  state.counters["wal_kib"] = wal_kib(path);
 }
-BENCHMARK(BM_PreferencesSet);
+BENCHMARK(BM_PreferencesSet)->MinTime(kWriteSeconds);
 
 void BM_PreferencesGet(benchmark::State& state) {
   engine::Services services = engine::Services::for_tests();
-  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(temp_dir() / "prefs-get.sqlite3");
+  services.prefs = std::make_unique<engine::SqlitePreferenceStore>(temp_dir() / "prefs-get.sqlite3", kCheckpointInterval);
   engine::Runtime runtime(std::move(services));
   game::Preferences::total_coins = 10;
   for (auto _ : state) benchmark::DoNotOptimize(game::Preferences::total_coins.get());
 }
 BENCHMARK(BM_PreferencesGet);
 
-// Prints the usual table, then each store operation as a multiple of its raw twin.
+// Prints the usual table, then each store operation as a multiple of its raw twin: from the
+// medians when the benchmarks were repeated, else from the one run of each.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string& name = run.run_name.function_name;
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration) singles_[name] = seconds;
+      else if (run.aggregate_name == "median") medians_[name] = seconds;
+    }
   }
   void PrintRatios() const {
     PrintRatio("SetInt vs raw upsert", "BM_StoreSetInt", "BM_RawUpsert");
@@ -134,13 +195,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   void PrintRatio(const char* label, const std::string& store, const std::string& raw) const {
-    const auto s = times_.find(store);
-    const auto r = times_.find(raw);
-    if (s == times_.end() || r == times_.end() || r->second <= 0) return;
+    const auto& times = medians_.count(store) && medians_.count(raw) ? medians_ : singles_;
+    const auto s = times.find(store);
+    const auto r = times.find(raw);
+    if (s == times.end() || r == times.end() || r->second <= 0) return;
     const double ratio = s->second / r->second;
     std::printf("%s: %.2fx (target within 1.5x) %s\n", label, ratio, ratio <= 1.5 ? "OK" : "OVER TARGET");
   }
-  std::map<std::string, double> times_;
+  std::map<std::string, double> singles_, medians_;
 };
 
 }  // namespace

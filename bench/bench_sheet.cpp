@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "economy/economy_sheet.h"
 #include "economy/order_catalogue_data.h"
@@ -30,17 +32,31 @@ void BM_LoadCatalogueAndSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCatalogueAndSheet)->Unit(benchmark::kMillisecond);
 
+// Prints the table, then the load as a share of one frame: the median when the benchmark was
+// repeated (spread rows such as stddev and cv are no load time), else the one run.
 class FrameShareReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const double ms = run.GetAdjustedRealTime();
-      std::printf("%s: %.3f ms = %.1f %% of a %.1f ms frame (target under 100 %%) %s\n",
-                  run.benchmark_name().c_str(), ms, 100.0 * ms / kFrameMs, kFrameMs, ms < kFrameMs ? "OK" : "OVER TARGET");
+      const double ms = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration) singles_[name] = ms;
+      else if (run.aggregate_name == "median") medians_[name] = ms;
     }
   }
+  void PrintShares() const {
+    const auto& figures = medians_.empty() ? singles_ : medians_;
+    for (const auto& [name, ms] : figures) {
+      std::printf("%s (%s): %.3f ms = %.1f %% of a %.1f ms frame (target under 100 %%) %s\n", name.c_str(),
+                  medians_.empty() ? "one run" : "median", ms, 100.0 * ms / kFrameMs, kFrameMs,
+                  ms < kFrameMs ? "OK" : "OVER TARGET");
+    }
+  }
+
+ private:
+  std::map<std::string, double> singles_, medians_;
 };
 
 }  // namespace
@@ -49,6 +65,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   FrameShareReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintShares();
   benchmark::Shutdown();
   return 0;
 }

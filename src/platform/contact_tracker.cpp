@@ -42,14 +42,16 @@ void ContactTracker::send_enter(BoxArea& a, BoxArea& b) {
 }
 
 void ContactTracker::collect_live(Scene& scene) {
+  // The scene lists its areas in the order they joined it, so a rank here follows that order.
   live_.clear();
+  spans_.clear();
   float low_x = INFINITY, high_x = -INFINITY, low_y = INFINITY, high_y = -INFINITY;
   for (const auto& ref : scene.areas()) {
     BoxArea* area = ref.get();
     if (!area || !takes_part(*area)) continue;
     const Rect rect = area->world_rect();
     if (!comparable(rect)) continue;
-    live_.push_back({area, &area->gameObject(), rect, 0, 0});
+    live_.push_back({area, &area->gameObject(), rect});
     low_x = std::min(low_x, rect.min.x);
     high_x = std::max(high_x, rect.max.x);
     low_y = std::min(low_y, rect.min.y);
@@ -57,84 +59,134 @@ void ContactTracker::collect_live(Scene& scene) {
   }
   // Sweep along the axis the areas spread out on most, so few of them share a stretch of it.
   const bool along_x = high_x - low_x >= high_y - low_y;
-  for (Entry& e : live_) {
-    e.low = along_x ? e.rect.min.x : e.rect.min.y;
-    e.high = along_x ? e.rect.max.x : e.rect.max.y;
+  for (std::uint32_t rank = 0; rank < live_.size(); ++rank) {
+    const Rect& r = live_[rank].rect;
+    const float low = along_x ? r.min.x : r.min.y, high = along_x ? r.max.x : r.max.y;
+    spans_.push_back({low, high, r, live_[rank].object, rank});
   }
 }
 
 void ContactTracker::find_overlaps() {
-  std::sort(live_.begin(), live_.end(), [](const Entry& p, const Entry& q) { return p.low < q.low; });
-  now_.clear();
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    const Entry& first = live_[i];
-    for (std::size_t j = i + 1; j < live_.size() && live_[j].low < first.high; ++j) {
-      const Entry& second = live_[j];
+  std::sort(spans_.begin(), spans_.end(), [](const Span& p, const Span& q) { return p.low < q.low; });
+  found_.clear();
+  for (std::size_t i = 0; i < spans_.size(); ++i) {
+    const Span& first = spans_[i];
+    for (std::size_t j = i + 1; j < spans_.size() && spans_[j].low < first.high; ++j) {
+      const Span& second = spans_[j];
       if (first.object == second.object || !first.rect.overlaps(second.rect)) continue;
-      BoxArea* a = first.area;
-      BoxArea* b = second.area;
-      if (b->contact_order_ < a->contact_order_) std::swap(a, b);
-      now_.push_back({a->contact_order_, b->contact_order_, a, b, false});
+      found_.push_back(first.rank < second.rank ? Pair{first.rank, second.rank} : Pair{second.rank, first.rank});
     }
   }
-  std::sort(now_.begin(), now_.end());
+}
+
+void ContactTracker::sort_pairs() {
+  // Into area order: a counting sort on the first area, then the few partners of each.
+  bucket_starts_.assign(live_.size() + 1, 0);
+  for (const Pair& p : found_) ++bucket_starts_[p.rank_a + 1];
+  for (std::size_t i = 1; i < bucket_starts_.size(); ++i) bucket_starts_[i] += bucket_starts_[i - 1];
+  now_.resize(found_.size());
+  for (const Pair& p : found_) now_[bucket_starts_[p.rank_a]++] = p;
+  // Each start has moved to the end of its bucket, which is where the next bucket begins.
+  std::uint32_t begin = 0;
+  for (std::size_t rank = 0; rank < live_.size(); ++rank) {
+    const std::uint32_t end = bucket_starts_[rank];
+    for (std::uint32_t i = begin + 1; i < end; ++i) {
+      const Pair p = now_[i];
+      std::uint32_t j = i;
+      for (; j > begin && now_[j - 1].rank_b > p.rank_b; --j) now_[j] = now_[j - 1];
+      now_[j] = p;
+    }
+    begin = end;
+  }
+}
+
+void ContactTracker::send_ends() {
+  std::sort(ended_.begin(), ended_.end(), [](const Ended& p, const Ended& q) { return p.began < q.began; });
+  for (const Ended& e : ended_) send_exit(e.a, e.b);
+  ended_.clear();
+}
+
+void ContactTracker::match_contacts() {
+  known_.assign(now_.size(), 0);
+  still_.assign(contacts_.size(), 0);
+  std::size_t matched = 0;
+  // Both lists are in key order: one walk pairs them up.
+  for (std::size_t i = 0, j = 0; i < contacts_.size() && j < now_.size();) {
+    const Key pair_key = key_of(now_[j]);
+    if (contacts_[i].key < pair_key) {
+      ++i;
+    } else if (pair_key < contacts_[i].key) {
+      ++j;
+    } else {
+      if (contacts_[i].a && contacts_[i].b) {
+        still_[i] = 1;
+        known_[j] = 1;
+        ++matched;
+      }
+      ++i;
+      ++j;
+    }
+  }
+  if (matched == contacts_.size() && matched == now_.size()) return;  // nothing began or ended
+
+  // Ends first: what stopped overlapping, or whose area is off, inactive or gone.
+  next_.clear();
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    if (still_[i]) {
+      next_.push_back(std::move(contacts_[i]));
+    } else {
+      ended_.push_back({contacts_[i].a.get(), contacts_[i].b.get(), contacts_[i].began});
+    }
+  }
+  contacts_.swap(next_);
+  send_ends();
+
+  // Then begins, merged into the kept contacts in key order. (While they are sent, every
+  // contact of this step is already known to touching().)
+  if (matched == now_.size()) return;
+  next_.clear();
+  std::size_t i = 0;
+  for (std::size_t j = 0; j < now_.size(); ++j) {
+    if (known_[j]) continue;
+    const Key key = key_of(now_[j]);
+    while (i < contacts_.size() && contacts_[i].key < key) next_.push_back(std::move(contacts_[i++]));
+    BoxArea* a = live_[now_[j].rank_a].area;
+    BoxArea* b = live_[now_[j].rank_b].area;
+    next_.push_back({Ref<BoxArea>(a), Ref<BoxArea>(b), key, ++began_count_});
+  }
+  while (i < contacts_.size()) next_.push_back(std::move(contacts_[i++]));
+  contacts_.swap(next_);
+  for (std::size_t j = 0; j < now_.size(); ++j) {
+    if (!known_[j]) send_enter(*live_[now_[j].rank_a].area, *live_[now_[j].rank_b].area);
+  }
 }
 
 void ContactTracker::step(Scene& scene) {
   collect_live(scene);
   find_overlaps();
-
-  // Ends first: what stopped overlapping, or whose area is off, inactive or gone.
-  kept_.clear();
-  ended_.clear();
-  for (Contact& c : contacts_) {
-    BoxArea* a = c.a.get();
-    BoxArea* b = c.b.get();
-    auto it = now_.end();
-    if (a && b) {
-      const Pair key{c.order_a, c.order_b, a, b, false};
-      it = std::lower_bound(now_.begin(), now_.end(), key);
-      if (it != now_.end() && (key < *it)) it = now_.end();
-    }
-    if (it != now_.end()) {
-      it->known = true;
-      kept_.push_back(std::move(c));
-    } else {
-      ended_.emplace_back(a, b);
-    }
-  }
-  contacts_.swap(kept_);
-  kept_.clear();
-  for (auto& [a, b] : ended_) send_exit(a, b);
-
-  for (const Pair& p : now_) {
-    if (p.known) continue;
-    contacts_.push_back({Ref<BoxArea>(p.a), Ref<BoxArea>(p.b), p.order_a, p.order_b});
-    send_enter(*p.a, *p.b);
-  }
+  sort_pairs();
+  match_contacts();
 }
 
 void ContactTracker::end_contacts_of(BoxArea& area) {
-  std::vector<std::pair<BoxArea*, BoxArea*>> ended;
   std::erase_if(contacts_, [&](const Contact& c) {
     if (c.a.get() != &area && c.b.get() != &area) return false;
-    ended.emplace_back(c.a.get(), c.b.get());
+    ended_.push_back({c.a.get(), c.b.get(), c.began});
     return true;
   });
-  for (auto& [a, b] : ended) send_exit(a, b);
+  send_ends();
 }
 
 void ContactTracker::end_contacts_of(GameObject& object) {
-  std::vector<std::pair<BoxArea*, BoxArea*>> ended;
   std::erase_if(contacts_, [&](const Contact& c) {
     BoxArea* a = c.a.get();
     BoxArea* b = c.b.get();
     const bool involved = (a && a->gameObject().transform().IsChildOf(object)) ||
                           (b && b->gameObject().transform().IsChildOf(object));
-    if (involved) ended.emplace_back(a, b);
+    if (involved) ended_.push_back({a, b, c.began});
     return involved;
   });
-  for (auto& [a, b] : ended) send_exit(a, b);
+  send_ends();
 }
 
 bool ContactTracker::touching(const BoxArea& a, const BoxArea& b) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the set of overlapping areas and sends end-of-overlap, then begin-of-overlap events
 // to every component of both objects. A sort-and-sweep along the wider axis finds the
-// overlapping pairs, so a frame costs about the number of areas and of pairs that overlap,
-// not of all pairs. Its buffers live across frames: a steady frame allocates nothing.
+// overlapping pairs, and the contacts, kept in area order, are matched to them in one merge,
+// so a frame costs about the number of areas and of overlapping pairs, not of all pairs.
+// The buffers live across frames: a steady frame allocates nothing.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,36 +27,64 @@ class ContactTracker {
   std::size_t size() const { return contacts_.size(); }
 
  private:
-  // Areas are ordered by when they joined the scene: contacts begin and end in that order.
+  // Areas are ordered by when they joined the scene (order_a < order_b). Ends are sent in
+  // the order the contacts began; begins of one step in area order.
+  struct Key {
+    std::uint64_t order_a, order_b;
+    friend bool operator<(const Key& p, const Key& q) {
+      return p.order_a != q.order_a ? p.order_a < q.order_a : p.order_b < q.order_b;
+    }
+  };
   struct Contact {
     Ref<BoxArea> a, b;
-    std::uint64_t order_a = 0, order_b = 0;  // order_a < order_b
+    Key key;
+    std::uint64_t began;  // counts up in the order contacts begin
   };
+  struct Ended {
+    BoxArea* a;
+    BoxArea* b;
+    std::uint64_t began;
+  };
+  // A live area of this step, in area order; its place in that order is its rank.
   struct Entry {
     BoxArea* area;
     const GameObject* object;
     Rect rect;
-    float low, high;  // the rectangle along the sweep axis
+  };
+  // A live area along the sweep axis, with what the overlap test needs beside it.
+  struct Span {
+    float low, high;
+    Rect rect;
+    const GameObject* object;
+    std::uint32_t rank;
   };
   struct Pair {
-    std::uint64_t order_a, order_b;
-    BoxArea* a;
-    BoxArea* b;
-    bool known;  // an existing contact
-    friend bool operator<(const Pair& p, const Pair& q) {
-      return p.order_a != q.order_a ? p.order_a < q.order_a : p.order_b < q.order_b;
-    }
+    std::uint32_t rank_a, rank_b;  // rank_a < rank_b
   };
   void collect_live(Scene& scene);
   void find_overlaps();
+  void sort_pairs();
+  void match_contacts();
+  Key key_of(const Pair& p) const {
+    return {live_[p.rank_a].area->contact_order_, live_[p.rank_b].area->contact_order_};
+  }
+  void send_ends();
   static void send_exit(BoxArea* a, BoxArea* b);
   static void send_enter(BoxArea& a, BoxArea& b);
 
-  std::vector<Contact> contacts_;
+  std::vector<Contact> contacts_;  // sorted by key
+  std::uint64_t began_count_ = 0;
+
+  // Buffers of one step.
   std::vector<Entry> live_;
-  std::vector<Pair> now_;
-  std::vector<Contact> kept_;
-  std::vector<std::pair<BoxArea*, BoxArea*>> ended_;
+  std::vector<Span> spans_;
+  std::vector<Pair> found_;
+  std::vector<Pair> now_;  // sorted by key
+  std::vector<std::uint32_t> bucket_starts_;
+  std::vector<char> known_;  // per now_ entry: an existing contact
+  std::vector<char> still_;  // per contacts_ entry: still overlapping
+  std::vector<Contact> next_;
+  std::vector<Ended> ended_;
 };
 
 }  // namespace engine

@@ -61,7 +61,10 @@ class Scene {
     std::vector<T*> found;
     for (const auto& o : objects_) {
       if (o->destroying_ || (!include_inactive && !o->activeInHierarchy())) continue;
-      for (T* t : o->GetComponents<T>()) found.push_back(t);
+      for (const auto& c : o->components_) {
+        if (c->destroying_) continue;
+        if (T* t = c->template as<T>()) found.push_back(t);
+      }
     }
     return found;
   }
