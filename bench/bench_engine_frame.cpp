@@ -2,14 +2,12 @@
 // objects: each kitchen is 200 objects on a 20 x 10 grid with 60 areas, 80 looping tweens
 // and 30 routines, laid out beside the others as a bigger world would be. The figures that
 // matter are printed after the table: each size's frame as a multiple of the x1 frame of this
-// run (target: x8 within 10x), the share of a 60 Hz frame, and the heap allocations a steady
-// frame makes (target: none).
+// run (target: x8 within 10x) and its share of a 60 Hz frame. (That a steady frame allocates
+// nothing is a test of the engine's, not a figure here.)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 
 #include "platform/box_area.h"
@@ -18,22 +16,6 @@
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 
-namespace {
-std::size_t g_allocations = 0;
-}  // namespace
-
-// Counts every heap allocation of the program, so a frame's share can be read off. GCC takes
-// the free() in a replaced operator delete for a mismatch; here it is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -92,19 +74,12 @@ void BM_SyntheticFrame(benchmark::State& state) {
   engine::Scene& scene = *runtime.scene();
   start_motion(scene);
   for (int i = 0; i < 120; ++i) runtime.Step(kFrameSeconds);  // past every first-time cost
-  const std::size_t allocations_before = g_allocations;
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    runtime.Step(kFrameSeconds);
-    ++frames;
-  }
+  for (auto _ : state) runtime.Step(kFrameSeconds);
   state.counters["objects"] = static_cast<double>(scene.object_count());
   state.counters["areas"] = static_cast<double>(scene.areas().size());
   state.counters["contacts"] = static_cast<double>(scene.contacts().size());
   state.counters["tweens"] = static_cast<double>(scene.tweens().size());
   state.counters["routines"] = static_cast<double>(scene.routines().size());
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations - allocations_before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_SyntheticFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
@@ -120,8 +95,6 @@ class GrowthReporter : public benchmark::ConsoleReporter {
       if (median) has_medians_ = true;
       Figure& f = (median ? medians_ : singles_)[run.run_name.args];
       f.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      const auto allocs = run.counters.find("allocs_per_frame");
-      f.allocs = allocs == run.counters.end() ? 0 : allocs->second.value;
     }
   }
   void PrintFigures() const {
@@ -133,9 +106,8 @@ class GrowthReporter : public benchmark::ConsoleReporter {
       const auto it = figures.find(size);
       if (it == figures.end()) continue;
       const Figure& f = it->second;
-      std::printf("  x%s: %8.2f us = %6.3f %% of a 16.7 ms frame, %5.2fx the x1 frame, %.1f allocations a frame\n",
-                  size, f.seconds * 1e6, 100.0 * f.seconds / kFrameSeconds, f.seconds / base->second.seconds,
-                  f.allocs);
+      std::printf("  x%s: %8.2f us = %6.3f %% of a 16.7 ms frame, %5.2fx the x1 frame\n", size, f.seconds * 1e6,
+                  100.0 * f.seconds / kFrameSeconds, f.seconds / base->second.seconds);
     }
     if (const auto x8 = figures.find("8"); x8 != figures.end()) {
       const double ratio = x8->second.seconds / base->second.seconds;
@@ -146,7 +118,6 @@ class GrowthReporter : public benchmark::ConsoleReporter {
  private:
   struct Figure {
     double seconds = 0;
-    double allocs = 0;
   };
   std::map<std::string, Figure> singles_, medians_;
   bool has_medians_ = false;

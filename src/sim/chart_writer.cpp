@@ -21,7 +21,7 @@ struct Frame {
     const int span = std::max(1, last_level - first_level);
     return kLeft + (kWidth - kLeft - kRight) * (level - first_level) / span;
   }
-  double y(int value) const { return kHeight - kBottom - (kHeight - kTop - kBottom) * value / top_value; }
+  double y(double value) const { return kHeight - kBottom - (kHeight - kTop - kBottom) * value / top_value; }
 };
 
 // A round step for the value axis: 1, 2 or 5 times a power of ten, about five ticks.
@@ -35,22 +35,31 @@ int tick_step(int top) {
   return step;
 }
 
-Frame frame_for(const std::vector<CampaignReport>& campaigns) {
+// Grows to take in one level's values.
+struct Extent {
   Frame f;
   bool any = false;
   int top = 0;
-  for (const auto& report : campaigns) {
-    for (const auto& row : report.rows) {
-      const int level = row.result.level;
-      f.first_level = any ? std::min(f.first_level, level) : level;
-      f.last_level = any ? std::max(f.last_level, level) : level;
-      any = true;
-      top = std::max({top, row.result.target, row.result.earned});
-    }
+  void take(int level, int value) {
+    f.first_level = any ? std::min(f.first_level, level) : level;
+    f.last_level = any ? std::max(f.last_level, level) : level;
+    any = true;
+    top = std::max(top, value);
   }
-  const int step = tick_step(std::max(top, 1));
-  f.top_value = std::max(step, (top + step - 1) / step * step);
-  return f;
+  Frame frame() const {
+    Frame out = f;
+    const int step = tick_step(std::max(top, 1));
+    out.top_value = std::max(step, (top + step - 1) / step * step);
+    return out;
+  }
+};
+
+Frame frame_for(const std::vector<CampaignReport>& campaigns) {
+  Extent e;
+  for (const auto& report : campaigns) {
+    for (const auto& row : report.rows) e.take(row.result.level, std::max(row.result.target, row.result.earned));
+  }
+  return e.frame();
 }
 
 std::string polyline(const Frame& f, const CampaignReport& report, bool target, const char* colour) {
@@ -94,17 +103,71 @@ void legend_entry(std::ostringstream& out, int index, const char* colour, const 
   out << "<text x=\"" << x + 30 << "\" y=\"" << y + 4 << "\" font-size=\"12\">" << label << "</text>\n";
 }
 
+void header(std::ostringstream& out, int world, const std::string& title) {
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
+      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\">\n";
+  out << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out << "<text x=\"" << kWidth / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"18\">World " << world << ": "
+      << title << "</text>\n";
+}
+
+// The band between the least and the most earned, as one closed shape.
+std::string band(const Frame& f, const PaceSummary& pace, const char* colour) {
+  std::ostringstream out;
+  out << "<polygon fill=\"" << colour << "\" fill-opacity=\"0.2\" stroke=\"none\" points=\"";
+  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.earned_max) << ' ';
+  for (auto it = pace.levels.rbegin(); it != pace.levels.rend(); ++it) out << f.x(it->level) << ',' << f.y(it->earned_min) << ' ';
+  out << "\"/>\n";
+  return out.str();
+}
+
+std::string mean_line(const Frame& f, const PaceSummary& pace, const char* colour) {
+  std::ostringstream out;
+  out << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
+  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.earned_mean) << ' ';
+  out << "\"/>\n";
+  return out.str();
+}
+
+std::string target_line(const Frame& f, const PaceSummary& pace) {
+  std::ostringstream out;
+  out << "<polyline fill=\"none\" stroke=\"" << kTargetColour << "\" stroke-width=\"2\" points=\"";
+  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.target) << ' ';
+  out << "\"/>\n";
+  return out.str();
+}
+
 }  // namespace
+
+std::string spread_chart_svg(const CampaignSummary& summary) {
+  Extent e;
+  for (const auto& pace : summary.paces)
+    for (const auto& l : pace.levels) e.take(l.level, std::max(l.target, l.earned_max));
+  const Frame f = e.frame();
+  std::ostringstream out;
+  header(out, summary.world, "coin target and earnings per level over seeds");
+  out << "<text x=\"" << kWidth / 2 << "\" y=\"44\" text-anchor=\"middle\" font-size=\"12\">"
+      << "lines: mean earned; shaded: least to most earned by any seed</text>\n";
+  axes(out, f);
+  if (!summary.paces.empty()) {
+    out << target_line(f, summary.paces.front());
+    legend_entry(out, 0, kTargetColour, "target");
+  }
+  for (std::size_t i = 0; i < summary.paces.size(); ++i) {
+    const PaceSummary& pace = summary.paces[i];
+    const char* colour = kEarnedColours[i % kEarnedColours.size()];
+    out << band(f, pace, colour) << mean_line(f, pace, colour);
+    legend_entry(out, static_cast<int>(i) + 1, colour, pace.pace + " (" + std::to_string(pace.seeds.size()) + " seeds)");
+  }
+  out << "</svg>\n";
+  return out.str();
+}
 
 std::string chart_svg(const std::vector<CampaignReport>& campaigns) {
   const Frame f = frame_for(campaigns);
   std::ostringstream out;
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
-      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\">\n";
-  out << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   const int world = campaigns.empty() ? 1 : campaigns.front().world;
-  out << "<text x=\"" << kWidth / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"18\">World " << world
-      << ": coin target and earnings per level</text>\n";
+  header(out, world, "coin target and earnings per level");
   axes(out, f);
   if (!campaigns.empty()) {
     out << polyline(f, campaigns.front(), true, kTargetColour);

@@ -7,6 +7,7 @@
 
 #include "sim/atomic_file.h"
 #include "sim/campaign.h"
+#include "sim/campaign_seeds.h"
 #include "sim/chart_writer.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
@@ -85,6 +86,10 @@ std::string validate_campaign(const CampaignArgs& args) {
   }
   if (!args.chart.empty())
     if (auto p = check_writable(args.chart)) return "chart file: " + *p;
+  if (!args.seeds.empty()) {
+    std::string problem;
+    if (!parse_seed_range(args.seeds, problem)) return problem;
+  }
   return {};
 }
 
@@ -165,6 +170,10 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
     return kExitFailed;
   }
   const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
+  if (!args.seeds.empty()) {
+    std::string unused;
+    return run_campaign_seeds(args, *parse_seed_range(args.seeds, unused), paces, out, err);
+  }
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;
   double game_seconds = 0;

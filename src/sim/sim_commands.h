@@ -25,6 +25,8 @@ struct CampaignArgs {
   int last_level = 0;  // 0 = the world's last level
   std::uint64_t seed = 1;
   std::string pace = "expert";  // or "all"
+  std::string seeds;            // "A-B" or "A": many campaigns at once, one per seed and pace
+  int jobs = 0;                 // campaigns at a time with `seeds`; 0 = the number of cores
   std::string report;
   std::string chart;
 };

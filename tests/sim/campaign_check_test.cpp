@@ -1,8 +1,10 @@
-// The economy check: the world-1 campaign from a fresh install at each pace, with a fixed
-// seed. Under the sanitizers, where a frame costs many times more, a shorter slice runs.
+// The economy check: the world-1 campaign from a fresh install at each pace, over several
+// seeds at once. Under the sanitizers, where a frame costs many times more, a shorter slice
+// of fewer seeds runs.
 #include <gtest/gtest.h>
 
 #include "sim/campaign.h"
+#include "sim/campaign_batch.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TT_SANITIZED 1
@@ -17,10 +19,12 @@ namespace {
 
 #ifdef TT_SANITIZED
 constexpr int kLastLevel = 8;
+constexpr int kSeeds = 2;
 #else
 constexpr int kLastLevel = 0;  // all of them
+constexpr int kSeeds = 4;
 #endif
-constexpr std::uint64_t kSeed = 20261223;
+constexpr std::uint64_t kFirstSeed = 20261223;
 
 CampaignRow row(int level, bool won) {
   CampaignRow r;
@@ -54,17 +58,21 @@ TEST(CampaignCheck, NamesTheLevelsThatBreakEachPacesRule) {
   for (const auto& c : cases) EXPECT_EQ(campaign_problem(c.report, c.pace), c.problem) << pace_profile(c.pace).name;
 }
 
-class World1Campaign : public ::testing::TestWithParam<Pace> {};
-
-TEST_P(World1Campaign, PassesTheEconomyCheck) {
-  const CampaignOutcome outcome = run_campaign({1, kLastLevel, kSeed, GetParam(), 3}, {});
-  ASSERT_EQ(outcome.error, "");
-  ASSERT_FALSE(outcome.report.rows.empty());
-  EXPECT_EQ(campaign_problem(outcome.report, GetParam()), "");
+TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) {
+  std::vector<CampaignOptions> campaigns;
+  for (Pace pace : all_paces())
+    for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
+      campaigns.push_back({1, kLastLevel, seed, pace, 3});
+  const auto outcomes = run_campaigns(campaigns, std::min(default_jobs(), 12), {});
+  ASSERT_EQ(outcomes.size(), campaigns.size());
+  for (std::size_t i = 0; i < campaigns.size(); ++i) {
+    const std::string which = std::string(pace_profile(campaigns[i].pace).name) + " player, seed " +
+                              std::to_string(campaigns[i].seed);
+    ASSERT_EQ(outcomes[i].error, "") << which;
+    ASSERT_FALSE(outcomes[i].report.rows.empty()) << which;
+    EXPECT_EQ(campaign_problem(outcomes[i].report, campaigns[i].pace), "") << which;
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Paces, World1Campaign, ::testing::Values(Pace::Expert, Pace::Casual, Pace::Idle),
-                         [](const auto& param_info) { return std::string(pace_profile(param_info.param).name); });
 
 }  // namespace
 }  // namespace game::sim::testing

@@ -1,0 +1,32 @@
+#pragma once
+// Many campaigns at once: one per seed and pace, each in a process of its own that shares
+// nothing with the others (the game's singletons and saved state are per process). Results
+// come back over a pipe and are returned in the order the campaigns were asked for, however
+// they finished.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/campaign.h"
+
+namespace game::sim {
+
+struct BatchProgress {
+  // After each campaign, with how many are done and how many there are.
+  std::function<void(const CampaignOptions&, const CampaignOutcome&, int done, int total)> campaign_done;
+};
+
+// Runs every campaign, at most `jobs` at a time (at least one).
+std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& campaigns, int jobs,
+                                           const BatchProgress& progress);
+
+// The number of cores, the default for `jobs`.
+int default_jobs();
+
+// How a campaign's outcome travels between processes.
+std::string outcome_to_text(const CampaignOutcome& outcome);
+// False, with the reason in `error`, when the text is not an outcome.
+bool outcome_from_text(const std::string& text, CampaignOutcome& outcome, std::string& error);
+
+}  // namespace game::sim
