@@ -55,7 +55,7 @@ void Customer::move_on_position(CustomerPositions& seat) {
   walk_tween_ = engine::tween::move(gameObject(), {seat_at.x, seat_at.y, here.z}, 0)
                     .at_speed(walk_speed)
                     .ease(engine::Ease::Linear)
-                    .on_complete([this] { moved_on_table(); });
+                    .on_complete(*this, [this] { moved_on_table(); });
 }
 
 void Customer::moved_on_table() {
@@ -111,7 +111,7 @@ void Customer::run_bar(double seconds) {
   if (!time_bar) return;
   bar_tween_ = engine::tween::scale(*time_bar, {1, 0, 1}, seconds)
                    .ease(engine::Ease::Linear)
-                   .on_complete([this] { go_out(); });
+                   .on_complete(*this, [this] { go_out(); });
 }
 
 void Customer::Customer_Courage() {
@@ -178,7 +178,7 @@ void Customer::CheckOrderCompletion() {
   }
   bar_tween_ = engine::tween::scale(*time_bar, {1, 0, 1}, kFinishBarSeconds)
                    .ease(engine::Ease::Linear)
-                   .on_complete([this] { go_out(); });
+                   .on_complete(*this, [this] { go_out(); });
 }
 
 // ---- leaving ----
@@ -194,7 +194,7 @@ void Customer::go_out() {
   walk_tween_ = engine::tween::move_x(gameObject(), exit_x, 0)
                     .at_speed(walk_speed)
                     .ease(engine::Ease::Linear)
-                    .on_complete([this] { reached_out(); });
+                    .on_complete(*this, [this] { reached_out(); });
   if (order_box) order_box->SetActive(false);
   if (base_bar) base_bar->SetActive(false);
   if (is_customer_served) {

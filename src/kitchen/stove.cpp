@@ -49,7 +49,7 @@ void Stove::start_countdown(float seconds, void (Stove::*on_done)()) {
   countdown_.cancel();
   engine::Image* image = timer_obj ? timer_obj->GetComponent<engine::Image>() : nullptr;
   if (!image) return;
-  countdown_ = engine::tween::fill(*image, 1.0f, seconds).on_complete([this, on_done] { (this->*on_done)(); });
+  countdown_ = engine::tween::fill(*image, 1.0f, seconds).on_complete(*this, [this, on_done] { (this->*on_done)(); });
 }
 
 void Stove::PlaceOnStove(engine::GameObject& obj) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/scene.h"
@@ -22,6 +23,15 @@ void set_opacity(GameObject& o, float a) {
   if (auto* s = o.GetComponent<SpriteRenderer>()) s->color.a = a;
   if (auto* i = o.GetComponent<Image>()) i->color.a = a;
   if (auto* t = o.GetComponent<Text>()) t->color.a = a;
+}
+
+// The completion, unless the component that asked for it is gone; it runs at most once.
+void complete(TweenState& s) {
+  auto action = std::move(s.on_complete);
+  s.on_complete = nullptr;
+  if (!action) return;
+  if (s.completion_owned && !(s.completion_owner && s.completion_owner->alive)) return;
+  action();
 }
 
 float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
@@ -94,7 +104,19 @@ TweenHandle& TweenHandle::loop(LoopMode mode, int count) {
   return *this;
 }
 TweenHandle& TweenHandle::on_complete(std::function<void()> action) {
-  if (state_) state_->on_complete = std::move(action);
+  if (state_) {
+    state_->on_complete = std::move(action);
+    state_->completion_owner.reset();
+    state_->completion_owned = false;
+  }
+  return *this;
+}
+TweenHandle& TweenHandle::on_complete(const Component& owner, std::function<void()> action) {
+  if (state_) {
+    state_->on_complete = std::move(action);
+    state_->completion_owner = owner.life();
+    state_->completion_owned = true;
+  }
   return *this;
 }
 TweenHandle& TweenHandle::delay(double seconds) {
@@ -116,7 +138,7 @@ void TweenHandle::cancel(bool complete) {
   state_->alive = false;
   if (complete) {
     apply_tween(*state_, state_->reversed ? 0.0f : 1.0f, 1.0f);
-    if (auto action = std::move(state_->on_complete)) action();
+    engine::complete(*state_);
   }
   state_->on_complete = nullptr;
 }
@@ -139,17 +161,20 @@ void TweenRunner::step(double dt) {
       continue;
     }
     if (s->paused) continue;
+    // Each tween has the frame's time to itself; a delay that ends inside the frame leaves
+    // this tween only the rest of it.
+    double step = dt;
     if (s->delay > 0) {
-      s->delay -= dt;
+      s->delay -= step;
       if (s->delay > 0) continue;
-      dt = -s->delay;
+      step = -s->delay;
       s->delay = 0;
     }
     if (!s->started) {
       s->started = true;
       if (s->speed > 0) s->duration = distance_of(*s) / s->speed;
     }
-    s->elapsed += dt;
+    s->elapsed += step;
     while (true) {
       const double t = s->duration > 0 ? std::min(1.0, s->elapsed / s->duration) : 1.0;
       const float linear = static_cast<float>(s->reversed ? 1.0 - t : t);
@@ -158,7 +183,7 @@ void TweenRunner::step(double dt) {
       const bool repeats = s->loop != LoopMode::Once && s->loops_left != 0 && s->duration > 0;
       if (!repeats) {
         s->alive = false;
-        if (auto action = std::move(s->on_complete)) action();
+        complete(*s);
         break;
       }
       if (s->loops_left > 0) --s->loops_left;

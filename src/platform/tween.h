@@ -4,7 +4,7 @@
 //
 //   engine::tween::scale(dialog, {0, 0, 1}, 1.0).ease(engine::Ease::OutBounce);
 //   auto fill = engine::tween::fill(timer_image, 1.0f, cooking_time)
-//                   .on_complete([this] { cooking_complete(); });
+//                   .on_complete(*this, [this] { cooking_complete(); });
 //   fill.pause(); fill.resume(); fill.cancel();
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Image;
 
@@ -43,6 +44,10 @@ struct TweenState {
   bool alive = true;
   bool started = false;
   std::function<void()> on_complete;
+  // The component that asked for the completion, when one did: once it is gone the
+  // completion is dropped unrun.
+  Life completion_owner;
+  bool completion_owned = false;
 };
 
 class TweenHandle {
@@ -53,6 +58,10 @@ class TweenHandle {
   TweenHandle& ease(Ease e);
   // `count` rounds in all (a ping-pong of 2 goes there and back); -1 repeats forever.
   TweenHandle& loop(LoopMode mode, int count = -1);
+  // Runs `action` when the tween completes. A component passes itself as `owner`, so that a
+  // destroyed component is never called; the ownerless form is for actions that touch nothing
+  // that can be destroyed first.
+  TweenHandle& on_complete(const Component& owner, std::function<void()> action);
   TweenHandle& on_complete(std::function<void()> action);
   TweenHandle& delay(double seconds);
   // Replaces the duration by distance / speed, measured when the tween first runs.

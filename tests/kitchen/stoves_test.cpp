@@ -130,5 +130,18 @@ TEST_F(KitchenTest, LockedStationsRefuseTouchAndContactEvenWithTheirAreasOn) {
   EXPECT_EQ(open_plate.items_list, std::vector<std::string>{"plate"});
 }
 
+TEST_F(KitchenTest, AStoveTakenAwayWhileCookingIsNeverCalledByItsCountdown) {
+  load();
+  driver.tap(&object("kebab_source"));
+  const engine::Ref<CookingItem> kebab = item_on("kebab_stove_0");
+  ASSERT_TRUE(kebab);
+  Stove& s = stove("kebab_stove_0");
+  const double cooking = s.cooking_time;
+  driver.scene().Destroy(s);  // the component only: its object, timer and kebab stay
+  driver.advance(cooking + 1.0);
+  ASSERT_TRUE(kebab);
+  EXPECT_FALSE(kebab->isCooked);
+}
+
 }  // namespace
 }  // namespace game::testing

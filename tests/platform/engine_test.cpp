@@ -252,6 +252,39 @@ TEST_F(EngineTest, ATweenCancelledWithoutCompletionNeverCallsIt) {
   EXPECT_EQ(driver.find("o")->transform().localScale(), Vec3(3, 3, 1));
 }
 
+TEST_F(EngineTest, ATweenWhoseDelayEndsInAFrameLeavesTheOtherTweensTheirWholeFrame) {
+  load([](Scene& s) {
+    s.CreateObject("late");
+    s.CreateObject("other");
+  });
+  engine::tween::move(*driver.find("late"), {10, 0, 0}, 1.0).delay(0.505);
+  engine::tween::move(*driver.find("other"), {1, 0, 0}, 1.0);
+  driver.step(45);  // 0.75 s; the delay ends inside the 31st frame
+  EXPECT_NEAR(driver.find("other")->transform().position().x, 0.75f, 1e-4f);
+  EXPECT_NEAR(driver.find("late")->transform().position().x, 2.45f, 1e-3f);
+}
+
+TEST_F(EngineTest, ACompletionWhoseComponentIsGoneIsNeverCalled) {
+  load([](Scene& s) {
+    s.CreateObject("target");
+    s.CreateObject("kept").AddComponent<Recorder>();
+    s.CreateObject("gone").AddComponent<Recorder>();
+  });
+  std::vector<std::string> completed;
+  GameObject& target = *driver.find("target");
+  auto& kept = *driver.find("kept")->GetComponent<Recorder>();
+  auto& gone = *driver.find("gone")->GetComponent<Recorder>();
+  engine::tween::scale(target, {2, 2, 1}, 0.5).on_complete(kept, [&] { completed.push_back("kept"); });
+  engine::tween::move(target, {1, 0, 0}, 0.5).on_complete(gone, [&] { completed.push_back("gone"); });
+  auto cancelled = engine::tween::rotate(target, {0, 0, 90}, 0.5).on_complete(gone, [&] { completed.push_back("cancel"); });
+  driver.scene().Destroy(gone);
+  driver.step(1);
+  cancelled.cancel(true);  // jumps to its end, but its component is gone
+  driver.advance(1.0);
+  EXPECT_EQ(completed, std::vector<std::string>{"kept"});
+  EXPECT_FLOAT_EQ(target.transform().position().x, 1.0f);  // the motion itself still ran
+}
+
 TEST_F(EngineTest, PausedTweenResumesWhereItStoppedAndPingPongComesBack) {
   load([](Scene& s) {
     s.CreateObject("a");
