@@ -166,9 +166,16 @@ void RoutineScheduler::step(double game_time, double real_time, std::uint64_t fr
   compact();
 }
 
-void RoutineScheduler::move_owned_by(const Component& owner, RoutineScheduler& target) {
+void RoutineScheduler::move_owned_by(const Component& owner, RoutineScheduler& target, double game_shift,
+                                     double real_shift, std::uint64_t target_frame) {
   for (auto& state : states_) {
-    if (state->owner == &owner && state->root) target.states_.push_back(std::move(state));
+    if (state->owner != &owner || !state->root) continue;
+    state->logical_time -= game_shift;
+    state->real_now -= real_shift;
+    if (state->wait == RoutineState::Wait::GameTime) state->wake_at -= game_shift;
+    if (state->wait == RoutineState::Wait::RealTime) state->wake_at -= real_shift;
+    state->last_frame = target_frame;  // free to resume in the new scene's first frame
+    target.states_.push_back(std::move(state));
   }
   std::erase_if(states_, [](const auto& s) { return !s; });
 }

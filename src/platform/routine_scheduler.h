@@ -27,7 +27,10 @@ class RoutineScheduler {
   void step(double game_time, double real_time, std::uint64_t frame);
 
   // Hands the routines of `owner` to another scene's scheduler (objects that survive loads).
-  void move_owned_by(const Component& owner, RoutineScheduler& target);
+  // Each scene's clocks start at 0: a wait keeps the time it had left, measured on the new
+  // scene's clocks, which stand `game_shift` and `real_shift` seconds behind the old ones.
+  void move_owned_by(const Component& owner, RoutineScheduler& target, double game_shift, double real_shift,
+                     std::uint64_t target_frame);
   std::size_t size() const;
 
  private:

@@ -322,7 +322,8 @@ void Scene::adopt_persistent_objects(Scene& old_scene) {
   for (auto& object : old_scene.objects_) {
     if (!object || !survives(*object)) continue;
     for (auto& component : object->components_) {
-      old_scene.routines_.move_owned_by(*component, routines_);
+      old_scene.routines_.move_owned_by(*component, routines_, old_scene.time_ - time_,
+                                        old_scene.real_time_ - real_time_, frame_);
       register_component(*component);
     }
     old_scene.tweens_.move_owned_by(*object, tweens_);

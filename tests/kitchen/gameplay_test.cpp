@@ -10,6 +10,7 @@
 #include "kitchen_world1/stove1.h"
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
+#include "rewards/achievment_and_mission_handler.h"
 #include "scenes/scene_list.h"
 #include "sim/driver.h"
 #include "state/preferences.h"
@@ -133,6 +134,20 @@ TEST_F(GamePlayTest, LevelLostWhenTheClockRunsOut) {
   EXPECT_EQ(Preferences::Level_Locking, 2);
   EXPECT_EQ(Preferences::total_coins, coins_before);
   EXPECT_EQ(Preferences::LevelRattingGetter(2), 0);
+}
+
+TEST_F(GamePlayTest, ThePlayHourCounterKeepsCountingWhenALevelIsPlayedAgain) {
+  driver.prefs().SetInt("Level_Locking", 2);
+  start(2);
+  auto* counter = AchievmentAndMissionHandler::instance;
+  ASSERT_NE(counter, nullptr);
+  const int at_start = counter->currentTimeSpane;
+  driver.advance(60);
+  ASSERT_TRUE(start_level(driver.runtime(), 1, 2));  // the replay: a new scene, the same counter
+  driver.step(2);
+  ASSERT_EQ(AchievmentAndMissionHandler::instance, counter);
+  driver.advance(59);
+  EXPECT_NEAR(counter->currentTimeSpane - at_start, 119, 1);
 }
 
 }  // namespace

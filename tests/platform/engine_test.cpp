@@ -368,6 +368,41 @@ TEST_F(EngineTest, ASceneLoadReplacesEveryObjectExceptProcessWideOnes) {
   EXPECT_EQ(index_of("keep:destroy"), -1);
 }
 
+TEST_F(EngineTest, AProcessWideObjectsWaitsKeepTheirTimeLeftAcrossASceneLoad) {
+  struct Timers : engine::Component {
+    ENGINE_COMPONENT(Timers)
+    std::vector<double> game_wakes, real_wakes;
+    engine::Routine every_game_second() {
+      while (true) {
+        co_await engine::wait(1.0);
+        game_wakes.push_back(scene().time());
+      }
+    }
+    engine::Routine every_real_second() {
+      while (true) {
+        co_await engine::wait_realtime(1.0);
+        real_wakes.push_back(scene().realtime());
+      }
+    }
+  };
+  load([](Scene& s) { s.DontDestroyOnLoad(s.CreateObject("timers")); }, "long");
+  auto& timers = driver.find("timers")->AddComponent<Timers>();
+  timers.StartCoroutine(timers.every_game_second());
+  timers.StartCoroutine(timers.every_real_second());
+  driver.advance(30.5);  // the old scene's clocks stand at 30.5 s
+  driver.runtime().registry().add("short", [](Scene& s) { s.CreateObject("new"); });
+  ASSERT_TRUE(driver.runtime().LoadScene("short"));
+  driver.step(1);
+  ASSERT_EQ(driver.scene().name(), "short");
+  timers.game_wakes.clear();
+  timers.real_wakes.clear();
+  driver.advance(2.0);  // half a second was left of each wait, then one more
+  ASSERT_EQ(timers.game_wakes.size(), 2u);
+  ASSERT_EQ(timers.real_wakes.size(), 2u);
+  EXPECT_NEAR(timers.game_wakes[0], 0.5, 2.0 / 60);
+  EXPECT_NEAR(timers.real_wakes[0], 0.5, 2.0 / 60);
+}
+
 TEST_F(EngineTest, BadRequestsAreRefusedWithALogLine) {
   engine::clear_recent_log_lines();
   EXPECT_FALSE(driver.runtime().LoadScene("NoSuchScene"));
