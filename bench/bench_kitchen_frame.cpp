@@ -15,8 +15,8 @@
 #include "customers/customer_manager.h"
 #include "economy/game_economy.h"
 #include "kitchen/cooking_item.h"
-#include "kitchen/plate_kabab.h"
 #include "kitchen/stove.h"
+#include "kitchen_world1/plate_kabab.h"
 #include "scenes/scene_list.h"
 #include "sim/driver.h"
 
