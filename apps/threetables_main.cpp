@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "economy/dish_pictures.h"
+#include "economy/known_pictures.h"
 #include "economy/order_catalogue_data.h"
 #include "frontend/art_gallery_scene.h"
 #include "frontend/art_library.h"
 #include "frontend/contact_sheet.h"
 #include "frontend/game_window.h"
+#include "frontend/message_panel.h"
 #include "frontend/screenshot.h"
 #include "platform/ad_services.h"
 #include "platform/browser.h"
@@ -25,10 +27,10 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "platform/save_lock.h"
 #include "platform/settings.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/wall_clock.h"
-#include "platform/xdg_paths.h"
 #include "scenes/scene_list.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
@@ -49,16 +51,30 @@ struct Options {
   std::string art_sheet;
 };
 
-void open_log_file() {
-  const fs::path dir = engine::xdg::state_dir();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  engine::log_to_file((dir / "threetables.log").string());
+// The log's path when it could be opened, else empty.
+fs::path open_log_file() {
+  const fs::path path = engine::default_log_path();
+  if (auto problem = engine::log_to_private_file(path)) {
+    std::fprintf(stderr, "threetables: no log file: %s\n", problem->c_str());
+    return {};
+  }
+  return path;
 }
 
-engine::Services make_services(const Options& options) {
+// Settings problems are the person's to fix, so they go to the terminal as well as the log.
+std::shared_ptr<engine::Settings> read_settings() {
+  auto settings = std::make_shared<engine::Settings>();
+  for (const std::string& problem : settings->problems()) std::fprintf(stderr, "threetables: %s\n", problem.c_str());
+  return settings;
+}
+
+fs::path save_path(const Options& options) {
+  return options.prefs.empty() ? engine::SqlitePreferenceStore::DefaultPath() : fs::path(options.prefs);
+}
+
+engine::Services make_services(const Options& options, std::shared_ptr<engine::Settings> settings) {
   engine::Services services;
-  const fs::path prefs = options.prefs.empty() ? engine::SqlitePreferenceStore::DefaultPath() : fs::path(options.prefs);
+  const fs::path prefs = save_path(options);
   services.prefs = engine::open_preference_store(prefs.string());
   const auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -66,29 +82,68 @@ engine::Services make_services(const Options& options) {
   services.random = std::make_unique<engine::Random>(seed);
   services.clock = std::make_unique<engine::SystemWallClock>();
   services.resources = std::make_unique<engine::Resources>();
-  services.settings = std::make_shared<engine::Settings>();
+  services.settings = std::move(settings);
   services.browser = std::make_unique<engine::SystemBrowser>();
   services.ads = engine::AdServices::from_settings(*services.settings, seed);
   engine::log_info("threetables: prefs {}, seed {}", prefs.string(), seed);
   return services;
 }
 
-// Loads what the command line asked for; false (with a message printed) when it cannot.
-bool start(engine::Runtime& runtime, const Options& options) {
+// What became of the start: 0 when something is running, else the exit code and what to tell
+// the person.
+struct Start {
+  int code = 0;
+  std::string problem;
+};
+
+// Loads what the command line asked for. A level that cannot be played is refused before
+// anything is loaded, so nothing is scored and nothing is saved.
+Start start(engine::Runtime& runtime, const Options& options) {
   if (!options.scene.empty()) {
     if (options.scene == frontend::kArtGalleryScene) frontend::register_art_gallery(runtime.registry());
-    if (runtime.load_now(options.scene)) return true;
-    std::fprintf(stderr, "threetables: there is no scene named \"%s\"\n", options.scene.c_str());
-    return false;
+    if (runtime.load_now(options.scene)) return {};
+    return {2, "there is no scene named \"" + options.scene + "\""};
   }
-  const int levels = game::world_facts(options.world - 1)->level_count;
-  const int unlocked = std::clamp(static_cast<int>(game::Preferences::level_locking(options.world - 1)), 1, levels);
+  const int table = options.world - 1;
+  const int levels = game::world_facts(table)->level_count;
+  const int unlocked = std::clamp(game::Preferences::level_locking(table).get(), 1, levels);
   const int level = options.level.value_or(unlocked);
-  if (game::start_level(runtime, options.world, level)) return true;
-  std::fprintf(stderr, "threetables: level %d of world %d cannot be started (see the log); showing the first scene\n",
-               level, options.world);
-  if (runtime.registry().count() > 0) runtime.load_now(0);
-  return true;
+  if (level > unlocked) {
+    return {2, "level " + std::to_string(level) + " of world " + std::to_string(options.world) +
+                   " is not unlocked yet in this save; the highest level that can be played is " +
+                   std::to_string(unlocked) + " (--level " + std::to_string(unlocked) + ")"};
+  }
+  if (std::string problem = game::start_level_problem(runtime, options.world, level); !problem.empty()) {
+    return {1, "level " + std::to_string(level) + " of world " + std::to_string(options.world) +
+                   " cannot be started: " + problem};
+  }
+  if (game::start_level(runtime, options.world, level)) return {};
+  return {1, "level " + std::to_string(level) + " of world " + std::to_string(options.world) + " cannot be started"};
+}
+
+// Tells the person why the game stops: the terminal, the log, and the window (or the
+// screenshot) when there is one.
+int refuse(const Start& refused, const fs::path& log, const Options& options, frontend::GameWindow* window) {
+  engine::log_error("start refused: {}", refused.problem);
+  std::fprintf(stderr, "threetables: %s\n", refused.problem.c_str());
+  const std::string log_line = log.empty() ? std::string("no log file could be written")
+                                           : "the log is " + log.string();
+  std::fprintf(stderr, "threetables: %s\n", log_line.c_str());
+  const auto sentence = [](std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+  };
+  frontend::Notice notice{"Three Tables cannot start",
+                          {sentence(refused.problem), sentence(log_line), "Press Esc or close this window to quit."}};
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!frontend::save_notice_screenshot(notice, options.screenshot, error)) {
+      std::fprintf(stderr, "threetables: screenshot %s not saved: %s\n", options.screenshot.c_str(), error.c_str());
+    }
+  } else if (window && refused.code == 1) {
+    window->show(notice, options.run_for);
+  }
+  return refused.code;
 }
 
 void add_flags(CLI::App& app, Options& options) {
@@ -137,6 +192,13 @@ void check_picture_table() {
                  error.c_str());
 }
 
+// The level data may name only pictures the art can draw (when the art could be read at all).
+void check_dish_pictures_against_art(engine::Runtime& runtime) {
+  const auto table = frontend::game_picture_table();
+  if (!table) return;
+  runtime.global<game::KnownPictures>().set([table](std::string_view picture) { return table->contains(picture); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,15 +218,16 @@ int main(int argc, char** argv) {
                  options.world, levels);
     return 2;
   }
-  open_log_file();
+  const fs::path log = open_log_file();
   if (!options.art_sheet.empty()) return write_art_sheet(options.art_sheet);
   check_picture_table();
+  auto settings = read_settings();
 
   const bool screenshot = !options.screenshot.empty();
   frontend::GameWindow window;
   if (!screenshot) {
     std::string error;
-    if (!window.open("Three Tables", error)) {
+    if (!window.open(settings->game_title(), error)) {
       std::fprintf(stderr,
                    "threetables: cannot open a window: %s.\n"
                    "Run it on a desktop session, or play without a window:\n"
@@ -173,9 +236,20 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  auto runtime = std::make_unique<engine::Runtime>(make_services(options));
+  frontend::GameWindow* shown = screenshot ? nullptr : &window;
+  // One program per save, for the whole run: two would overwrite each other's progress.
+  std::string lock_problem;
+  const auto lock = engine::SaveLock::acquire(save_path(options), lock_problem);
+  if (!lock) return refuse({1, lock_problem}, log, options, shown);
+
+  auto runtime = std::make_unique<engine::Runtime>(make_services(options, std::move(settings)));
   game::register_scenes(runtime->registry());
-  if (!start(*runtime, options)) return 2;
+  check_dish_pictures_against_art(*runtime);
+  if (const Start started = start(*runtime, options); started.code != 0) {
+    const int code = refuse(started, log, options, shown);
+    runtime.reset();
+    return code;
+  }
 
   int code = 0;
   if (screenshot) {

@@ -23,7 +23,6 @@ constexpr float kAngryHeight = 0.3f;
 constexpr float kTipHeight = 0.3f;
 constexpr float kCourageLimit = 0.9f;
 constexpr float kCourageBoost = 0.1f;
-constexpr int kTipPerDish = 3;
 constexpr double kFinishBarSeconds = 0.1;
 
 // The x of the scene marker "left_pos" or "right_pos", or `fallback` when the scene has none.

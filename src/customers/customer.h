@@ -23,6 +23,8 @@ class Customer : public engine::Component {
   static constexpr int kDishSlots = 3;
   static constexpr int kLayerSlots = 5;
   static constexpr const char* kServed = "Order_Served";
+  // Paid for each dish of an order served whole while the bar stood at 0.3 or more.
+  static constexpr int kTipPerDish = 3;
 
   engine::Ref<CustomerManager> customer_manager;
   engine::Ref<CollectReward> collect_reward;  // the coin-pile template

@@ -12,31 +12,38 @@ struct CachedEconomyData {
   EconomyData data;
 };
 
+
+// The file of a shipped resource, named even when it is missing.
+std::filesystem::path file_of(const engine::Resources& resources, const char* name) {
+  return resources.path_of(name).value_or(resources.root() / (std::string(name) + ".json"));
+}
+
 }  // namespace
 
-EconomyData EconomyData::Load(const engine::Resources& resources) {
+EconomyData EconomyData::Load(const engine::Resources& resources, const DishValues* values,
+                              const KnownPictures* pictures) {
   EconomyData data;
-  auto catalogue_text = resources.LoadText("OrderCatalogue");
-  auto sheet_text = resources.LoadText("EconomySheet");
-  auto rewards_text = resources.LoadText("XpRewards");
-  if (!catalogue_text || !sheet_text || !rewards_text) {
-    data.error = "level data missing in " + resources.root().string() +
-                 " (needs OrderCatalogue.json, EconomySheet.json, XpRewards.json)";
-    return data;
-  }
-  auto catalogue = OrderCatalogueData::Parse(*catalogue_text);
+  auto catalogue = OrderCatalogueData::ParseFile(file_of(resources, "OrderCatalogue"), pictures);
   if (!catalogue.ok()) {
-    data.error = "OrderCatalogue.json: " + catalogue.error;
+    data.error = catalogue.error;
     return data;
   }
-  auto sheet = EconomySheet::Parse(*sheet_text, *catalogue.value);
+  const std::filesystem::path sheet_file = file_of(resources, "EconomySheet");
+  auto sheet = EconomySheet::ParseFile(sheet_file, *catalogue.value);
   if (!sheet.ok()) {
-    data.error = "EconomySheet.json: " + sheet.error;
+    data.error = sheet.error;
     return data;
   }
-  auto rewards = XpRewards::Parse(*rewards_text);
+  if (values) {
+    const EconomySheet::Fault fault = sheet.value->FirstUnreachableTarget(*catalogue.value, *values);
+    if (!fault.what.empty()) {
+      data.error = sheet_file.string() + ": " + fault.where + ": " + fault.what;
+      return data;
+    }
+  }
+  auto rewards = XpRewards::ParseFile(file_of(resources, "XpRewards"));
   if (!rewards.ok()) {
-    data.error = "XpRewards.json: " + rewards.error;
+    data.error = rewards.error;
     return data;
   }
   data.catalogue = std::move(catalogue.value);
@@ -49,7 +56,8 @@ const EconomyData& EconomyData::Current() {
   auto& cached = engine::Runtime::current()->global<CachedEconomyData>();
   if (!cached.loaded) {
     cached.loaded = true;
-    cached.data = Load(*engine::services().resources);
+    engine::Runtime& runtime = *engine::Runtime::current();
+    cached.data = Load(*engine::services().resources, &runtime.global<DishValues>(), &runtime.global<KnownPictures>());
     if (!cached.data.ok()) engine::log_error("level data refused: {}", cached.data.error);
   }
   return cached.data;

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "economy/dish_values.h"
 #include "economy/economy_sheet.h"
+#include "economy/known_pictures.h"
 #include "economy/order_catalogue_data.h"
 #include "economy/xp_rewards.h"
 
@@ -22,9 +24,14 @@ struct EconomyData {
 
   bool ok() const { return error.empty() && catalogue && sheet && xp_rewards; }
 
-  // Reads the resources "OrderCatalogue", "EconomySheet" and "XpRewards".
-  static EconomyData Load(const engine::Resources& resources);
-  // The data of the current runtime, loaded on first use (a failure is logged once).
+  // Reads the resources "OrderCatalogue", "EconomySheet" and "XpRewards"; with `values`, also
+  // refuses a level whose target its customers cannot reach, with `pictures` a dish picture
+  // the art cannot draw.
+  static EconomyData Load(const engine::Resources& resources, const DishValues* values = nullptr,
+                          const KnownPictures* pictures = nullptr);
+  // The data of the current runtime, loaded on first use (a failure is logged once). The
+  // runtime's DishValues (filled in by the game's worlds) check the targets, its KnownPictures
+  // (filled in by the window's art) the pictures.
   static const EconomyData& Current();
 };
 

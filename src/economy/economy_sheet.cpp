@@ -1,10 +1,10 @@
 #include "economy/economy_sheet.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "economy/data_file.h"
 #include "platform/json_messages.h"
+#include "platform/json_reader.h"
 
 namespace game {
 
@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kMaxDishesPerCustomer = 3;
 // Far above any real level, low enough that the values stay ints.
 constexpr long long kMaxValue = 1000000;
+// The first customer is called when the clock starts and needs several seconds to walk to
+// a seat and order; a shorter clock ends before anything can be served.
+constexpr long long kMinLevelSeconds = 10;
 
 }  // namespace
 
@@ -34,7 +37,8 @@ class EconomySheetParser {
     return true;
   }
 
-  const std::string& error() const { return error_; }
+  const std::string& where() const { return where_; }
+  const std::string& what() const { return what_; }
 
  private:
   bool ReadWorld(int table, const json& world) {
@@ -57,8 +61,8 @@ class EconomySheetParser {
   bool ReadLevel(int table, int n, const json& entry, LevelParameters& level) {
     const std::string at = "world " + std::to_string(table + 1) + ", level " + std::to_string(n);
     if (!entry.is_object()) return Fail(at, "expected an object, got " + engine::shown_json(entry));
-    return ReadInt(at, entry, "Customer Time", 1, level.customer_time) && ReadInt(at, entry, "Coins", 0, level.coins) &&
-           ReadInt(at, entry, "Time", 1, level.time) && ReadCustomers(table, at, entry, level.customers);
+    return ReadInt(at, entry, "Customer Time", 1, level.customer_time) && ReadInt(at, entry, "Coins", 1, level.coins) &&
+           ReadInt(at, entry, "Time", kMinLevelSeconds, level.time) && ReadCustomers(table, at, entry, level.customers);
   }
 
   bool ReadInt(const std::string& at, const json& entry, const char* key, long long min, int& out) {
@@ -104,41 +108,29 @@ class EconomySheetParser {
   }
 
   bool Fail(const std::string& at, const std::string& what) {
-    error_ = at + ": " + what;
+    where_ = at;
+    what_ = what;
     return false;
   }
 
   EconomySheet& sheet_;
   const OrderCatalogueData& catalogue_;
-  std::string error_;
+  std::string where_;
+  std::string what_;
 };
 
 LoadResult<EconomySheet> EconomySheet::Parse(std::string_view json_text, const OrderCatalogueData& catalogue) {
-  json root;
-  try {
-    root = json::parse(json_text);
-  } catch (const json::parse_error& e) {
-    return LoadResult<EconomySheet>::Fail(engine::describe_json_syntax_error(json_text, e));
-  }
-  try {
-    EconomySheet sheet;
-    EconomySheetParser parser(sheet, catalogue);
-    if (!parser.Read(root)) return LoadResult<EconomySheet>::Fail(parser.error());
-    return LoadResult<EconomySheet>::Ok(std::move(sheet));
-  } catch (const std::exception& e) {
-    return LoadResult<EconomySheet>::Fail(std::string("unexpected content: ") + e.what());
-  }
+  const engine::JsonReadResult read = engine::read_json(json_text);
+  if (!read.ok()) return LoadResult<EconomySheet>::Fail(read);
+  EconomySheet sheet;
+  EconomySheetParser parser(sheet, catalogue);
+  if (!parser.Read(read.value)) return LoadResult<EconomySheet>::Fail(parser.where(), parser.what());
+  return LoadResult<EconomySheet>::Ok(std::move(sheet));
 }
 
 LoadResult<EconomySheet> EconomySheet::ParseFile(const std::filesystem::path& path,
                                                  const OrderCatalogueData& catalogue) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return LoadResult<EconomySheet>::Fail(path.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto result = Parse(text.str(), catalogue);
-  if (!result.ok()) result.error = path.string() + ": " + result.error;
-  return result;
+  return parse_data_file<EconomySheet>(path, [&](std::string_view text) { return Parse(text, catalogue); });
 }
 
 int EconomySheet::level_count(int table) const {
@@ -156,6 +148,32 @@ bool EconomySheet::CopyCustomers(int table, int level_number, CustomerOrders& ou
   if (!parameters) return false;
   for (const auto& order : parameters->customers) out.push_back(order);
   return true;
+}
+
+EconomySheet::Fault EconomySheet::FirstUnreachableTarget(const OrderCatalogueData& catalogue,
+                                                         const DishValues& values) const {
+  for (int table = 0; table < kWorldCount; ++table) {
+    if (!values.knows(table)) continue;
+    for (std::size_t i = 0; i < levels_[table].size(); ++i) {
+      const LevelParameters& level = levels_[table][i];
+      long long most = 0;
+      bool priced = true;
+      for (const auto& order : level.customers) {
+        for (const std::string& id : order) {
+          const auto* components = catalogue.components_of(table, id);
+          const std::optional<int> value = components ? values.most_for(table, *components) : std::nullopt;
+          if (!value) priced = false;
+          most += value.value_or(0);
+        }
+      }
+      if (!priced || most >= level.coins) continue;
+      const std::string at = "world " + std::to_string(table + 1) + ", level " + std::to_string(i + 1) + ", \"Coins\"";
+      return {at, "the target " + std::to_string(level.coins) + " cannot be reached: its " +
+                      std::to_string(level.customers.size()) + " customers pay at most " + std::to_string(most) +
+                      " with every upgrade bought and every tip"};
+    }
+  }
+  return {};
 }
 
 }  // namespace game

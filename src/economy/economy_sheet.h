@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/dish_values.h"
 #include "economy/load_result.h"
 #include "economy/order_catalogue_data.h"
 
@@ -37,6 +38,14 @@ class EconomySheet {
   // Clears `out` and refills it with the level's customers (the list object is kept); false,
   // leaving `out` empty, for a level outside the sheet.
   bool CopyCustomers(int table, int level_number, CustomerOrders& out) const;
+
+  struct Fault {
+    std::string where;
+    std::string what;  // empty when there is no fault
+  };
+  // The first level whose customers cannot earn its coin target even with every dish at its
+  // highest price and every tip paid; worlds without dish values are skipped.
+  Fault FirstUnreachableTarget(const OrderCatalogueData& catalogue, const DishValues& values) const;
 
  private:
   // levels_[table][n - 1] is level n.

@@ -1,11 +1,11 @@
 #include "economy/order_catalogue_data.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "economy/data_file.h"
 #include "platform/json_messages.h"
+#include "platform/json_reader.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ const std::string* entry_at(const std::vector<std::string>& list, int index) {
 // Walks the parsed tree and fills the catalogue; the first fault found ends the walk.
 class OrderCatalogueParser {
  public:
-  explicit OrderCatalogueParser(OrderCatalogueData& data) : data_(data) {}
+  OrderCatalogueParser(OrderCatalogueData& data, const KnownPictures* pictures) : data_(data), pictures_(pictures) {}
 
   bool Read(const json& root) {
     if (!root.is_object() || !root.contains("worlds")) return Fail("top level", "expected an object with \"worlds\"", root);
@@ -67,7 +67,8 @@ class OrderCatalogueParser {
     return true;
   }
 
-  const std::string& error() const { return error_; }
+  const std::string& where() const { return where_fault_; }
+  const std::string& what() const { return what_; }
 
  private:
   bool ReadWorld(int table, const json& world) {
@@ -90,6 +91,20 @@ class OrderCatalogueParser {
     }
     for (std::size_t i = 0; i < orders.size(); ++i) {
       if (!ReadOrder(table, i, orders[i], expected[i])) return false;
+      if (!CheckRecognisable(table, i)) return false;
+    }
+    return true;
+  }
+
+  // Dishes are recognised by the first order in matching order whose list equals the plate's,
+  // so an order equal to an earlier one could never be recognised.
+  bool CheckRecognisable(int table, std::size_t index) {
+    const auto& orders = data_.worlds_[table].orders;
+    const OrderDefinition& added = orders[index];
+    for (std::size_t i = 0; i < index; ++i) {
+      if (!OrderCatalogueData::CompareLists(orders[i].components, added.components)) continue;
+      return Fail(where_ + ", \"orders\"[" + std::to_string(index) + "] \"" + added.id + "\", \"components\"",
+                  "the same components as \"" + orders[i].id + "\", so this dish could never be recognised");
     }
     return true;
   }
@@ -183,7 +198,11 @@ class OrderCatalogueParser {
       if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) {
         return Fail(at + "[" + std::to_string(i) + "]", "expected a picture name", list[i]);
       }
-      out.push_back(list[i].get<std::string>());
+      const std::string& name = list[i].get_ref<const std::string&>();
+      if (pictures_ && !pictures_->allows(name)) {
+        return Fail(at + "[" + std::to_string(i) + "]", engine::shown_json(list[i]) + " is not a picture of the art table");
+      }
+      out.push_back(name);
     }
     return true;
   }
@@ -212,7 +231,8 @@ class OrderCatalogueParser {
   static int MaxOf(int table, const std::string& key) { return picture_keys(table).find(key)->second; }
 
   bool Fail(const std::string& at, const std::string& what) {
-    error_ = at + ": " + what;
+    where_fault_ = at;
+    what_ = what;
     return false;
   }
   bool Fail(const std::string& at, const std::string& what, const json& got) {
@@ -220,35 +240,24 @@ class OrderCatalogueParser {
   }
 
   OrderCatalogueData& data_;
+  const KnownPictures* pictures_;
   std::string where_;
-  std::string error_;
+  std::string where_fault_;
+  std::string what_;
 };
 
-LoadResult<OrderCatalogueData> OrderCatalogueData::Parse(std::string_view json_text) {
-  json root;
-  try {
-    root = json::parse(json_text);
-  } catch (const json::parse_error& e) {
-    return LoadResult<OrderCatalogueData>::Fail(engine::describe_json_syntax_error(json_text, e));
-  }
-  try {
-    OrderCatalogueData data;
-    OrderCatalogueParser parser(data);
-    if (!parser.Read(root)) return LoadResult<OrderCatalogueData>::Fail(parser.error());
-    return LoadResult<OrderCatalogueData>::Ok(std::move(data));
-  } catch (const std::exception& e) {
-    return LoadResult<OrderCatalogueData>::Fail(std::string("unexpected content: ") + e.what());
-  }
+LoadResult<OrderCatalogueData> OrderCatalogueData::Parse(std::string_view json_text, const KnownPictures* pictures) {
+  const engine::JsonReadResult read = engine::read_json(json_text);
+  if (!read.ok()) return LoadResult<OrderCatalogueData>::Fail(read);
+  OrderCatalogueData data;
+  OrderCatalogueParser parser(data, pictures);
+  if (!parser.Read(read.value)) return LoadResult<OrderCatalogueData>::Fail(parser.where(), parser.what());
+  return LoadResult<OrderCatalogueData>::Ok(std::move(data));
 }
 
-LoadResult<OrderCatalogueData> OrderCatalogueData::ParseFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return LoadResult<OrderCatalogueData>::Fail(path.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto result = Parse(text.str());
-  if (!result.ok()) result.error = path.string() + ": " + result.error;
-  return result;
+LoadResult<OrderCatalogueData> OrderCatalogueData::ParseFile(const std::filesystem::path& path,
+                                                             const KnownPictures* pictures) {
+  return parse_data_file<OrderCatalogueData>(path, [&](std::string_view text) { return Parse(text, pictures); });
 }
 
 const std::vector<std::string>& OrderCatalogueData::ExpectedIds(int table) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/known_pictures.h"
 #include "economy/load_result.h"
 
 namespace game {
@@ -41,8 +42,10 @@ class OrderCatalogueData {
  public:
   static constexpr int kWorldCount = 3;
 
-  static LoadResult<OrderCatalogueData> Parse(std::string_view json_text);
-  static LoadResult<OrderCatalogueData> ParseFile(const std::filesystem::path& path);
+  // With `pictures`, every picture name must be one the art knows.
+  static LoadResult<OrderCatalogueData> Parse(std::string_view json_text, const KnownPictures* pictures = nullptr);
+  static LoadResult<OrderCatalogueData> ParseFile(const std::filesystem::path& path,
+                                                  const KnownPictures* pictures = nullptr);
 
   // The order ids every world must define, in matching order.
   static const std::vector<std::string>& ExpectedIds(int table);

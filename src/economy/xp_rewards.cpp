@@ -1,10 +1,10 @@
 #include "economy/xp_rewards.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "economy/data_file.h"
 #include "platform/json_messages.h"
+#include "platform/json_reader.h"
 
 namespace game {
 
@@ -14,21 +14,28 @@ namespace {
 
 constexpr long long kMaxReward = 1000000;
 
-// Reads root[key] as a list of at least kMinEntries non-negative integers; message on failure.
-std::string read_list(const json& root, const char* key, std::vector<int>& out) {
+bool in_range(const json& value) {
+  if (!value.is_number_integer()) return false;
+  // Unsigned JSON numbers above the signed range must not wrap into the accepted range.
+  if (value.is_number_unsigned()) return value.get<unsigned long long>() <= static_cast<unsigned long long>(kMaxReward);
+  return value.get<long long>() >= 0 && value.get<long long>() <= kMaxReward;
+}
+
+// Reads root[key] as a list of at least kMinEntries non-negative integers; the place and the
+// fault on failure.
+std::pair<std::string, std::string> read_list(const json& root, const char* key, std::vector<int>& out) {
   const std::string at = std::string("\"") + key + "\"";
-  if (!root.contains(key)) return at + ": is missing";
+  if (!root.contains(key)) return {at, "is missing"};
   const json& list = root[key];
   if (!list.is_array() || list.size() < XpRewards::kMinEntries) {
-    return at + ": expected an array of at least " + std::to_string(XpRewards::kMinEntries) + " integers, got " +
-           engine::shown_json(list);
+    return {at, "expected an array of at least " + std::to_string(XpRewards::kMinEntries) + " integers, got " +
+                    engine::shown_json(list)};
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& value = list[i];
-    const bool ok = value.is_number_integer() && !(value.is_number_unsigned() && value.get<unsigned long long>() >
-                                                                                      static_cast<unsigned long long>(kMaxReward)) &&
-                    value.get<long long>() >= 0 && value.get<long long>() <= kMaxReward;
-    if (!ok) return at + "[" + std::to_string(i) + "]: expected an integer 0-1000000, got " + engine::shown_json(value);
+    if (!in_range(value)) {
+      return {at + "[" + std::to_string(i) + "]", "expected an integer 0-1000000, got " + engine::shown_json(value)};
+    }
     out.push_back(static_cast<int>(value.get<long long>()));
   }
   return {};
@@ -37,29 +44,20 @@ std::string read_list(const json& root, const char* key, std::vector<int>& out) 
 }  // namespace
 
 LoadResult<XpRewards> XpRewards::Parse(std::string_view json_text) {
-  json root;
-  try {
-    root = json::parse(json_text);
-  } catch (const json::parse_error& e) {
-    return LoadResult<XpRewards>::Fail(engine::describe_json_syntax_error(json_text, e));
-  }
-  if (!root.is_object()) return LoadResult<XpRewards>::Fail("top level: expected an object, got " + engine::shown_json(root));
+  const engine::JsonReadResult read = engine::read_json(json_text);
+  if (!read.ok()) return LoadResult<XpRewards>::Fail(read);
+  const json& root = read.value;
+  if (!root.is_object()) return LoadResult<XpRewards>::Fail("top level", "expected an object, got " + engine::shown_json(root));
   XpRewards rewards;
   for (auto [key, list] : {std::pair{"XpCoinReward", &rewards.coins_}, std::pair{"XpGemReward", &rewards.gems_}}) {
-    std::string error = read_list(root, key, *list);
-    if (!error.empty()) return LoadResult<XpRewards>::Fail(std::move(error));
+    auto [at, what] = read_list(root, key, *list);
+    if (!what.empty()) return LoadResult<XpRewards>::Fail(at, what);
   }
   return LoadResult<XpRewards>::Ok(std::move(rewards));
 }
 
 LoadResult<XpRewards> XpRewards::ParseFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return LoadResult<XpRewards>::Fail(path.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto result = Parse(text.str());
-  if (!result.ok()) result.error = path.string() + ": " + result.error;
-  return result;
+  return parse_data_file<XpRewards>(path, [](std::string_view text) { return Parse(text); });
 }
 
 }  // namespace game

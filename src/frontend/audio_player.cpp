@@ -1,7 +1,11 @@
 #include "frontend/audio_player.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "frontend/sound_synth.h"
 #include "platform/audio_listener.h"
@@ -24,6 +28,50 @@ bool listening(const engine::Scene& scene) {
   return false;
 }
 
+// Sound back-ends (ALSA above all) print their own complaints on stderr while a device is
+// looked for; that is the player's terminal, so it is kept and logged as one line instead.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    saved_ = file_ ? ::dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) ::dup2(::fileno(file_), STDERR_FILENO);
+  }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+  ~StderrCapture() { finish(); }
+
+  // Puts stderr back and returns what was written meanwhile.
+  std::string finish() {
+    std::string text;
+    if (saved_ < 0) return text;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+    std::rewind(file_);
+    char buffer[1024];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0 && text.size() < 16384) text.append(buffer, got);
+    std::fclose(file_);
+    file_ = nullptr;
+    return text;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
+
+void log_backend_output(const std::string& text) {
+  if (text.empty()) return;
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  std::string first = text.substr(0, text.find('\n'));
+  engine::log_info("audio: the sound back-end printed {} line(s) while looking for a device, first: {}",
+                   std::max<std::size_t>(lines, 1), first.substr(0, 200));
+}
+
 int volume_of(const engine::AudioSource& source) {
   return static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -31,12 +79,18 @@ int volume_of(const engine::AudioSource& source) {
 }  // namespace
 
 AudioPlayer::AudioPlayer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::log_warn("audio: no audio device ({}); the game runs silent", SDL_GetError());
+  StderrCapture capture;
+  const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const std::string subsystem_error = subsystem ? std::string() : SDL_GetError();
+  const bool device = subsystem && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  const std::string device_error = subsystem && !device ? Mix_GetError() : std::string();
+  log_backend_output(capture.finish());
+  if (!subsystem) {
+    engine::log_warn("audio: no audio device ({}); the game runs silent", subsystem_error);
     return;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    engine::log_warn("audio: no audio device ({}); the game runs silent", Mix_GetError());
+  if (!device) {
+    engine::log_warn("audio: no audio device ({}); the game runs silent", device_error);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

@@ -4,15 +4,61 @@
 
 #include "frontend/audio_player.h"
 #include "frontend/fixed_step_clock.h"
+#include "frontend/frame_pacer.h"
 #include "frontend/input_mapper.h"
+#include "frontend/message_panel.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/sdl_session.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace frontend {
-
 namespace {
+
+class Seconds {
+ public:
+  Seconds() : per_second_(static_cast<double>(SDL_GetPerformanceFrequency())), start_(SDL_GetPerformanceCounter()) {}
+  double now() const { return static_cast<double>(SDL_GetPerformanceCounter() - start_) / per_second_; }
+
+ private:
+  double per_second_;
+  Uint64 start_;
+};
+
+void sleep_for(double seconds) {
+  if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+bool inside(const SDL_Rect& rect, int x, int y) { return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h; }
+
+// The saving notice, once, for as long as it is up; a click on it closes it and goes no further.
+class SavingBanner {
+ public:
+  static constexpr double kShownSeconds = 20.0;
+
+  void look(engine::Runtime& runtime, double now) {
+    if (announced_) return;
+    const std::string problem = runtime.services().prefs->saving_problem();
+    if (problem.empty()) return;
+    announced_ = true;
+    notice_ = saving_notice(problem);
+    until_ = now + kShownSeconds;
+  }
+  bool shown(double now) const { return announced_ && now < until_; }
+  // True when the event was a click on the banner (which then closes).
+  bool take(const SDL_Event& event, double now) {
+    if (!shown(now) || event.type != SDL_MOUSEBUTTONDOWN) return false;
+    if (!inside(MessagePanel::banner_rect(), event.button.x, event.button.y)) return false;
+    until_ = 0;
+    return true;
+  }
+  const Notice& notice() const { return notice_; }
+
+ private:
+  bool announced_ = false;
+  double until_ = 0;
+  Notice notice_;
+};
 
 // True when the renderer's OpenGL implementation is Mesa's processor-side rasterizer.
 bool opengl_is_software() {
@@ -82,36 +128,58 @@ bool GameWindow::open(const std::string& title, std::string& error) {
 
 int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   SceneRenderer renderer(renderer_.get());
+  MessagePanel panel(renderer_.get());
   AudioPlayer audio;
   InputMapper input;
   FixedStepClock clock;
-  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 started = SDL_GetPerformanceCounter();
-  Uint64 last = started;
-  Uint64 last_drawn = 0;
+  FramePacer pacer;
+  SavingBanner banner;
+  const Seconds seconds;
+  double last = seconds.now();
+  double last_drawn = -1.0;
   bool running = true;
   while (running && !runtime.quit_requested) {
+    sleep_for(pacer.before_frame(seconds.now()));
+    const double now = seconds.now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (banner.take(event, now)) continue;
       if (input.handle(event, runtime.scene()) == InputMapper::Result::Quit) running = false;
     }
     if (!running) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const int steps = clock.advance(static_cast<double>(now - last) / ticks_per_second);
+    const int steps = clock.advance(now - last);
     last = now;
-    if (max_seconds > 0 && static_cast<double>(now - started) / ticks_per_second >= max_seconds) running = false;
+    if (max_seconds > 0 && now >= max_seconds) running = false;
     for (int i = 0; i < steps && !runtime.quit_requested; ++i) runtime.Step(FixedStepClock::kStep);
     audio.sync(runtime.scene());
+    banner.look(runtime, now);
     // Without vsync (the software renderer) a frame is drawn only when the game has moved on,
     // and now and then for the window system.
-    if (!software_ || steps > 0 || now - last_drawn > ticks_per_second / 10) {
+    if (!software_ || steps > 0 || last_drawn < 0 || now - last_drawn > 0.1) {
       renderer.draw(runtime.scene());
+      if (banner.shown(now)) panel.draw_banner(banner.notice());
       SDL_RenderPresent(renderer_.get());
       last_drawn = now;
     }
-    if (steps == 0) SDL_Delay(1);  // a display faster than 60 Hz, or no vsync: do not spin
   }
   return runtime.quit_requested ? runtime.exit_code : 0;
+}
+
+void GameWindow::show(const Notice& notice, double max_seconds) {
+  MessagePanel panel(renderer_.get());
+  FramePacer pacer(30.0);
+  const Seconds seconds;
+  while (max_seconds <= 0 || seconds.now() < max_seconds) {
+    sleep_for(pacer.before_frame(seconds.now()));
+    SDL_Event event;
+    bool closed = false;
+    while (SDL_PollEvent(&event)) {
+      closed = closed || event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+    }
+    if (closed) return;
+    panel.draw_screen(notice);
+    SDL_RenderPresent(renderer_.get());
+  }
 }
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: a resizable window whose 1280x720 picture is letterboxed, a fixed-step
-// game loop, mouse and Esc input, sound, and clean shutdown when it is closed.
+// game loop held at 60 frames a second, mouse and Esc input, sound, notices about saving, and
+// clean shutdown when it is closed.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ class Runtime;
 namespace frontend {
 
 class SdlSession;
+struct Notice;
 
 class GameWindow {
  public:
@@ -21,11 +23,14 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow();
 
-  // Opens the window; false with a reason in `error` when there is no display.
+  // Opens the window; false with a reason in `error` when no display can be reached.
   bool open(const std::string& title, std::string& error);
   // Runs until the window is closed or the game quits (or, when `max_seconds` > 0, that much
-  // real time has passed: smoke tests); returns the game's exit code.
+  // real time has passed: smoke tests); returns the game's exit code. When the save stops
+  // keeping progress, a notice says so once, across the top of the picture.
   int run(engine::Runtime& runtime, double max_seconds = 0);
+  // Shows `notice` on the whole window until it is closed or Esc is pressed (or `max_seconds`).
+  void show(const Notice& notice, double max_seconds = 0);
 
   // True when `renderer` is OpenGL rasterized on the processor (Mesa's llvmpipe and kin).
   static bool rasterizes_on_the_cpu(SDL_Renderer* renderer);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/json_messages.h"
+#include "platform/json_reader.h"
 #include "platform/resources.h"
 
 namespace frontend {
@@ -232,13 +233,12 @@ std::pair<char32_t, std::size_t> decode_utf8(std::string_view text) {
 }
 
 bool PictureTable::add_text(std::string_view text, const std::string& file, std::string& error) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = file + ": " + engine::describe_json_syntax_error(text, e);
+  const engine::JsonReadResult read = engine::read_json(text);
+  if (!read.ok()) {
+    error = file + ": " + read.message();
     return false;
   }
+  const json& root = read.value;
   auto entries = entries_;
   EntryReader reader(file);
   if (!reader.read(root, entries)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/fixed_step_clock.h"
+#include "frontend/message_panel.h"
 #include "frontend/offscreen_target.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/sdl_session.h"
@@ -23,8 +24,23 @@ bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::
   {
     SceneRenderer renderer(target.renderer());
     renderer.draw(runtime.scene());
+    const std::string problem = runtime.services().prefs->saving_problem();
+    if (!problem.empty()) MessagePanel(target.renderer()).draw_banner(saving_notice(problem));
     SDL_RenderPresent(target.renderer());
   }
+  return target.save_png(png_path, error);
+}
+
+bool save_notice_screenshot(const Notice& notice, const std::string& png_path, std::string& error) {
+  auto session = SdlSession::start(false, error);
+  if (!session) return false;
+  OffscreenTarget target;
+  if (!target.ok()) {
+    error = SDL_GetError();
+    return false;
+  }
+  MessagePanel(target.renderer()).draw_screen(notice);
+  SDL_RenderPresent(target.renderer());
   return target.save_png(png_path, error);
 }
 

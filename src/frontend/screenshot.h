@@ -9,7 +9,12 @@ class Runtime;
 
 namespace frontend {
 
-// False with the reason in `error` when drawing or saving fails.
+struct Notice;
+
+// False with the reason in `error` when drawing or saving fails. A save that stopped keeping
+// progress shows its notice, as the window would.
 bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::string& png_path, std::string& error);
+// The picture the window shows for a start that was refused.
+bool save_notice_screenshot(const Notice& notice, const std::string& png_path, std::string& error);
 
 }  // namespace frontend

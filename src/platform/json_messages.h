@@ -1,16 +1,16 @@
 #pragma once
-// Messages about JSON files: where a syntax error is and what a wrong value looked like.
+// Short renderings of JSON values for messages about data files.
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
-// "line L, column C: <what the parser expected>".
-
-std::string describe_json_syntax_error(std::string_view text, const nlohmann::json::parse_error& error);
-
-// A short rendering of a wrong value for a message.
+// A short excerpt of a wrong value: at most about 60 characters and two levels deep, so a
+// huge or deeply nested value costs nothing to show.
 std::string shown_json(const nlohmann::json& value);
+
+// What kind of value it is ("a string", "an array", ...), for files whose values must not be
+// echoed.
+std::string json_kind(const nlohmann::json& value);
 
 }  // namespace engine

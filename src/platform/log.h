@@ -3,6 +3,8 @@
 // recent lines from memory to check that a refused action said why.
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,12 @@ namespace engine {
 
 spdlog::logger& logger();
 
-// Sends the log to `path` as well (the game's own log file); safe to call once at start-up.
-void log_to_file(const std::string& path);
+// Sends the log to `path` as well (the game's own log file; call once at start-up). The log
+// may hold what only its owner should read: the folder is made 0700 and the file 0600 (both
+// tightened when they exist). The reason when it cannot be opened.
+std::optional<std::string> log_to_private_file(const std::filesystem::path& path);
+// $XDG_STATE_HOME/threetables/threetables.log, else ~/.local/state/threetables/threetables.log.
+std::filesystem::path default_log_path();
 // Also echo warnings and errors to stderr (the command-line tools).
 void log_to_stderr(bool on);
 // The last lines logged, oldest first (kept in memory for tests and crash notes).

@@ -22,6 +22,9 @@ class PreferenceStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Why progress is not being saved (the file and the reason), once a store knows it cannot
+  // keep what is written; empty while every write is kept.
+  virtual std::string saving_problem() const { return {}; }
 };
 
 // The store of tests and of headless runs that keep nothing.

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "platform/json_messages.h"
+#include "platform/json_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,7 +74,17 @@ bool is_picture_id(std::string_view text) {
   return true;
 }
 
-std::string shown(const json& value) { return shown_json(value); }
+// Values of this file are never echoed: any of them could be a secret typed in the wrong place.
+std::string shown(const json& value) { return json_kind(value); }
+
+// A key as typed, unless it holds what a terminal or a log line should not get verbatim.
+std::string shown_key(const std::string& key) {
+  const bool plain = key.size() <= 40 && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+  if (plain) return key;
+  return json(key.substr(0, 40)).dump(-1, ' ', true, json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -121,12 +132,13 @@ class SettingsReader {
     if (!value) return;
     const std::string expected = "expected an integer " + std::to_string(min) + "-" + std::to_string(max);
     if (!value->is_number_integer()) {
-      Wrong(key, expected.c_str(), *value);
+      Wrong(key, expected, *value);
       return;
     }
-    const auto number = value->get<long long>();
+    const bool too_big = value->is_number_unsigned() && value->get<unsigned long long>() > static_cast<unsigned long long>(max);
+    const auto number = too_big ? static_cast<long long>(max) + 1 : value->get<long long>();
     if (number < min || number > max) {
-      Wrong(key, expected.c_str(), *value);
+      Wrong(key, expected, *value);
       return;
     }
     out = static_cast<int>(number);
@@ -138,7 +150,7 @@ class SettingsReader {
     std::ostringstream expected;
     expected << "expected a number " << min << "-" << max;
     if (!value->is_number() || value->get<double>() < min || value->get<double>() > max) {
-      Wrong(key, expected.str().c_str(), *value);
+      Wrong(key, expected.str(), *value);
       return;
     }
     out = value->get<double>();
@@ -199,7 +211,8 @@ class SettingsReader {
       } else if (IsSection(key)) {
         if (value.is_object()) ReportUnknown(value, key);
       } else {
-        settings_.Report(settings_.path_.string() + ": " + key + ": unknown setting, ignored");
+        const std::string named = prefix.empty() ? shown_key(name) : prefix + "." + shown_key(name);
+        settings_.Report(settings_.path_.string() + ": " + named + ": unknown setting, ignored");
       }
     }
   }
@@ -271,7 +284,7 @@ class SettingsReader {
     return false;
   }
 
-  void Wrong(const std::string& key, const char* expected, const json& got) {
+  void Wrong(const std::string& key, const std::string& expected, const json& got) {
     settings_.Report(settings_.path_.string() + ": " + key + ": " + expected + ", got " + shown(got) +
                      "; using the default");
   }
@@ -285,21 +298,47 @@ class SettingsReader {
 Settings::Settings() : Settings(DefaultPath()) {}
 
 Settings::Settings(fs::path path) : path_(std::move(path)) {
-  Load();
+  try {
+    Load();
+  } catch (const std::exception&) {
+    // Nothing half-read stays: every value goes back to its default.
+    game_title_ = kDefaultTitle;
+    web_ = {};
+    ads_ = {};
+    ad_simulation_ = {};
+    mail_ = {};
+    Report(path_.string() + ": cannot be read; using defaults");
+  }
   ReadPassword();
+  PublishProblems();
 }
 
 fs::path Settings::DefaultPath() { return xdg::config_dir() / "settings.json"; }
 
-void Settings::Report(std::string message) {
-  log_warn("{}", message);
-  problems_.push_back(std::move(message));
+void Settings::Report(std::string message) { problems_.push_back(std::move(message)); }
+
+// Logged once the password is known, so that no message can carry it, whatever the file held.
+void Settings::PublishProblems() {
+  for (std::string& problem : problems_) {
+    if (mail_password_ && !mail_password_->empty()) {
+      for (auto at = problem.find(*mail_password_); at != std::string::npos; at = problem.find(*mail_password_, at)) {
+        problem.replace(at, mail_password_->size(), "(hidden)");
+      }
+    }
+    log_warn("{}", problem);
+  }
 }
 
 void Settings::Load() {
   std::error_code ec;
-  if (!fs::exists(path_, ec)) {
+  const auto status = fs::status(path_, ec);
+  if (ec || !fs::exists(status)) {
     log_info("no settings file at {}; using defaults", path_.string());
+    return;
+  }
+  if (!fs::is_regular_file(status)) {
+    Report(path_.string() + ": " + (fs::is_directory(status) ? "is a folder, not a file" : "is not a regular file") +
+           "; using defaults");
     return;
   }
   std::ifstream in(path_, std::ios::binary);
@@ -309,14 +348,12 @@ void Settings::Load() {
     Report(path_.string() + ": cannot be read; using defaults");
     return;
   }
-  const std::string text = buffer.str();
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    Report(path_.string() + ": " + describe_json_syntax_error(text, e) + "; using defaults");
+  const JsonReadResult read = read_json(buffer.str());
+  if (!read.ok()) {
+    Report(path_.string() + ": " + read.message() + "; using defaults");
     return;
   }
+  const json& root = read.value;
   if (!root.is_object()) {
     Report(path_.string() + ": expected an object at the top, got " + shown(root) + "; using defaults");
     return;

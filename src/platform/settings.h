@@ -2,7 +2,8 @@
 // Settings of this installation, read once from settings.json. Every value has a default that
 // works on a fresh machine; a missing file means all defaults. A malformed file or a bad value
 // is reported (file, line and column, or the key path) in problems() and the log, and only the
-// bad part falls back to its default.
+// bad part falls back to its default. Messages name keys and kinds of values, never the text
+// of a value, so nothing typed into the file can leak through them.
 //
 // The mail password is never read from settings.json: it comes from the environment variable
 // THREETABLES_MAIL_PASSWORD or from the file named by mail.password_file, which must be
@@ -82,6 +83,7 @@ struct MailSettings {
 class Settings {
  public:
   static constexpr const char* kPasswordVariable = "THREETABLES_MAIL_PASSWORD";
+  static constexpr const char* kDefaultTitle = "Three Tables";
 
   // Reads DefaultPath().
   Settings();
@@ -106,9 +108,10 @@ class Settings {
   void Load();
   void ReadPassword();
   void Report(std::string message);
+  void PublishProblems();
 
   std::filesystem::path path_;
-  std::string game_title_ = "Three Tables";
+  std::string game_title_ = kDefaultTitle;
   WebSettings web_;
   AdSettings ads_;
   AdSimulationSettings ad_simulation_;

@@ -33,6 +33,16 @@ constexpr const char* kCreateSchemaSql =
     "COMMIT;";
 static_assert(kApplicationId == 1414809393);
 
+// Deciding at open may wait a moment for another program's transaction; a write during play
+// never waits long enough to stall a frame.
+constexpr int kOpenBusyMilliseconds = 500;
+constexpr int kWriteBusyMilliseconds = 100;
+
+bool is_busy_code(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Resets a cached statement when the call that stepped it is done.
 struct StatementReset {
   sqlite3_stmt* stmt;
@@ -103,7 +113,8 @@ fs::path SqlitePreferenceStore::DefaultPath() { return xdg::data_dir() / "prefs.
 
 void SqlitePreferenceStore::Open() {
   std::string reason;
-  FileVerdict verdict = TryOpenFile(reason);
+  bool read_only = false;
+  FileVerdict verdict = TryOpenFile(reason, read_only);
   if (verdict == FileVerdict::kDamaged) {
     CloseConnection();
     std::string move_error;
@@ -113,17 +124,72 @@ void SqlitePreferenceStore::Open() {
     }
     announce("saved game " + path_.string() + " is damaged (" + reason + "); moved it to " +
              moved_aside_to_.string() + " and started a fresh one");
-    verdict = TryOpenFile(reason);
+    verdict = TryOpenFile(reason, read_only);
     if (verdict == FileVerdict::kUsable) open_state_ = OpenState::kFreshAfterDamage;
   }
   if (verdict != FileVerdict::kUsable) {
     FallBackToMemory(reason);
     return;
   }
+  const std::string write_problem = read_only ? std::string("it is read-only") : WriteProblem();
+  if (!write_problem.empty()) {
+    CopyRowsToMemory();
+    open_state_ = OpenState::kReadOnlyCopy;
+    StopSaving("saved game " + path_.string() + " cannot be written (" + write_problem + ")");
+    return;
+  }
+  sqlite3_busy_timeout(db_, kWriteBusyMilliseconds);
   StartCheckpointer();
 }
 
-SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::string& reason) {
+std::string SqlitePreferenceStore::WriteProblem() {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &error);
+  if (rc == SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {};
+  }
+  std::string reason = is_busy_code(rc) ? "another program is writing to it" : (error ? error : sqlite3_errstr(rc));
+  sqlite3_free(error);
+  return reason;
+}
+
+// What the file holds becomes this run's values, so play goes on from the saved progress.
+void SqlitePreferenceStore::CopyRowsToMemory() {
+  memory_ = std::make_unique<MemoryPreferenceStore>();
+  sqlite3_stmt* raw = nullptr;
+  if (!db_ || sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return;
+  }
+  const Statement rows(raw);
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const unsigned char* key_text = sqlite3_column_text(raw, 0);
+    if (!key_text) continue;
+    const std::string key(reinterpret_cast<const char*>(key_text), static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    switch (static_cast<ValueType>(sqlite3_column_int(raw, 1))) {
+      case ValueType::kInt: memory_->SetInt(key, static_cast<int>(sqlite3_column_int64(raw, 2))); break;
+      case ValueType::kFloat: memory_->SetFloat(key, static_cast<float>(sqlite3_column_double(raw, 2))); break;
+      case ValueType::kString: {
+        const unsigned char* text = sqlite3_column_text(raw, 2);
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(raw, 2));
+        memory_->SetString(key, text ? std::string_view(reinterpret_cast<const char*>(text), size) : std::string_view());
+        break;
+      }
+      case ValueType::kAny: break;
+    }
+  }
+}
+
+// From here on every value lives in memory; the file keeps what it had.
+void SqlitePreferenceStore::StopSaving(const std::string& problem) {
+  saving_problem_ = problem;
+  StopCheckpointer();
+  CloseConnection();
+  announce(problem + "; progress of this run is not being saved");
+}
+
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::string& reason, bool& read_only) {
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
   if (ec) {
@@ -137,14 +203,15 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::strin
     return FileVerdict::kUnavailable;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+  read_only = sqlite3_db_readonly(db_, "main") == 1;
   // Until the file is accepted, closing must not fold a WAL into it: a refused file is kept
   // aside exactly as it was found.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   FileVerdict verdict = CheckIntegrity(reason);
-  if (verdict == FileVerdict::kUsable) verdict = CheckOrCreateSchema(reason);
-  if (verdict == FileVerdict::kUsable && !PrepareStatements(reason)) verdict = FileVerdict::kUnavailable;
+  if (verdict == FileVerdict::kUsable) verdict = CheckOrCreateSchema(reason, read_only);
+  if (verdict == FileVerdict::kUsable && !read_only && !PrepareStatements(reason)) verdict = FileVerdict::kUnavailable;
   if (verdict != FileVerdict::kUsable) {
     CloseConnection();
     return verdict;
@@ -167,7 +234,7 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckIntegrity(std::st
   return FileVerdict::kUsable;
 }
 
-SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(std::string& reason) {
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(std::string& reason, bool read_only) {
   long long application_id = 0;
   long long version = 0;
   long long objects = 0;
@@ -193,7 +260,9 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(st
     reason = "unknown schema version " + std::to_string(version);
     return FileVerdict::kDamaged;
   }
-  if (!ConfigureConnection(reason)) return FileVerdict::kUnavailable;
+  // A file that cannot be written is only read: its values are copied, nothing is changed.
+  if (read_only && fresh) return FileVerdict::kUsable;
+  if (!read_only && !ConfigureConnection(reason)) return FileVerdict::kUnavailable;
   char* error = nullptr;
   const char* probe = fresh ? kCreateSchemaSql : "SELECT key, type, value FROM prefs LIMIT 0";
   rc = sqlite3_exec(db_, probe, nullptr, nullptr, &error);
@@ -269,8 +338,8 @@ void SqlitePreferenceStore::FallBackToMemory(const std::string& reason) {
   CloseConnection();
   memory_ = std::make_unique<MemoryPreferenceStore>();
   open_state_ = OpenState::kMemoryFallback;
-  announce("saved game " + path_.string() + " cannot be used (" + reason +
-           "); progress of this run is kept in memory only and will not be saved");
+  saving_problem_ = "saved game " + path_.string() + " cannot be used (" + reason + ")";
+  announce(saving_problem_ + "; progress of this run is kept in memory only and will not be saved");
 }
 
 void SqlitePreferenceStore::CloseConnection() {
@@ -329,43 +398,58 @@ sqlite3_stmt* SqlitePreferenceStore::BeginUpsert(std::string_view key, ValueType
   return stmt;
 }
 
-void SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, std::string_view key) {
-  StatementReset reset{stmt};
+bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, std::string_view key) {
   const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) log_error("saving {} failed: {}", key, sqlite3_errmsg(db_));
+  const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) return true;
+  // The write is kept in memory with everything the file held; the caller applies it there.
+  log_error("saving {} failed: {}", key, error);
+  CopyRowsToMemory();
+  StopSaving("saved game " + path_.string() + " cannot be written (" +
+             (is_busy_code(rc) ? std::string("another program is writing to it") : error) + ")");
+  return false;
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-  if (memory_) return memory_->SetInt(key, value);
-  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kInt);
-  sqlite3_bind_int(stmt, 3, value);
-  RunWrite(stmt, key);
+  if (!memory_) {
+    sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kInt);
+    sqlite3_bind_int(stmt, 3, value);
+    if (RunWrite(stmt, key)) return;
+  }
+  memory_->SetInt(key, value);
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-  if (memory_) return memory_->SetFloat(key, value);
-  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kFloat);
-  sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-  RunWrite(stmt, key);
+  if (!memory_) {
+    sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kFloat);
+    sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+    if (RunWrite(stmt, key)) return;
+  }
+  memory_->SetFloat(key, value);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  if (memory_) return memory_->SetString(key, value);
-  sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kString);
-  sqlite3_bind_text(stmt, 3, text_data(value), static_cast<int>(value.size()), SQLITE_STATIC);
-  RunWrite(stmt, key);
+  if (!memory_) {
+    sqlite3_stmt* stmt = BeginUpsert(key, ValueType::kString);
+    sqlite3_bind_text(stmt, 3, text_data(value), static_cast<int>(value.size()), SQLITE_STATIC);
+    if (RunWrite(stmt, key)) return;
+  }
+  memory_->SetString(key, value);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  if (memory_) return memory_->DeleteKey(key);
-  sqlite3_stmt* stmt = delete_key_.get();
-  sqlite3_bind_text(stmt, 1, text_data(key), static_cast<int>(key.size()), SQLITE_STATIC);
-  RunWrite(stmt, key);
+  if (!memory_) {
+    sqlite3_stmt* stmt = delete_key_.get();
+    sqlite3_bind_text(stmt, 1, text_data(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (RunWrite(stmt, key)) return;
+  }
+  memory_->DeleteKey(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-  if (memory_) return memory_->DeleteAll();
-  RunWrite(delete_all_.get(), "every key");
+  if (!memory_ && RunWrite(delete_all_.get(), "every key")) return;
+  memory_->DeleteAll();
 }
 
 void SqlitePreferenceStore::StartCheckpointer() {

@@ -10,6 +10,10 @@
 // Damage: a file that is not a database, fails its quick check or holds another schema is
 // moved aside under a dated name and a fresh file takes its place; when even that fails the
 // store keeps values in memory for this run. Neither case ever stops the game.
+// Not saving: whether the file can be written is decided at open (it is read-only, or another
+// program holds a write transaction); later writes wait at most a moment for a lock. When the
+// file cannot take writes, its values are copied into memory, play goes on from there and
+// saving_problem() says why nothing is saved; a terminal line and a log line say it once.
 // Like the game loop it serves, one thread uses a store (its statements are shared).
 #include <sqlite3.h>
 
@@ -28,7 +32,7 @@ namespace engine {
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // How the store ended up after opening its file.
-  enum class OpenState { kFile, kFreshAfterDamage, kMemoryFallback };
+  enum class OpenState { kFile, kFreshAfterDamage, kMemoryFallback, kReadOnlyCopy };
 
   explicit SqlitePreferenceStore(std::filesystem::path path,
                                  std::chrono::milliseconds checkpoint_interval = std::chrono::seconds(3));
@@ -48,6 +52,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  std::string saving_problem() const override { return saving_problem_; }
 
   OpenState open_state() const { return open_state_; }
   const std::filesystem::path& path() const { return path_; }
@@ -64,9 +69,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
   void Open();
-  FileVerdict TryOpenFile(std::string& reason);
+  FileVerdict TryOpenFile(std::string& reason, bool& read_only);
+  std::string WriteProblem();
+  void CopyRowsToMemory();
+  void StopSaving(const std::string& problem);
   FileVerdict CheckIntegrity(std::string& reason);
-  FileVerdict CheckOrCreateSchema(std::string& reason);
+  FileVerdict CheckOrCreateSchema(std::string& reason, bool read_only);
   bool ConfigureConnection(std::string& reason);
   bool PrepareStatements(std::string& reason);
   bool MoveDamagedFileAside(std::string& reason);
@@ -78,7 +86,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool FindRow(std::string_view key, ValueType wanted) const;
   // Binds key and type of the upsert; the caller binds ?3 and calls RunWrite.
   sqlite3_stmt* BeginUpsert(std::string_view key, ValueType type);
-  void RunWrite(sqlite3_stmt* stmt, std::string_view key);
+  // Steps and resets a write; false, with the store switched to memory, when it failed.
+  bool RunWrite(sqlite3_stmt* stmt, std::string_view key);
 
   void StartCheckpointer();
   void StopCheckpointer();
@@ -88,6 +97,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::filesystem::path moved_aside_to_;
   std::chrono::milliseconds checkpoint_interval_;
   OpenState open_state_ = OpenState::kFile;
+  std::string saving_problem_;
 
   sqlite3* db_ = nullptr;
   Statement select_;

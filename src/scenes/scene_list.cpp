@@ -1,6 +1,10 @@
 #include "scenes/scene_list.h"
 
+#include "customers/customer.h"
+#include "economy/dish_values.h"
+#include "economy/economy_data.h"
 #include "economy/game_economy.h"
+#include "kitchen_world1/world1_top_prices.h"
 #include "platform/log.h"
 #include "scenes/level_scene.h"
 #include "scenes/process_wide_objects.h"
@@ -12,7 +16,19 @@
 
 namespace game {
 
+namespace {
+
+// The kitchens that sell dishes tell the level data's check what a dish can earn at most.
+void add_dish_values() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!runtime) return;
+  runtime->global<DishValues>().set(0, world1::top_price_of, Customer::kTipPerDish);
+}
+
+}  // namespace
+
 void register_scenes(engine::SceneRegistry& registry) {
+  add_dish_values();
   registry.add(world_facts(0)->level_scene,
                [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
   registry.add(world_facts(1)->level_scene,
@@ -40,12 +56,28 @@ bool ensure_economy(engine::Runtime& runtime, const char* level_scene) {
 
 }  // namespace
 
-bool start_level(engine::Runtime& runtime, int world, int level) {
+std::string start_level_problem(engine::Runtime& runtime, int world, int level) {
   const WorldFacts* scenes = world_facts(world - 1);
-  if (!scenes || level < 1 || level > scenes->level_count) {
-    engine::log_error("start_level: there is no level {} in world {}", level, world);
+  if (!scenes) return "there is no world " + std::to_string(world) + " (worlds are 1 to 3)";
+  if (level < 1 || level > scenes->level_count) {
+    return "world " + std::to_string(world) + " has no level " + std::to_string(level) + " (levels are 1 to " +
+           std::to_string(scenes->level_count) + ")";
+  }
+  // A world whose kitchen is not built yet would open an empty room and score it.
+  if (!runtime.registry().position_of(scenes->level_scene)) {
+    return "world " + std::to_string(world) + " has no kitchen yet; it cannot be played";
+  }
+  const EconomyData& data = EconomyData::Current();
+  if (!data.ok()) return "the level data cannot be used: " + data.error;
+  return {};
+}
+
+bool start_level(engine::Runtime& runtime, int world, int level) {
+  if (const std::string problem = start_level_problem(runtime, world, level); !problem.empty()) {
+    engine::log_error("start_level: level {} of world {} refused: {}", level, world, problem);
     return false;
   }
+  const WorldFacts* scenes = world_facts(world - 1);
   if (!ensure_economy(runtime, scenes->level_scene)) return false;
   GameManager_old::Instance().current_table = world - 1;
   GameEconomy::instance->current_level = level;

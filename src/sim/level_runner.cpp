@@ -79,8 +79,10 @@ LevelResult read_result(const LevelPlay& play, RestaurantManager& rm, double sec
 }  // namespace
 
 LevelResult LevelRunner::play(const LevelPlay& play, const LevelEvents& events, std::string& error) {
-  if (!start_level(driver_.runtime(), play.world, play.level)) {
-    error = "level " + std::to_string(play.level) + " of world " + std::to_string(play.world) + " cannot be started";
+  const std::string problem = start_level_problem(driver_.runtime(), play.world, play.level);
+  if (!problem.empty() || !start_level(driver_.runtime(), play.world, play.level)) {
+    error = "level " + std::to_string(play.level) + " of world " + std::to_string(play.world) + " cannot be started" +
+            (problem.empty() ? std::string() : ": " + problem);
     return {};
   }
   driver_.step(kStartFrames);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iomanip>
 
+#include "platform/save_lock.h"
 #include "sim/atomic_file.h"
 #include "sim/campaign.h"
 #include "sim/campaign_seeds.h"
@@ -139,7 +140,18 @@ int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
     err << kPrefix << p << "\n";
     return kExitFailed;
   }
+  // One program per save: two playing on one file would overwrite each other's progress.
+  std::unique_ptr<engine::SaveLock> lock;
+  if (!args.save.empty()) {
+    std::string problem;
+    lock = engine::SaveLock::acquire(args.save, problem);
+    if (!lock) return bad_arguments(err, problem);
+  }
   Driver driver(DriverOptions{args.seed, args.save});
+  if (auto p = driver.prefs().saving_problem(); !p.empty()) {
+    err << kPrefix << p << "; nothing was played\n";
+    return kExitFailed;
+  }
   if (auto p = open_level(driver, args); !p.empty()) return bad_arguments(err, p);
   apply_upgrade_levels(driver.prefs(), upgrades.levels);
   LevelEvents events;
@@ -160,6 +172,11 @@ int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
     return kExitFailed;
   }
   print_result(out, result);
+  // A result that did not reach the save is not a result the caller asked for.
+  if (auto p = driver.prefs().saving_problem(); !p.empty()) {
+    err << kPrefix << p << "; the result was not saved\n";
+    return kExitFailed;
+  }
   return result.decided ? kExitDone : kExitFailed;
 }
 

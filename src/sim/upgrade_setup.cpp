@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/json_messages.h"
+#include "platform/json_reader.h"
 #include "upgrades/world1_upgrades.h"
 #include "upgrades/world2_upgrades.h"
 #include "upgrades/world3_upgrades.h"
@@ -84,19 +86,16 @@ UpgradeSetupResult failure(std::string message) { return {{}, std::move(message)
 std::span<const CardTable* const> all_card_tables() { return kTables; }
 
 UpgradeSetupResult parse_upgrade_levels(const std::string& text, const std::string& source) {
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return failure(source + ": not valid JSON (" + e.what() + ")");
-  }
+  const engine::JsonReadResult read = engine::read_json(text);
+  if (!read.ok()) return failure(source + ": not valid JSON (" + read.message() + ")");
+  const nlohmann::json& root = read.value;
   if (!root.is_object()) return failure(source + ": expected a JSON object of upgrade key -> level");
   UpgradeLevels levels;
   for (const auto& [key, value] : root.items()) {
     const CardTable* table = table_for(key);
     if (!table) return failure(source + ": key \"" + key + "\" is not an upgrade key");
     if (!value.is_number_integer())
-      return failure(source + ": key \"" + key + "\" must be a whole number, not " + value.dump());
+      return failure(source + ": key \"" + key + "\" must be a whole number, not " + engine::shown_json(value));
     const auto level = value.get<long long>();
     if (level < 0 || level > table->step_count())
       return failure(source + ": key \"" + key + "\" is " + std::to_string(level) + ", outside 0.." +

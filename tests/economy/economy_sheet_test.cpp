@@ -103,7 +103,9 @@ TEST_F(EconomySheetTest, BrokenSheetIsRefusedWithItsPath) {
   };
   const std::vector<Case> cases = {
       {"wrong type", [](json& s) { s[1][17]["Coins"] = "120"; },
-       R"(world 2, level 17, "Coins": expected an integer 0-1000000, got "120")"},
+       R"(world 2, level 17, "Coins": expected an integer 1-1000000, got "120")"},
+      {"no target", [](json& s) { s[0][7]["Coins"] = 0; }, R"(world 1, level 7, "Coins": expected an integer 1-1000000, got 0)"},
+      {"clock too short", [](json& s) { s[1][3]["Time"] = 4; }, R"(world 2, level 3, "Time": expected an integer 10-)"},
       {"float", [](json& s) { s[0][5]["Time"] = 90.5; }, R"(world 1, level 5, "Time": expected an integer)"},
       {"missing key", [](json& s) { s[2][50].erase("Customer Time"); }, R"(world 3, level 50: "Customer Time" is missing)"},
       {"too many ids", [](json& s) { s[0][2]["Customers"][0] = {"T1_A1", "T1_B1", "T1_C1", "T1_D1"}; },
@@ -129,10 +131,52 @@ TEST_F(EconomySheetTest, BrokenSheetIsRefusedWithItsPath) {
   }
 }
 
-TEST_F(EconomySheetTest, SyntaxErrorNamesLineAndColumn) {
-  const auto loaded = EconomySheet::Parse("[\n [\n  {\"Coins\": 1,}\n ]\n]", *catalogue_);
-  EXPECT_FALSE(loaded.ok());
-  EXPECT_EQ(loaded.error.rfind("line 3, column 15: ", 0), 0u) << loaded.error;
+// Faults the tree never shows: the text itself is refused before any level is read.
+TEST_F(EconomySheetTest, TextThatCannotBeReadIsRefusedWithItsPlace) {
+  const std::string sheet = MinimalSheet().dump();
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = sheet;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"[\n [\n  {\"Coins\": 1,}\n ]\n]", "line 3, column 15 (at $[0][0].Coins): syntax error"},
+      {with("\"Coins\":10", "\"Coins\":1e999"), "(at $[0][0].Coins): number out of range"},
+      {with("\"Coins\":10", "\"Coins\":10,\"Coins\":99999"), "$[0][0].Coins: key \"Coins\" appears twice"},
+      {with("[{\"Coins", std::string(20000, '[') + "{\"Coins"), "nested deeper than 64 levels"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto loaded = EconomySheet::Parse(text, *catalogue_);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error.find(expected), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find(loaded.where), std::string::npos);
+  }
+}
+
+// With every dish at its top price and every tip, some levels still cannot be won.
+TEST_F(EconomySheetTest, ATargetTheCustomersCannotReachIsFound) {
+  game::DishValues values;
+  // A plate is free, kebab sells for 9 at most, BBQ is not known: a dish with BBQ stays unpriced.
+  values.set(0, [](std::string_view id) -> std::optional<int> {
+    if (id == "plate") return 0;
+    if (id == "kebab") return 9;
+    return std::nullopt;
+  }, 3);
+  json sheet = MinimalSheet();
+  sheet[0][5]["Coins"] = 25;
+  sheet[0][5]["Customers"] = {{"T1_A1"}, {"T1_A1"}};  // 2 x (9 + 3) = 24
+  sheet[0][6]["Coins"] = 500;
+  sheet[0][6]["Customers"] = {{"T1_B1"}};  // unpriced: not judged
+  sheet[1][9]["Coins"] = 999999;            // world 2 has no values: not judged
+  auto loaded = EconomySheet::Parse(sheet.dump(), *catalogue_);
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  auto fault = loaded.value->FirstUnreachableTarget(*catalogue_, values);
+  EXPECT_EQ(fault.where, R"(world 1, level 5, "Coins")");
+  EXPECT_EQ(fault.what, "the target 25 cannot be reached: its 2 customers pay at most 24 with every upgrade bought and every tip");
+
+  sheet[0][5]["Coins"] = 24;
+  loaded = EconomySheet::Parse(sheet.dump(), *catalogue_);
+  EXPECT_TRUE(loaded.value->FirstUnreachableTarget(*catalogue_, values).what.empty());
 }
 
 TEST(XpRewardsTest, ShippedRewardsLoadAndShortListsAreRefused) {

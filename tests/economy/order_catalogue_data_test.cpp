@@ -119,6 +119,8 @@ TEST(OrderCatalogueParseTest, BrokenCatalogueIsRefusedWithItsPath) {
        "world 2, \"components\".\"cheese\", \"index\": \"kabab_update\" is not an upgrade key of world 2"},
       {"wrong order", [](json& c) { std::swap(c["worlds"][0]["orders"][0], c["worlds"][0]["orders"][1]); },
        "world 1, \"orders\"[0]: expected \"T1_A1\" here"},
+      {"same components twice", [](json& c) { c["worlds"][0]["orders"][3]["components"] = {"plate", "sause1", "kebab"}; },
+       "world 1, \"orders\"[3] \"T1_A4\", \"components\": the same components as \"T1_A3\", so this dish could never be recognised"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,6 +130,17 @@ TEST(OrderCatalogueParseTest, BrokenCatalogueIsRefusedWithItsPath) {
     EXPECT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error.rfind(c.expected, 0), 0u) << loaded.error;
   }
+}
+
+// An order bubble cannot draw a layer whose picture the art does not have.
+TEST(OrderCatalogueParseTest, APictureTheArtDoesNotKnowIsRefused) {
+  game::KnownPictures art;
+  art.set([](std::string_view picture) { return picture != "salad1_2"; });
+  const auto refused = OrderCatalogueData::Parse(shipped_json().dump(), &art);
+  EXPECT_EQ(refused.error,
+            "world 1, \"components\".\"salad1\", \"pictures\"[2]: \"salad1_2\" is not a picture of the art table");
+  art.set([](std::string_view) { return true; });
+  EXPECT_TRUE(OrderCatalogueData::Parse(shipped_json().dump(), &art).ok());
 }
 
 }  // namespace

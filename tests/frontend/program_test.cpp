@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,11 @@
 #include <string>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "frontend/art_gallery_scene.h"
 #include "frontend/sdl_handles.h"
+#include "program_copy.h"
 
 extern char** environ;
 
@@ -53,11 +57,36 @@ void write_leak_suppressions(const fs::path& dir) {
 // Runs the program through the shell with its saves and logs kept in `dir`; returns its exit code.
 int run(const std::string& env_and_args, const fs::path& dir) {
   write_leak_suppressions(dir);
-  const std::string command = "cd '" + dir.string() + "' && LSAN_OPTIONS=suppressions=lsan.supp XDG_DATA_HOME='" + dir.string() +
-                              "' XDG_STATE_HOME='" + dir.string() + "' XDG_CONFIG_HOME='" + dir.string() +
-                              "' SDL_AUDIODRIVER=dummy " + env_and_args + " >out.txt 2>err.txt";
+  // Exported, so every program of a compound command keeps to the test's folder.
+  const std::string command = "cd '" + dir.string() + "' && export LSAN_OPTIONS=suppressions=lsan.supp XDG_DATA_HOME='" +
+                              dir.string() + "' XDG_STATE_HOME='" + dir.string() + "' XDG_CONFIG_HOME='" + dir.string() +
+                              "' SDL_AUDIODRIVER=dummy && { " + env_and_args + "; } >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read_file(const fs::path& path) {
+  std::string text;
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+  std::fclose(f);
+  return text;
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr) << path;
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -192,6 +221,148 @@ TEST_F(ProgramTest, TheWindowOpensRunsAndClosesCleanlyUnderXvfb) {
             0);
   EXPECT_TRUE(fs::exists(dir_ / "threetables" / "prefs.sqlite3"));  // the saved game was opened and closed
   EXPECT_TRUE(fs::exists(dir_ / "threetables" / "threetables.log"));
+}
+
+// A person who pasted the mail password into a broken settings file learns what is wrong on
+// the terminal, and neither the terminal nor the log shows the password.
+TEST_F(ProgramTest, SettingsProblemsReachTheTerminalAndNeverThePassword) {
+  const fs::path settings = dir_ / "threetables" / "settings.json";
+  write_file(settings, R"({"mail": {"password": "Hunter-77\Pa55"}})");
+  const std::string scene = std::string(kArtGalleryScene);
+  ASSERT_EQ(run("THREETABLES_MAIL_PASSWORD='Hunter-77\\Pa55' " + bin() + " --scene " + scene + " --screenshot x.png --after 0",
+                dir_),
+            0);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find(settings.string() + ": line 1, column"), std::string::npos) << err;
+  const std::string log = read_file(dir_ / "threetables" / "threetables.log");
+  EXPECT_NE(log.find(settings.string()), std::string::npos) << log;
+  for (const std::string* text : {&err, &log}) EXPECT_EQ(text->find("Pa55"), std::string::npos) << *text;
+  EXPECT_EQ(mode_of(dir_ / "threetables" / "threetables.log"), 0600u);
+  EXPECT_EQ(mode_of(dir_ / "threetables"), 0700u);
+}
+
+// The rows of a save file, "key=value" in key order; empty when it has none.
+std::string rows_of(const fs::path& save) {
+  sqlite3* db = nullptr;
+  std::string rows;
+  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "=" +
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)) + " ";
+      }
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+// A level that cannot be played is refused before it starts: the person is told why and where
+// the log is, and the save is left untouched.
+TEST_F(ProgramTest, ALevelThatCannotBePlayedIsRefusedAndNothingIsSaved) {
+  const fs::path broken = tt_test::copy_program_with_assets(program(), dir_, "EconomySheet.json", "\"Coins\": ", "\"Coins\": 1e999, \"x\": ");
+  const fs::path save = dir_ / "threetables" / "prefs.sqlite3";
+  const fs::path log = dir_ / "threetables" / "threetables.log";
+  struct Case {
+    std::string command;
+    int code;
+    std::string said;
+  };
+  const Case cases[] = {
+      {bin() + " --world 2 --level 1 --screenshot w2.png", 1, "level 1 of world 2 cannot be started: world 2 has no kitchen yet"},
+      {bin() + " --level 5 --screenshot l5.png", 2,
+       "level 5 of world 1 is not unlocked yet in this save; the highest level that can be played is 1 (--level 1)"},
+      {"'" + broken.string() + "' --screenshot broken.png", 1,
+       "the level data cannot be used: " + (broken.parent_path() / "assets" / "EconomySheet.json").string() +
+           ": line "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(run(c.command, dir_), c.code);
+    const std::string err = read_file(dir_ / "err.txt");
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_NE(err.find("the log is " + log.string()), std::string::npos) << err;
+    EXPECT_EQ(rows_of(save), "");
+  }
+  EXPECT_NE(read_file(dir_ / "err.txt").find("(at $[0][0].Coins): number out of range"), std::string::npos);
+  // The refusal is on the screen too.
+  const PngFacts shown = read_png(dir_ / "broken.png");
+  EXPECT_EQ(shown.width, 1280);
+  EXPECT_GT(shown.colours, 2);
+}
+
+TEST_F(ProgramTest, ADishPictureTheArtCannotDrawIsRefused) {
+  const fs::path broken = tt_test::copy_program_with_assets(program(), dir_, "OrderCatalogue.json", "\"salad1_2\"",
+                                                            "\"salad1_glowing\"");
+  EXPECT_EQ(run("'" + broken.string() + "' --screenshot x.png", dir_), 1);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("OrderCatalogue.json: world 1, \"components\".\"salad1\", \"pictures\"[2]: \"salad1_glowing\" is "
+                     "not a picture of the art table"),
+            std::string::npos)
+      << err;
+}
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameSaveIsToldWhoHasIt) {
+  const fs::path save = dir_ / "threetables" / "prefs.sqlite3";
+  fs::create_directories(save.parent_path());
+  const std::string holder = "flock '" + save.string() + ".lock' sleep 30 & holder=$!; sleep 0.2; ";
+  EXPECT_EQ(run(holder + bin() + " --screenshot x.png; code=$?; kill $holder; exit $code", dir_), 1);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("saved game " + save.string() + " is in use by another program"), std::string::npos) << err;
+}
+
+// Another program holds the save's write lock: the game plays on from the saved progress, the
+// terminal says once that nothing is saved, and the picture carries the notice.
+TEST_F(ProgramTest, ASaveThatCannotBeWrittenIsAnnouncedOnTheTerminalAndInThePicture) {
+  const fs::path save = dir_ / "threetables" / "prefs.sqlite3";
+  ASSERT_EQ(run(bin() + " --screenshot first.png --after 0", dir_), 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(save.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(run(bin() + " --screenshot held.png --after 3", dir_), 0);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("saved game " + save.string() + " cannot be written (another program is writing to it)"),
+            std::string::npos)
+      << err;
+  SDL_Init(0);
+  SurfacePtr picture(IMG_Load((dir_ / "held.png").c_str()));
+  ASSERT_TRUE(picture);
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Uint8 rgb[4];
+  SDL_memcpy(rgb, static_cast<const Uint8*>(rgba->pixels) + 8 * rgba->pitch + 8 * 4, 4);
+  EXPECT_NEAR(rgb[0], 70, 12);  // the notice's red band across the top
+  EXPECT_NEAR(rgb[1], 24, 12);
+}
+
+TEST_F(ProgramTest, AnUnreachableDisplayEndsTheProgramWithAClearMessage) {
+  EXPECT_EQ(run("timeout 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97 " + bin(), dir_), 1);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("cannot reach the display DISPLAY=:97"), std::string::npos) << err;
+}
+
+// Under a real X server: the title comes from the settings, and the sound back-end, looking
+// for a device that is not there, says nothing on the terminal.
+TEST_F(ProgramTest, TheWindowIsTitledFromTheSettingsAndTheTerminalStaysQuiet) {
+  if (!xvfb_installed() || std::system("command -v xwininfo >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+  }
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  write_file(dir_ / "threetables" / "settings.json", R"({"game": {"title": "Grill of the Valley"}})");
+  const std::string look = "for i in $(seq 50); do sleep 0.1; xwininfo -display " + x.display() +
+                           " -root -tree 2>/dev/null | grep -q 'Grill of the Valley' && echo titled >title.txt && break; done";
+  const int code = run("LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " env -u SDL_AUDIODRIVER " + bin() +
+                           " --run-for 4 & game=$!; " + look + "; wait $game",
+                       dir_);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(read_file(dir_ / "title.txt"), "titled\n");
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_EQ(err.find("ALSA"), std::string::npos) << err;
+  EXPECT_EQ(err, "");
 }
 
 }  // namespace

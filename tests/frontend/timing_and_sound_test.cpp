@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/fixed_step_clock.h"
+#include "frontend/frame_pacer.h"
 #include "frontend/sound_synth.h"
 
 namespace frontend {
@@ -29,6 +30,32 @@ TEST(FixedStepClockTest, RealTimeIsSpentInWholeStepsAndAStallIsCapped) {
     for (double f : c.frames) got.push_back(clock.advance(f));
     EXPECT_EQ(got, c.steps);
     EXPECT_LT(clock.pending(), s + 1e-9);
+  }
+}
+
+// Each case gives how long drawing and presenting took in each frame; the pacer answers how
+// long to sleep before the next one.
+TEST(FramePacerTest, FramesBeginOnePeriodApartWhateverPresentingCosts) {
+  struct Case {
+    const char* label;
+    std::vector<double> frame_costs;
+    std::vector<double> sleeps;
+  };
+  const double p = 1.0 / 60;
+  const Case cases[] = {
+      {"no vsync, quick frames", {0.002, 0.002, 0.002}, {0, p - 0.002, p - 0.002}},
+      {"vsync honoured: presenting waits a period", {p, p, p}, {0, 0, 0}},
+      {"one slow frame is not made up for", {0.002, 0.1, 0.002}, {0, p - 0.002, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FramePacer pacer(60);
+    double now = 0;
+    for (std::size_t i = 0; i < c.frame_costs.size(); ++i) {
+      const double sleep = pacer.before_frame(now);
+      EXPECT_NEAR(sleep, c.sleeps[i], 1e-9) << "frame " << i;
+      now += sleep + c.frame_costs[i];
+    }
   }
 }
 

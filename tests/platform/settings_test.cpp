@@ -64,8 +64,9 @@ TEST_F(SettingsTest, WrongValuesNameTheirKeyAndOnlyThemFallBack) {
     std::string expected_in_problem;
   };
   const std::vector<Case> cases = {
-      {R"("mail": {"port": "abc"})", R"(mail.port: expected an integer 1-65535, got "abc")"},
-      {R"("mail": {"port": 70000})", "mail.port: expected an integer 1-65535, got 70000"},
+      {R"("mail": {"port": "abc"})", R"(mail.port: expected an integer 1-65535, got a string)"},
+      {R"("mail": {"port": 70000})", "mail.port: expected an integer 1-65535, got the integer 70000"},
+      {R"("mail": {"port": 18446744073709551615})", "mail.port: expected an integer 1-65535"},
       {R"("mail": {"port": 587.5})", "mail.port: expected an integer"},
       {R"j("web": {"privacy_policy": "javascript:alert(1)"})j", "web.privacy_policy: expected an http or https address"},
       {R"("web": {"promoted_games": ["https://ok.example/a", "file:///etc/passwd"]})", "web.promoted_games[1]"},
@@ -147,6 +148,41 @@ TEST_F(SettingsTest, PasswordFileMustBeOwnerOnlyAndPasswordIsNeverLogged) {
   for (const Settings* s : {&refused, &accepted, &inline_secret, &from_env}) {
     EXPECT_EQ(AllProblems(*s).find("Pa55"), std::string::npos);
   }
+}
+
+// Whatever a settings file holds, the real password never reaches a message or the log.
+TEST_F(SettingsTest, HostileFilesNeverLeakThePassword) {
+  const std::string secret = "Hunter-77-Pa55";
+  ::setenv(Settings::kPasswordVariable, secret.c_str(), 1);
+  const std::string files[] = {
+      R"({"mail": {"password": "Hunter-77\Pa55"}})",
+      R"({"mail": {"password": "Hunter-77-Pa55)",
+      R"({"mail": "password=Hunter-77-Pa55"})",
+      R"({"mail": {"account": ["Hunter-77-Pa55"]}})",
+      R"({"mail": {"host": "Hunter-77-Pa55 x"}})",
+      R"({"mail": {"Hunter-77-Pa55": 1}})",
+      R"({"Hunter-77-Pa55": {"password": "Hunter-77-Pa55"}})",
+      R"({"mail": {"password_file": "Hunter-77-Pa55", "pasword": "Hunter-77-Pa55"}})",
+      R"({"mail": {"port": 1e999, "password": "Hunter-77-Pa55"}})",
+      R"({"game": {"title": "Hunter-77-Pa55\u0000"}})",
+      R"({"mail": {"password": "Hunter-77-Pa55", "password": "Hunter-77-Pa55"}})",
+      "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"Hunter-77-Pa55\"]]",
+  };
+  for (const std::string& text : files) {
+    SCOPED_TRACE(text);
+    engine::clear_recent_log_lines();
+    const Settings settings(Write("settings.json", text));
+    EXPECT_FALSE(settings.problems().empty());
+    EXPECT_EQ(AllProblems(settings).find("Pa55"), std::string::npos) << AllProblems(settings);
+    for (const auto& line : engine::recent_log_lines()) EXPECT_EQ(line.find("Pa55"), std::string::npos) << line;
+  }
+}
+
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+  std::filesystem::create_directory(dir / "settings.json");
+  const Settings settings(dir / "settings.json");
+  ASSERT_EQ(settings.problems().size(), 1u);
+  EXPECT_EQ(settings.problems().front(), (dir / "settings.json").string() + ": is a folder, not a file; using defaults");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,6 +266,111 @@ TEST_F(SqliteStoreTest, SurvivesSigkillDuringABurstOfWrites) {
   int missing = 0;
   for (int i = 0; i <= last; ++i) missing += store.GetInt("k" + std::to_string(i), -1) != i;
   EXPECT_EQ(missing, 0) << "of " << last + 1 << " acknowledged writes";
+}
+
+// Another program's connection that holds the write lock until it is destroyed.
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(const std::filesystem::path& path) {
+    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteTransaction() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+void count_lines(const std::string& text, const std::string& needle, int expected) {
+  int found = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++found;
+  EXPECT_EQ(found, expected) << text;
+}
+
+// A save that cannot take writes keeps the run coherent: the saved progress is read, what the
+// run writes is read back, the reason is given once, and the file is left as it was.
+TEST_F(SqliteStoreTest, ASaveHeldByAnotherWriterIsReadButNotWrittenAndSaysSo) {
+  { SqlitePreferenceStore(file).SetInt("total_coins", 40); }
+  WriteTransaction other(file);
+  ASSERT_TRUE(other.held());
+  testing::internal::CaptureStderr();
+  {
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.open_state(), OpenState::kReadOnlyCopy);
+    EXPECT_EQ(store.GetInt("total_coins", 10), 40);
+    store.SetInt("total_coins", 55);
+    store.SetString("user_email_id", "a@b.example");
+    EXPECT_EQ(store.GetInt("total_coins", 10), 55);
+    EXPECT_EQ(store.GetString("user_email_id"), "a@b.example");
+    EXPECT_EQ(store.saving_problem(), "saved game " + file.string() + " cannot be written (another program is writing to it)");
+  }
+  count_lines(testing::internal::GetCapturedStderr(), "progress of this run is not being saved", 1);
+}
+
+TEST_F(SqliteStoreTest, AWriteLostDuringPlayIsKeptInMemoryAndAnnouncedOnce) {
+  SqlitePreferenceStore store(file);
+  store.SetInt("total_coins", 40);
+  ASSERT_TRUE(store.saving_problem().empty());
+  testing::internal::CaptureStderr();
+  {
+    WriteTransaction other(file);
+    ASSERT_TRUE(other.held());
+    store.SetInt("total_coins", 70);
+    store.SetInt("Level_Locking", 3);
+  }
+  EXPECT_EQ(store.GetInt("total_coins", 10), 70);
+  EXPECT_EQ(store.GetInt("Level_Locking", 1), 3);
+  EXPECT_NE(store.saving_problem().find(file.string() + " cannot be written (another program is writing to it)"),
+            std::string::npos)
+      << store.saving_problem();
+  count_lines(testing::internal::GetCapturedStderr(), "not being saved", 1);
+  EXPECT_EQ(SqlitePreferenceStore(file).GetInt("total_coins", 10), 40);  // the file kept its last good value
+}
+
+// Root writes through file modes, so the read-only case runs as an unprivileged user.
+TEST_F(SqliteStoreTest, AReadOnlySaveIsReadButNotWrittenAndSaysSo) {
+  { SqlitePreferenceStore(file).SetInt("total_coins", 40); }
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& path : {dir.path(), file.parent_path(), file}) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  ::chmod(file.c_str(), 0444);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    std::string report;
+    {
+      ::dup2(::open("/dev/null", O_WRONLY), 2);
+      SqlitePreferenceStore store(file);
+      store.SetInt("total_coins", 55);
+      if (store.GetInt("total_coins", 10) != 55) report += "a write was not read back; ";
+      if (store.saving_problem().find(file.string() + " cannot be written (it is read-only)") == std::string::npos)
+        report += "problem: " + store.saving_problem();
+    }
+    if (::write(fds[1], report.data(), report.size()) < 0) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t got = 0;
+  while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(got));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  EXPECT_EQ(report, "");
+  ::chmod(file.c_str(), 0644);
+  EXPECT_EQ(SqlitePreferenceStore(file).GetInt("total_coins", 10), 40);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // wrong and where, before anything is played or written.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <fstream>
 
+#include "platform/save_lock.h"
+#include "program_copy.h"
 #include "sim_test_support.h"
 
 namespace game::sim::testing {
@@ -87,6 +92,55 @@ TEST(SimCli, AWorldWithoutBotSkillsIsAnUnfinishedRunNotABadArgument) {
   const CliRun run = run_cli({"play", "--world", "3", "--level", "1"});
   EXPECT_EQ(run.code, kExitFailed);
   EXPECT_NE(run.err.find("no skills"), std::string::npos) << run.err;
+}
+
+// Two programs on one save would each overwrite the other's progress.
+TEST(SimCli, ASaveAnotherProgramHasIsRefused) {
+  const auto dir = scratch_dir();
+  const std::string save = (dir / "save.sqlite3").string();
+  std::string problem;
+  const auto held = engine::SaveLock::acquire(save, problem);
+  ASSERT_TRUE(held) << problem;
+  const CliRun run = run_cli({"play", "--world", "1", "--level", "1", "--save", save});
+  EXPECT_EQ(run.code, kExitBadArguments);
+  EXPECT_NE(run.err.find("saved game " + save + " is in use by"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST(SimCli, ASaveThatCannotBeWrittenIsNotPlayedOn) {
+  const auto dir = scratch_dir();
+  const std::string save = (dir / "save.sqlite3").string();
+  ASSERT_EQ(run_cli({"play", "--world", "1", "--level", "1", "--save", save}).code, kExitDone);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(save.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const CliRun run = run_cli({"play", "--world", "1", "--level", "1", "--save", save});
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_NE(run.err.find("saved game " + save + " cannot be written (another program is writing to it); nothing was played"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+// The simulator says what is wrong with the level data itself, not only that it cannot play.
+TEST(SimCli, BrokenLevelDataIsNamedWithItsFileAndPlace) {
+  const auto dir = scratch_dir();
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  const auto sim = tt_test::copy_program_with_assets(self.parent_path().parent_path() / "threetables-sim", dir,
+                                                     "OrderCatalogue.json", "\"T1_A2\"", "\"T1_A2\", \"id\": \"T1_A2\"");
+  const std::string command = "'" + sim.string() + "' play --world 1 --level 1 >'" + (dir / "out.txt").string() +
+                              "' 2>'" + (dir / "err.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), kExitFailed);
+  std::ifstream err_file(dir / "err.txt");
+  const std::string err((std::istreambuf_iterator<char>(err_file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(err.find("level 1 of world 1 cannot be started: the level data cannot be used: " +
+                     (sim.parent_path() / "assets" / "OrderCatalogue.json").string() + ": $.worlds[0].orders[1].id: key \"id\" appears twice"),
+            std::string::npos)
+      << err;
 }
 
 }  // namespace

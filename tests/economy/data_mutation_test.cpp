@@ -1,0 +1,199 @@
+// Seeded mutants of the three shipped data files, fed to their readers: every mutant is either
+// accepted or refused with a message that names its place; none may crash or hang a reader
+// (the sanitizer build runs these too).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "economy/dish_values.h"
+#include "economy/economy_sheet.h"
+#include "economy/order_catalogue_data.h"
+#include "economy/xp_rewards.h"
+#include "kitchen_world1/world1_top_prices.h"
+
+namespace {
+
+using nlohmann::json;
+using game::LoadResult;
+
+const std::filesystem::path kAssets = TT_SOURCE_ASSETS_DIR;
+constexpr int kMutantsPerFile = 2000;
+// The sheet is the largest file: its mutants run in shards that ctest runs side by side.
+constexpr int kSheetShards = 4;
+
+std::string file_text(const char* name) {
+  std::ifstream in(kAssets / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Turns the shipped tree into broken variants. Faults a tree cannot hold (numbers beyond a
+// double, a key twice, nesting thousands deep) go in as marker strings replaced in the text.
+class Mutator {
+ public:
+  Mutator(json original, std::uint64_t seed) : tree_(std::move(original)), random_(seed) {
+    collect(tree_, json::json_pointer());
+  }
+
+  // Each mutant changes the shipped tree in one place; the change is undone afterwards, so
+  // no mutant pays for a copy of the whole file.
+  std::string next() {
+    const json::json_pointer at = pointers_[pick(pointers_.size())];
+    const json::json_pointer owner = at.empty() ? at : at.parent_pointer();
+    const json saved = tree_[owner];
+    std::optional<std::string> text;
+    switch (pick(7)) {
+      case 0: tree_[at] = other_type(); break;
+      case 1: remove(tree_, at); break;
+      case 2: tree_[at] = "@@NUMBER@@"; break;
+      case 3: duplicate_key(tree_, at); break;
+      case 4: tree_[at] = "@@DEEP@@"; break;
+      case 5: text = truncated(tree_.dump()); break;
+      default: text = flipped(tree_.dump(1)); break;
+    }
+    if (!text) text = with_markers_replaced(tree_.dump());
+    tree_[owner] = saved;
+    return *text;
+  }
+
+ private:
+  void collect(const json& node, const json::json_pointer& here) {
+    pointers_.push_back(here);
+    if (node.is_array()) {
+      for (std::size_t i = 0; i < node.size(); ++i) collect(node[i], here / i);
+    } else if (node.is_object()) {
+      for (const auto& [key, value] : node.items()) collect(value, here / key);
+    }
+  }
+
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+  json other_type() {
+    const json choices[] = {"T1_A1", "", 0, -7, 2.5, 4000000000, true, nullptr, json::array(), json::object(),
+                            json::array({"T1_A1", "T9_Z9"}), json{{"id", "T1_A1"}}};
+    return choices[pick(std::size(choices))];
+  }
+
+  static void remove(json& tree, const json::json_pointer& at) {
+    if (at.empty()) {
+      tree = json();
+      return;
+    }
+    json& parent = tree[at.parent_pointer()];
+    if (parent.is_object()) {
+      parent.erase(at.back());
+    } else if (parent.is_array()) {
+      parent.erase(static_cast<std::size_t>(std::stoul(at.back())));
+    }
+  }
+
+  // Adds a marker member to the object at `at` (or its parent) that the text turns into a
+  // second copy of an existing key.
+  void duplicate_key(json& tree, const json::json_pointer& at) {
+    json* object = &tree[at];
+    if (!object->is_object() && !at.empty()) object = &tree[at.parent_pointer()];
+    if (!object->is_object() || object->empty()) {
+      tree[at] = "@@NUMBER@@";
+      return;
+    }
+    auto member = object->begin();
+    std::advance(member, static_cast<long>(pick(object->size())));
+    duplicated_key_ = member.key();
+    (*object)["@@DUP@@"] = other_type();
+  }
+
+  std::string with_markers_replaced(std::string text) {
+    const std::string numbers[] = {"1e999", "-1e999", "1e400", "18446744073709551616", "-9223372036854775809",
+                                   "1e308", "-0", "1E-400", "99999999999999999999999"};
+    replace_all(text, "\"@@NUMBER@@\"", numbers[pick(std::size(numbers))]);
+    const std::size_t depth = 100 + pick(100000);
+    replace_all(text, "\"@@DEEP@@\"", std::string(depth, '[') + "1" + std::string(depth, ']'));
+    replace_all(text, "\"@@DUP@@\"", json(duplicated_key_).dump());
+    return text;
+  }
+
+  std::string truncated(const std::string& text) { return text.substr(0, pick(text.size())); }
+
+  std::string flipped(std::string text) {
+    for (std::size_t n = 1 + pick(4); n > 0; --n) text[pick(text.size())] = static_cast<char>(pick(256));
+    return text;
+  }
+
+  static void replace_all(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
+  }
+
+  json tree_;
+  std::mt19937_64 random_;
+  std::vector<json::json_pointer> pointers_;
+  std::string duplicated_key_;
+};
+
+struct Tally {
+  int accepted = 0;
+  int refused = 0;
+};
+
+template <class T>
+void judge(const LoadResult<T>& result, const std::string& mutant, Tally& tally) {
+  if (result.ok()) {
+    ++tally.accepted;
+    return;
+  }
+  ++tally.refused;
+  EXPECT_FALSE(result.where.empty()) << result.error << "\nmutant: " << mutant.substr(0, 200);
+  EXPECT_EQ(result.error.rfind(result.where, 0), 0u) << result.error;
+  EXPECT_LT(result.error.size(), 400u) << result.error.substr(0, 400);
+}
+
+// Runs `count` mutants of one file through `read`; most must be refused, or the mutator is idle.
+void run_mutants(const char* file, std::uint64_t seed, int count,
+                 const std::function<void(const std::string&, Tally&)>& read) {
+  Mutator mutator(json::parse(file_text(file)), seed);
+  Tally tally;
+  for (int i = 0; i < count; ++i) read(mutator.next(), tally);
+  EXPECT_EQ(tally.accepted + tally.refused, count);
+  EXPECT_GT(tally.refused, count / 2) << file;
+}
+
+class SheetMutationTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SheetMutationTest, EconomySheetMutantsAreAcceptedOrRefusedWithAPlace) {
+  const auto catalogue = game::OrderCatalogueData::Parse(file_text("OrderCatalogue.json"));
+  ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+  game::DishValues values;
+  values.set(0, game::world1::top_price_of, 3);
+  const auto seed = static_cast<std::uint64_t>(11 + GetParam());
+  run_mutants("EconomySheet.json", seed, kMutantsPerFile / kSheetShards, [&](const std::string& mutant, Tally& tally) {
+    const auto sheet = game::EconomySheet::Parse(mutant, *catalogue.value);
+    judge(sheet, mutant, tally);
+    if (sheet.ok()) sheet.value->FirstUnreachableTarget(*catalogue.value, values);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SheetMutationTest, ::testing::Range(0, kSheetShards));
+
+TEST(DataMutationTest, OrderCatalogueMutantsAreAcceptedOrRefusedWithAPlace) {
+  run_mutants("OrderCatalogue.json", 12, kMutantsPerFile, [](const std::string& mutant, Tally& tally) {
+    judge(game::OrderCatalogueData::Parse(mutant), mutant, tally);
+  });
+}
+
+TEST(DataMutationTest, XpRewardsMutantsAreAcceptedOrRefusedWithAPlace) {
+  run_mutants("XpRewards.json", 13, kMutantsPerFile, [](const std::string& mutant, Tally& tally) {
+    judge(game::XpRewards::Parse(mutant), mutant, tally);
+  });
+}
+
+}  // namespace
