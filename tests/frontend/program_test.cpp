@@ -271,7 +271,6 @@ TEST_F(ProgramTest, ALevelThatCannotBePlayedIsRefusedAndNothingIsSaved) {
     std::string said;
   };
   const Case cases[] = {
-      {bin() + " --world 2 --level 1 --screenshot w2.png", 1, "level 1 of world 2 cannot be started: world 2 has no kitchen yet"},
       {bin() + " --level 5 --screenshot l5.png", 2,
        "level 5 of world 1 is not unlocked yet in this save; the highest level that can be played is 1 (--level 1)"},
       {"'" + broken.string() + "' --screenshot broken.png", 1,

@@ -6,6 +6,8 @@
 #include "level/level_fixture.h"
 #include "level/route_row.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
+#include "scenes/scene_list.h"
 
 namespace game::testing {
 namespace {
@@ -64,7 +66,21 @@ TEST(StartLevel, RefusesWorldsAndLevelsThatDoNotExist) {
   sim::Driver driver;
   for (const auto& [world, level] : {std::pair{0, 1}, std::pair{4, 1}, std::pair{1, 0}, std::pair{1, 41}})
     EXPECT_FALSE(start_level(driver.runtime(), world, level)) << world << " " << level;
+  EXPECT_EQ(start_level_problem(driver.runtime(), 1, 41), "world 1 has no level 41 (levels are 1 to 40)");
   EXPECT_TRUE(start_level(driver.runtime(), 1, 40));
+}
+
+// A world whose level scene is not there would open an empty room, decide it at once and
+// bank a win: it is refused before anything is loaded or saved.
+TEST(StartLevel, AWorldWithoutItsKitchenIsRefusedAndNothingIsSaved) {
+  engine::Runtime runtime(engine::Services::for_tests());
+  runtime.registry().add("UpgradeScene", [](engine::Scene&) {});
+  EXPECT_EQ(start_level_problem(runtime, 1, 1), "world 1 has no kitchen yet; it cannot be played");
+  EXPECT_FALSE(start_level(runtime, 1, 1));
+  runtime.Step(1.0 / 60);
+  EXPECT_EQ(runtime.scene(), nullptr);
+  EXPECT_FALSE(runtime.services().prefs->HasKey("Level_Locking"));
+  EXPECT_FALSE(runtime.services().prefs->HasKey("Level_Rating1"));
 }
 
 }  // namespace
