@@ -2,29 +2,43 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+# The project's own builds treat warnings as errors; a plain `cmake` build (a packager's) does not.
+OWN_FLAGS := -DTHREETABLES_WERROR=ON
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# make's notes about the folders it enters are not worth reading.
+MAKEFLAGS += --no-print-directory
+
+# Builds $(1) (targets $(2)) quietly: the compiler's output is shown only when the build fails,
+# and kept in $(1)/build.log.
+quiet_build = cmake --build $(1) -j $(JOBS) $(2) >$(1)/build.log 2>&1 || { cat $(1)/build.log; exit 1; }
 
 .PHONY: deps configure build play test test-release test-asan bench clean
 
 deps:
 	@./scripts/install-deps
 
+# The release tree uses the build type a packager uses, so what only it warns about shows here.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(OWN_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@echo "building $(BUILD) (compiler output: $(BUILD)/build.log)"
+	@$(call quiet_build,$(BUILD))
 
-play: build
+# Only the game, so the first window opens as soon as it can.
+play: configure
+	@echo "building the game (compiler output: $(BUILD)/build.log)"
+	@$(call quiet_build,$(BUILD),--target threetables)
 	@./$(BUILD)/threetables
 
 test-release: build
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --progress --timeout 600
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTHREETABLES_SANITIZE=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 1200
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTHREETABLES_SANITIZE=ON $(OWN_FLAGS) >/dev/null
+	@echo "building $(ASAN_BUILD) (compiler output: $(ASAN_BUILD)/build.log)"
+	@$(call quiet_build,$(ASAN_BUILD))
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --progress --timeout 1200
 
 test: test-release test-asan
 

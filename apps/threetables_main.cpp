@@ -85,7 +85,8 @@ engine::Services make_services(const Options& options, std::shared_ptr<engine::S
   services.settings = std::move(settings);
   services.browser = std::make_unique<engine::SystemBrowser>();
   services.ads = engine::AdServices::from_settings(*services.settings, seed);
-  engine::log_info("threetables: prefs {}, seed {}", prefs.string(), seed);
+  engine::log_info("threetables: prefs {}, seed {}, assets {}", prefs.string(), seed,
+                   services.resources->root().string());
   return services;
 }
 

@@ -16,7 +16,7 @@ spdlog::logger& logger();
 // may hold what only its owner should read: the folder is made 0700 and the file 0600 (both
 // tightened when they exist). The reason when it cannot be opened.
 std::optional<std::string> log_to_private_file(const std::filesystem::path& path);
-// $XDG_STATE_HOME/threetables/threetables.log, else ~/.local/state/threetables/threetables.log.
+// threetables.log in the XDG state folder (~/.local/state/threetables by default).
 std::filesystem::path default_log_path();
 // Also echo warnings and errors to stderr (the command-line tools).
 void log_to_stderr(bool on);

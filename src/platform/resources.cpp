@@ -11,10 +11,12 @@ Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::filesystem::path Resources::default_root() {
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    auto beside = exe.parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    // The build tree keeps assets/ beside the program; an installation keeps them under share/.
+    for (const auto& candidate : {exe.parent_path() / "assets", exe.parent_path() / TT_INSTALLED_ASSETS_FROM_BIN}) {
+      if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
+    }
   }
   return TT_SOURCE_ASSETS_DIR;
 }

@@ -15,7 +15,8 @@ class Resources {
   std::optional<std::filesystem::path> path_of(std::string_view name) const;
   const std::filesystem::path& root() const { return root_; }
 
-  // assets/ next to the running program when it is there, else the source tree's.
+  // assets/ next to the running program (the build tree), else the installed assets relative
+  // to it (<prefix>/share/threetables/assets), else the source tree's.
   static std::filesystem::path default_root();
 
  private:

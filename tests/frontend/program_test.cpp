@@ -364,5 +364,36 @@ TEST_F(ProgramTest, TheWindowIsTitledFromTheSettingsAndTheTerminalStaysQuiet) {
   EXPECT_EQ(err, "");
 }
 
+// A player's installation: both programs, the assets, a desktop entry and an icon under the
+// prefix; the installed game, started from another folder, draws from the installed assets.
+TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
+  const fs::path prefix = dir_ / "prefix";
+  const std::string install = "'" + std::string(TT_CMAKE_COMMAND) + "' --install '" + std::string(TT_BUILD_DIR) +
+                              "' --prefix '" + prefix.string() + "' >install.txt 2>&1";
+  ASSERT_EQ(run(install, dir_), 0) << read_file(dir_ / "install.txt");
+  for (const char* file : {"bin/threetables", "bin/threetables-sim", "share/threetables/assets/EconomySheet.json",
+                           "share/threetables/assets/art", "share/applications/threetables.desktop",
+                           "share/icons/hicolor/scalable/apps/threetables.svg"}) {
+    EXPECT_TRUE(fs::exists(prefix / file)) << file;
+  }
+  const std::string desktop = read_file(prefix / "share/applications/threetables.desktop");
+  EXPECT_NE(desktop.find("Exec=threetables\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("Icon=threetables\n"), std::string::npos) << desktop;
+
+  fs::create_directories(dir_ / "elsewhere");
+  ASSERT_EQ(run("cd elsewhere && env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "bin/threetables").string() +
+                    "' --screenshot installed.png --after 1",
+                dir_),
+            0)
+      << read_file(dir_ / "err.txt");
+  const PngFacts facts = read_png(dir_ / "elsewhere" / "installed.png");
+  EXPECT_EQ(facts.width, 1280);
+  EXPECT_GT(facts.colours, 8);
+  const std::string log = read_file(dir_ / "threetables" / "threetables.log");
+  EXPECT_NE(log.find("assets " + (prefix / "share/threetables/assets").string()), std::string::npos) << log;
+  EXPECT_EQ(run("'" + (prefix / "bin/threetables-sim").string() + "' play --world 1 --level 1", dir_), 0)
+      << read_file(dir_ / "err.txt");
+}
+
 }  // namespace
 }  // namespace frontend

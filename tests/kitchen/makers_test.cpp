@@ -44,6 +44,9 @@ struct OvenCase {
   bool bakes;
 };
 
+std::string case_name(const OvenCase& c) { return "LevelCounter" + std::to_string(c.level_locking); }
+void PrintTo(const OvenCase& c, std::ostream* out) { *out << case_name(c) << (c.bakes ? ", bakes" : ", stays cold"); }
+
 class OvenButtonTest : public KitchenTest, public ::testing::WithParamInterface<OvenCase> {};
 
 TEST_P(OvenButtonTest, BakesOnlyFromLevelEighteen) {
@@ -59,7 +62,8 @@ TEST_P(OvenButtonTest, BakesOnlyFromLevelEighteen) {
   EXPECT_TRUE(object("oven_door_open").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelCounter, OvenButtonTest, ::testing::Values(OvenCase{17, false}, OvenCase{18, true}));
+INSTANTIATE_TEST_SUITE_P(LevelCounter, OvenButtonTest, ::testing::Values(OvenCase{17, false}, OvenCase{18, true}),
+                         [](const auto& param_info) { return case_name(param_info.param); });
 
 TEST_F(KitchenTest, BadDayStopsAtTenWhileFoodOnFireKeepsCounting) {
   load();

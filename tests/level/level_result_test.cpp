@@ -15,6 +15,13 @@ struct WinCase {
   int want_locking;
 };
 
+// Test names and listings read "Level5Surplus19" rather than the case's bytes.
+std::string case_name(const WinCase& c) {
+  return "Level" + std::to_string(c.level) + "Surplus" + std::to_string(c.surplus) + "Unlocked" +
+         std::to_string(c.locking_before) + "Rated" + std::to_string(c.rating_before);
+}
+void PrintTo(const WinCase& c, std::ostream* out) { *out << case_name(c); }
+
 class WinTest : public LevelSceneTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(WinTest, StarsRatingUnlockAndBank) {
@@ -46,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WinCase{4, 0, 4, 0, 1, 0.3f, 5},      //
                       WinCase{40, 40, 40, 0, 3, 1.0f, 40},  // the last level unlocks nothing
                       WinCase{5, 0, 9, 0, 1, 0.3f, 9},      // an old level unlocks nothing
-                      WinCase{6, 0, 9, 3, 3, 0.3f, 9}));    // a weaker replay keeps the rating
+                      WinCase{6, 0, 9, 3, 3, 0.3f, 9}),     // a weaker replay keeps the rating
+    [](const auto& param_info) { return case_name(param_info.param); });
 
 TEST_F(LevelSceneTest, EarningsBelowTargetFailWithoutBankingOrUnlocking) {
   open_level({.level = 5, .orders = {}, .target = 60}, {{"Level_Locking", 5}});

@@ -14,6 +14,11 @@
 #endif
 #endif
 
+namespace game::sim {
+// Listings name the pace rather than print its bytes.
+void PrintTo(Pace pace, std::ostream* out) { *out << pace_profile(pace).name; }
+}  // namespace game::sim
+
 namespace game::sim::testing {
 namespace {
 
