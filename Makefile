@@ -11,6 +11,10 @@ MAKEFLAGS += --no-print-directory
 # Builds $(1) (targets $(2)) quietly: the compiler's output is shown only when the build fails,
 # and kept in $(1)/build.log.
 quiet_build = cmake --build $(1) -j $(JOBS) $(2) >$(1)/build.log 2>&1 || { cat $(1)/build.log; exit 1; }
+# Runs the tests of tree $(1) (environment $(3), timeout $(2) s), printing each result and the
+# output of each failure but not the line ctest writes as a test starts.
+run_tests = { $(3) ctest --test-dir $(1) -j $(JOBS) --output-on-failure --progress --timeout $(2); \
+  echo $$? >$(1)/ctest.status; } | grep -v -E '^ +Start +[0-9]+: '; exit $$(cat $(1)/ctest.status)
 
 .PHONY: deps configure build play test test-release test-asan bench clean
 
@@ -32,13 +36,13 @@ play: configure
 	@./$(BUILD)/threetables
 
 test-release: build
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --progress --timeout 600
+	@$(call run_tests,$(BUILD),600)
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTHREETABLES_SANITIZE=ON $(OWN_FLAGS) >/dev/null
 	@echo "building $(ASAN_BUILD) (compiler output: $(ASAN_BUILD)/build.log)"
 	@$(call quiet_build,$(ASAN_BUILD))
-	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --progress --timeout 1200
+	@$(call run_tests,$(ASAN_BUILD),1200,$(SANITIZER_ENV))
 
 test: test-release test-asan
 

@@ -128,8 +128,8 @@ class OrderCatalogueParser {
       if (!parts[j].is_string()) return Fail(part_at, "expected a component id", parts[j]);
       const std::string name = parts[j].get<std::string>();
       const ComponentPictures* component = data_.component(table, name);
-      if (!component) return Fail(part_at, "\"" + name + "\" is not a component of world " + std::to_string(table + 1));
-      if (component->is_plate && j != 0) return Fail(part_at, "the plate \"" + name + "\" must come first");
+      if (!component) return Fail(part_at, quoted(name) + " is not a component of world " + std::to_string(table + 1));
+      if (component->is_plate && j != 0) return Fail(part_at, "the plate " + quoted(name) + " must come first");
       definition.components.push_back(name);
     }
     data_.worlds_[table].orders.push_back(std::move(definition));
@@ -137,7 +137,7 @@ class OrderCatalogueParser {
   }
 
   bool ReadComponent(int table, const std::string& name, const json& rule) {
-    const std::string at = where_ + ", \"components\".\"" + name + "\"";
+    const std::string at = where_ + ", \"components\"." + quoted(name);
     if (!rule.is_object()) return Fail(at, "expected an object", rule);
     ComponentPictures pictures;
     if (!ReadString(at, rule, "picture", pictures.picture) || !ReadString(at, rule, "index", pictures.index_key)) {
@@ -218,7 +218,7 @@ class OrderCatalogueParser {
 
   bool CheckKey(int table, const std::string& at, const std::string& key) {
     if (picture_keys(table).count(key)) return true;
-    return Fail(at, "\"" + key + "\" is not an upgrade key of world " + std::to_string(table + 1) +
+    return Fail(at, quoted(key) + " is not an upgrade key of world " + std::to_string(table + 1) +
                         " (or \"none\" / \"always 0\")");
   }
 
@@ -227,6 +227,9 @@ class OrderCatalogueParser {
     return Fail(at, "expected at least " + std::to_string(needed) + " entries (one per upgrade level), found " +
                         std::to_string(count));
   }
+
+  // A name from the file as a message shows it: quoted, and short whatever its length.
+  static std::string quoted(const std::string& name) { return engine::shown_json(json(name)); }
 
   static int MaxOf(int table, const std::string& key) { return picture_keys(table).find(key)->second; }
 

@@ -51,13 +51,14 @@ class Mutator {
     const json::json_pointer owner = at.empty() ? at : at.parent_pointer();
     const json saved = tree_[owner];
     std::optional<std::string> text;
-    switch (pick(7)) {
+    switch (pick(8)) {
       case 0: tree_[at] = other_type(); break;
       case 1: remove(tree_, at); break;
       case 2: tree_[at] = "@@NUMBER@@"; break;
       case 3: duplicate_key(tree_, at); break;
       case 4: tree_[at] = "@@DEEP@@"; break;
       case 5: text = truncated(tree_.dump()); break;
+      case 6: long_name(tree_, at); break;
       default: text = flipped(tree_.dump(1)); break;
     }
     if (!text) text = with_markers_replaced(tree_.dump());
@@ -119,6 +120,22 @@ class Mutator {
     replace_all(text, "\"@@DEEP@@\"", std::string(depth, '[') + "1" + std::string(depth, ']'));
     replace_all(text, "\"@@DUP@@\"", json(duplicated_key_).dump());
     return text;
+  }
+
+  // A name or value far longer than any message may show.
+  void long_name(json& tree, const json::json_pointer& at) {
+    const std::string huge(5000 + pick(5000), 'n');
+    json& node = tree[at];
+    if (!node.is_object() || node.empty()) {
+      node = huge;
+      return;
+    }
+    auto member = node.begin();
+    std::advance(member, static_cast<long>(pick(node.size())));
+    json value = *member;
+    const std::string old_key = member.key();
+    node.erase(old_key);
+    node[huge] = std::move(value);
   }
 
   std::string truncated(const std::string& text) { return text.substr(0, pick(text.size())); }
