@@ -204,9 +204,9 @@ void register_native_sizes() {
     runtime->set_native_size(std::string("rect_pizza") + state, kRectPizzaPicture);
   }
   for (const char* stem : {"cheese", "ketchup", "olives", "sausage"})
-    for (const char* state : {"_", "_raw_", "_baked_", "_burnt_"}) set(levels(std::string(stem) + state), kRoundPizzaPicture);
+    for (const char* state : {"_", "_baked_", "_burnt_"}) set(levels(std::string(stem) + state), kRoundPizzaPicture);
   for (const char* stem : {"cheese_rect", "ketchup_rect", "mushroom", "capsicum"})
-    for (const char* state : {"_", "_raw_", "_baked_", "_burnt_"}) set(levels(std::string(stem) + state), kRectPizzaPicture);
+    for (const char* state : {"_", "_baked_", "_burnt_"}) set(levels(std::string(stem) + state), kRectPizzaPicture);
   for (const char* state : {"donut_", "donut_raw_", "donut_cooked_", "donut_burnt_"}) set(levels(state), kDonutPicture);
 }
 
@@ -262,20 +262,20 @@ ToppingT& build_topping(Kitchen& k, const ToppingSpot& spot) {
   topping.back_sp_list = levels(s + "_box_");
   topping.back_sp = &box;
   topping.lock_sp = "lock";
-  topping.raw_sp = levels(s + "_raw_");
+  topping.raw_sp = levels(s + "_");  // on a pizza: the catalogue's own picture of the topping
   topping.cook_sp = levels(s + "_baked_");
   topping.burn_sp = levels(s + "_burnt_");
   return topping;
 }
 
 void add_rect_pictures(T2Cheese& cheese) {
-  cheese.raw_sp_rect = levels("cheese_rect_raw_");
+  cheese.raw_sp_rect = levels("cheese_rect_");
   cheese.cook_sp_rect = levels("cheese_rect_baked_");
   cheese.burn_sp_rect = levels("cheese_rect_burnt_");
 }
 
 void add_rect_pictures(T2Ketchup& ketchup) {
-  ketchup.raw_sp_list_rect = levels("ketchup_rect_raw_");
+  ketchup.raw_sp_list_rect = levels("ketchup_rect_");
   ketchup.cook_sp_list_rect = levels("ketchup_rect_baked_");
   ketchup.burn_sp_list_rect = levels("ketchup_rect_burnt_");
 }

@@ -14,6 +14,14 @@
 #include "kitchen_world1/coffee_maker.h"
 #include "kitchen_world1/world1_plate.h"
 #include "kitchen_world1/world1_side.h"
+#include "kitchen_world2/t2_cheese.h"
+#include "kitchen_world2/t2_donut.h"
+#include "kitchen_world2/t2_drink_maker.h"
+#include "kitchen_world2/t2_ice_cream.h"
+#include "kitchen_world2/t2_ketchup.h"
+#include "kitchen_world2/t2_pizza_plate.h"
+#include "kitchen_world2/t2_plate_donut.h"
+#include "kitchen_world2/t2_soop_maker.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -56,6 +64,32 @@ inline void collect_lists(const engine::Component& c, PictureIds& ids) {
     add_pictures(ids, coffee->empty_glass);
   }
   if (const auto* oven = dynamic_cast<const game::BreadMaker*>(&c)) add_pictures(ids, oven->pie_sp_list);
+  if (const auto* topping = dynamic_cast<const game::T2AddsOn*>(&c)) {
+    for (const auto* l : {&topping->raw_sp, &topping->cook_sp, &topping->burn_sp, &topping->back_sp_list})
+      add_pictures(ids, *l);
+  }
+  if (const auto* cheese = dynamic_cast<const game::T2Cheese*>(&c))
+    for (const auto* l : {&cheese->raw_sp_rect, &cheese->cook_sp_rect, &cheese->burn_sp_rect}) add_pictures(ids, *l);
+  if (const auto* ketchup = dynamic_cast<const game::T2Ketchup*>(&c))
+    for (const auto* l : {&ketchup->raw_sp_list_rect, &ketchup->cook_sp_list_rect, &ketchup->burn_sp_list_rect})
+      add_pictures(ids, *l);
+  if (const auto* pizza = dynamic_cast<const game::T2PizzaPlate*>(&c))
+    for (const auto* p : {&pizza->plate_sp, &pizza->cook_sp_pizza, &pizza->burn_sp_pizza}) add_picture(ids, *p);
+  if (const auto* donut = dynamic_cast<const game::T2Donut*>(&c)) add_pictures(ids, donut->back_sp_list);
+  if (const auto* plate = dynamic_cast<const game::T2PlateDonut*>(&c)) add_pictures(ids, plate->donut_plate_sp);
+  if (const auto* soup = dynamic_cast<const game::T2SoopMaker*>(&c)) {
+    add_pictures(ids, soup->soop_sp_list);
+    add_pictures(ids, soup->back_sp_list);
+  }
+  if (const auto* barrel = dynamic_cast<const game::T2DrinkMaker*>(&c)) {
+    add_pictures(ids, barrel->barrel_sp);
+    add_pictures(ids, barrel->drink_sp_list);
+    add_pictures(ids, barrel->empty_glass);
+  }
+  if (const auto* sweet = dynamic_cast<const game::T2IceCream*>(&c)) {
+    add_pictures(ids, sweet->back_sp_list);
+    add_pictures(ids, sweet->sp_list);
+  }
   if (const auto* bin = dynamic_cast<const game::Bin*>(&c)) {
     add_picture(ids, bin->bin_open_sp);
     add_picture(ids, bin->bin_close_sp);
