@@ -104,16 +104,22 @@ WORLD1 = Knobs(
 WORLD2 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
+    target_share_points=[(1, 0.55), (2, 0.70), (4, 0.85), (9, 0.86), (10, 0.92), (13, 0.90), (14, 0.98), (17, 1.06),
+                         (18, 1.02), (20, 1.13), (24, 1.13), (25, 1.02), (26, 1.16), (30, 1.10), (33, 1.16), (35, 1.20),
+                         (38, 1.24), (40, 1.34), (44, 1.41), (50, 1.42)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=640,
-    customer_time_first=105, customer_time_last=78,
-    dish_seconds=12, player_seconds=8, time_slack=1.35,
+    customer_time_first=90, customer_time_last=65,
+    dish_seconds=12, player_seconds=8, time_slack=1.0,
     lessons={1: [["T2_A1"], ["T2_A1"], ["T2_C1"], ["T2_A1"]]},
     unlock_level={"round_pizza": 1, "cheese": 1, "drink": 1, "rect_pizza": 4, "cheese_rect": 4, "ketchup": 8,
                   "ketchup_rect": 8, "mushroom": 9, "olives": 12, "donut": 17, "soup": 21, "capsicum": 24,
                   "sausage": 25, "sweet": 30},
     price={"round_pizza": 8, "rect_pizza": 8, "cheese": 3, "cheese_rect": 3, "ketchup": 3, "ketchup_rect": 3,
            "mushroom": 4, "olives": 4, "capsicum": 5, "sausage": 4, "drink": 8, "donut": 8, "soup": 8, "sweet": 4},
+    price_upgraded={"round_pizza": 10, "rect_pizza": 10, "cheese": 7, "cheese_rect": 7, "ketchup": 7, "ketchup_rect": 7,
+                    "mushroom": 8, "olives": 8, "capsicum": 9, "sausage": 8, "drink": 13, "donut": 13, "soup": 13,
+                    "sweet": 8},
 )
 
 # ---- world 3: eggs, pancakes, pies, shakes, ice cream ---------------------------------------

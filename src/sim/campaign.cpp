@@ -2,6 +2,7 @@
 
 #include "sim/driver.h"
 #include "sim/level_runner.h"
+#include "sim/save_progress.h"
 #include "sim/upgrade_shopper.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
@@ -39,6 +40,9 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
   const int last = options.last_level > 0 ? options.last_level : level_count(options.world);
   for (int level = 1; level <= last; ++level) {
     CampaignRow row;
+    // A level lost on every try still counts as lost, but the player goes on as one who got
+    // through it at last: the next level and its kitchen are open (they unlock with the win).
+    set_up_progress_for(driver.prefs(), options.world, level);
     if (level > 1) row.upgrades_bought = shopper.shop(options.world, outcome.error);
     if (!outcome.error.empty()) return outcome;
     for (int attempt = 1; attempt <= options.max_tries; ++attempt) {

@@ -10,8 +10,8 @@
 #include "sim/invariants_coins.h"
 #include "sim/monkey_chooser.h"
 #include "sim/monkey_hands.h"
+#include "sim/upgrade_setup.h"
 #include "state/preferences.h"
-#include "upgrades/world1_upgrades.h"
 #include "worlds/world_facts.h"
 
 namespace game::sim {
@@ -38,13 +38,10 @@ std::optional<int> world_number_of(const std::string& scene) {
   return std::nullopt;
 }
 
-// The kitchen of a player who bought everything: more stoves, plates and machines, the
-// keep-warm burners, dearer dishes.
-void buy_every_world1_upgrade() {
-  for (const CardTable* card : {&cards::kBbqPlate, &cards::kBbqStove, &cards::kBbq, &cards::kCoffeeMachine,
-                                &cards::kKababPlate, &cards::kKababStove, &cards::kKabab, &cards::kPieOven,
-                                &cards::kSalad1, &cards::kSalad2, &cards::kSause1, &cards::kSause2, &cards::kSteamer})
-    *card->stored_level = card->step_count();
+// The kitchen of a player who bought everything: more stoves, ovens, plates and machines, the
+// keep-warm burners, dearer dishes, in every world.
+void buy_every_upgrade() {
+  for (const CardTable* card : all_card_tables()) *card->stored_level = card->step_count();
 }
 
 }  // namespace
@@ -169,7 +166,7 @@ MonkeyReport Monkey::run() {
   report_.seed = options_.seed;
   if (options_.coins >= 0) Preferences::total_coins = options_.coins;
   if (options_.gems >= 0) Preferences::total_gems = options_.gems;
-  if (options_.upgraded) buy_every_world1_upgrade();
+  if (options_.upgraded) buy_every_upgrade();
   ledger_ = std::make_shared<CoinLedger>();
   const auto budget = static_cast<std::uint64_t>(options_.minutes * 60.0 * kFramesPerSecond);
   bool ok = start_requested_scene();

@@ -28,7 +28,7 @@ struct MonkeyOptions {
   std::uint64_t seed = 1;
   int coins = -1;         // saved coins at the start; below 0 keeps the store's own
   int gems = -1;
-  bool upgraded = false;  // every world-1 upgrade bought to its last step before the start
+  bool upgraded = false;  // every upgrade bought to its last step before the start
   // Invariants left out of this run, by name: faults that are known and tracked elsewhere.
   std::vector<std::string> skip_invariants;
 };

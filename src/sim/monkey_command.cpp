@@ -61,7 +61,7 @@ void add_monkey_subcommand(CLI::App& app, int& exit_code) {
   monkey->add_option("--seed", options->seed, "seed of every random choice; the same seed replays the run");
   monkey->add_option("--coins", options->coins, "saved coins at the start (default: the store's)");
   monkey->add_option("--gems", options->gems, "saved gems at the start (default: the store's)");
-  monkey->add_flag("--upgraded", options->upgraded, "start with every world-1 upgrade bought");
+  monkey->add_flag("--upgraded", options->upgraded, "start with every upgrade bought");
   monkey->add_option("--skip-invariant", options->skip_invariants,
                      "leave out an invariant by its name (a known fault tracked elsewhere); repeatable");
   monkey->callback([options, &exit_code] { exit_code = run_monkey_command(*options); });

@@ -14,6 +14,8 @@
 #include "sim/bot.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
+#include "sim/save_progress.h"
+#include "sim/upgrade_setup.h"
 #include "sim/world_skills.h"
 #include "state/preferences.h"
 
@@ -132,22 +134,23 @@ TEST_F(PizzaTableTest, TheFirstDrinkOrderOfTheLessonLevelShowsTheDrinkLesson) {
 
 struct LevelCase {
   int level;
-  int world2_open;  // highest open world-2 level
+  bool upgraded;  // every upgrade bought, as a player who got far has most of them
 };
 
 // Whole levels of the pizza kitchen won by a player through the same door a person uses.
 TEST_F(PizzaTableTest, AnExpertWinsWholeLevels) {
-  for (const LevelCase c : {LevelCase{6, 6}, LevelCase{32, 32}}) {
+  for (const LevelCase c : {LevelCase{6, false}, LevelCase{32, true}}) {
     SCOPED_TRACE(c.level);
     sim::Driver fresh;
-    fresh.prefs().SetInt("T2Level_Locking", c.world2_open);
+    if (c.upgraded) sim::apply_upgrade_levels(fresh.prefs(), sim::parse_upgrade_setup("all").levels);
+    sim::set_up_progress_for(fresh.prefs(), 2, c.level);
     sim::LevelRunner runner(fresh);
     std::string error;
     const auto result = runner.play({2, c.level, &sim::pace_profile(sim::Pace::Expert), 3}, {}, error);
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_TRUE(result.decided);
     EXPECT_TRUE(result.won) << "earned " << result.earned << " of " << result.target;
-    EXPECT_GT(result.served, 0);
+    EXPECT_EQ(result.served, result.total);
   }
 }
 

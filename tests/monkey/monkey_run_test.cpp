@@ -49,6 +49,13 @@ MonkeyOptions level(int n, std::uint64_t seed, double minutes = 5) {
   return o;
 }
 
+MonkeyOptions pizza_level(int n, std::uint64_t seed, double minutes = 5) {
+  MonkeyOptions o = level(n, seed, minutes);
+  o.scene = "PizzaTable";
+  o.world = 2;
+  return o;
+}
+
 MonkeyOptions upgraded(MonkeyOptions o) {
   o.upgraded = true;
   return o;
@@ -72,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneRun{"GamePlayLevel40", level(40, 4040), true},
                     SceneRun{"GamePlayLevel8Upgraded", upgraded(level(8, 808)), true},
                     SceneRun{"GamePlayLevel33Upgraded", upgraded(level(33, 3333)), true},
+                    SceneRun{"PizzaTableLevel2", pizza_level(2, 2102, 2.5), true},
+                    SceneRun{"PizzaTableLevel12", pizza_level(12, 2112, 3), true},
+                    SceneRun{"PizzaTableLevel17Upgraded", upgraded(pizza_level(17, 2117, 3)), true},
+                    SceneRun{"PizzaTableLevel45Upgraded", upgraded(pizza_level(45, 2145, 3))},
                     SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
                     SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
     [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });

@@ -1,5 +1,5 @@
-// The economy check: the world-1 campaign from a fresh install at each pace, over several
-// seeds at once. Under the sanitizers, where a frame costs many times more, a shorter slice
+// The economy check: the world-1 and world-2 campaigns from a fresh install at each pace,
+// over several seeds at once. Under the sanitizers, where a frame costs many times more, a shorter slice
 // of fewer seeds runs.
 #include <gtest/gtest.h>
 
@@ -63,11 +63,11 @@ TEST(CampaignCheck, NamesTheLevelsThatBreakEachPacesRule) {
   for (const auto& c : cases) EXPECT_EQ(campaign_problem(c.report, c.pace), c.problem) << pace_profile(c.pace).name;
 }
 
-TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) {
+void expect_economy_check_passes(int world) {
   std::vector<CampaignOptions> campaigns;
   for (Pace pace : all_paces())
     for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
-      campaigns.push_back({1, kLastLevel, seed, pace, 3});
+      campaigns.push_back({world, kLastLevel, seed, pace, 3});
   const auto outcomes = run_campaigns(campaigns, std::min(default_jobs(), 12), {});
   ASSERT_EQ(outcomes.size(), campaigns.size());
   for (std::size_t i = 0; i < campaigns.size(); ++i) {
@@ -78,6 +78,10 @@ TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) {
     EXPECT_EQ(campaign_problem(outcomes[i].report, campaigns[i].pace), "") << which;
   }
 }
+
+TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(1); }
+
+TEST(World2Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(2); }
 
 }  // namespace
 }  // namespace game::sim::testing
