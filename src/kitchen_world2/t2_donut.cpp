@@ -7,7 +7,8 @@
 namespace game {
 
 void T2Donut::UpgradeItself() {
-  if (Preferences::T2Level_Locking <= world2::kDonutsAbove) {
+  is_locked = Preferences::T2Level_Locking <= world2::kDonutsAbove;
+  if (is_locked) {
     kitchen::enable_area(gameObject(), false);
     kitchen::set_active(back_img, false);
     return;
