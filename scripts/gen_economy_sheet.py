@@ -101,12 +101,24 @@ WORLD1 = Knobs(
 )
 
 # ---- world 2: pizza, donuts, soup, drinks, ice cream ----------------------------------------
+# Follows the simulator's campaigns over several seeds (threetables-sim campaign --world 2
+# --pace all --seeds A-B): each level's share is where the casual player's mean earnings leave
+# about 25 coins over the target and its worst seed still wins, so a casual player wins every
+# level, mostly with one or two stars, and an expert wins every level too. A pizza takes longer
+# than a kebab (toppings, then the oven), so patience is looser than world 1's and the clock
+# has no slack beyond the estimate. Levels whose orders are heavier (the four-topping pizzas of
+# 18, 25, 28, 34, 45) dip; from level 15 the target asks for more than a kitchen at base
+# upgrades can pay.
 WORLD2 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
-    target_share_points=[(1, 0.55), (2, 0.70), (4, 0.85), (9, 0.86), (10, 0.92), (13, 0.90), (14, 0.98), (17, 1.06),
-                         (18, 1.02), (20, 1.13), (24, 1.13), (25, 1.02), (26, 1.16), (30, 1.10), (33, 1.16), (35, 1.20),
-                         (38, 1.24), (40, 1.34), (44, 1.41), (50, 1.42)],
+    target_share_points=[(1, 0.55), (2, 0.70), (4, 0.80), (5, 0.82), (6, 0.80), (7, 0.86), (8, 0.81), (9, 0.82),
+                         (10, 0.88), (11, 0.87), (12, 0.89), (13, 0.92), (14, 0.99), (15, 1.07), (16, 1.09),
+                         (17, 1.07), (18, 0.96), (19, 1.10), (20, 1.07), (21, 1.09), (22, 1.17), (23, 1.13),
+                         (24, 1.10), (25, 1.03), (26, 1.19), (27, 1.08), (28, 1.03), (29, 1.03), (30, 1.04),
+                         (31, 1.20), (32, 1.05), (33, 1.20), (34, 1.00), (35, 1.17), (36, 1.18), (37, 1.20),
+                         (38, 1.18), (39, 1.16), (40, 1.25), (41, 1.39), (42, 1.35), (43, 1.34), (44, 1.46),
+                         (45, 1.23), (46, 1.40), (47, 1.39), (48, 1.38), (49, 1.38), (50, 1.39)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=640,
     customer_time_first=90, customer_time_last=65,
