@@ -40,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-  int world = 1;
+  std::optional<int> world;  // with neither a world nor a level the game opens at its start
   std::optional<int> level;
   std::string prefs;
   std::optional<std::uint64_t> seed;
@@ -105,21 +105,26 @@ Start start(engine::Runtime& runtime, const Options& options) {
     if (runtime.load_now(options.scene)) return {};
     return {2, "there is no scene named \"" + options.scene + "\""};
   }
-  const int table = options.world - 1;
+  if (!options.world && !options.level) {
+    if (runtime.load_now(0)) return {};
+    return {1, "the game has no first scene"};
+  }
+  const int world = options.world.value_or(1);
+  const int table = world - 1;
   const int levels = game::world_facts(table)->level_count;
   const int unlocked = std::clamp(game::Preferences::level_locking(table).get(), 1, levels);
   const int level = options.level.value_or(unlocked);
   if (level > unlocked) {
-    return {2, "level " + std::to_string(level) + " of world " + std::to_string(options.world) +
+    return {2, "level " + std::to_string(level) + " of world " + std::to_string(world) +
                    " is not unlocked yet in this save; the highest level that can be played is " +
                    std::to_string(unlocked) + " (--level " + std::to_string(unlocked) + ")"};
   }
-  if (std::string problem = game::start_level_problem(runtime, options.world, level); !problem.empty()) {
-    return {1, "level " + std::to_string(level) + " of world " + std::to_string(options.world) +
+  if (std::string problem = game::start_level_problem(runtime, world, level); !problem.empty()) {
+    return {1, "level " + std::to_string(level) + " of world " + std::to_string(world) +
                    " cannot be started: " + problem};
   }
-  if (game::start_level(runtime, options.world, level)) return {};
-  return {1, "level " + std::to_string(level) + " of world " + std::to_string(options.world) + " cannot be started"};
+  if (game::start_level(runtime, world, level)) return {};
+  return {1, "level " + std::to_string(level) + " of world " + std::to_string(world) + " cannot be started"};
 }
 
 // Tells the person why the game stops: the terminal, the log, and the window (or the
@@ -148,7 +153,9 @@ int refuse(const Start& refused, const fs::path& log, const Options& options, fr
 }
 
 void add_flags(CLI::App& app, Options& options) {
-  app.add_option("--world", options.world, "Restaurant to play: 1, 2 or 3 (default 1)")->check(CLI::Range(1, static_cast<int>(game::all_worlds().size())));
+  app.add_option("--world", options.world,
+                 "Start a level of this restaurant: 1, 2 or 3 (without --world and --level: the start screen)")
+      ->check(CLI::Range(1, static_cast<int>(game::all_worlds().size())));
   app.add_option("--level", options.level,
                  "Level to start (world 1: 1-40, worlds 2 and 3: 1-50; default: the highest unlocked)");
   app.add_option("--prefs", options.prefs, "Saved-game file (default: $XDG_DATA_HOME/threetables/prefs.sqlite3)");
@@ -213,10 +220,11 @@ int main(int argc, char** argv) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
-  const int levels = game::world_facts(options.world - 1)->level_count;
+  const int world_number = options.world.value_or(1);
+  const int levels = game::world_facts(world_number - 1)->level_count;
   if (options.level && (*options.level < 1 || *options.level > levels)) {
     std::fprintf(stderr, "threetables: --level %d is out of range: world %d has levels 1 to %d\n", *options.level,
-                 options.world, levels);
+                 world_number, levels);
     return 2;
   }
   const fs::path log = open_log_file();

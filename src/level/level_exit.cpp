@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "progression/loading_scene.h"
+#include "progression/web_address.h"
 #include "state/preferences.h"
 
 namespace game {
@@ -38,13 +39,6 @@ bool LevelExit::count_next() {
   return true;
 }
 
-void LevelExit::open_store_page() {
-  engine::Services& services = engine::services();
-  if (!services.browser || !services.settings) {
-    engine::log_debug("store page: no browser or settings in this runtime");
-    return;
-  }
-  services.browser->Open(services.settings->web().rate_us);
-}
+void LevelExit::open_store_page() { open_web_address(web_addresses().rate_us); }
 
 }  // namespace game

@@ -82,6 +82,7 @@ bool Runtime::load_now(int build_position) {
 
 bool Runtime::load(int position) {
   pending_load_.reset();
+  timeScale = 1.0;  // a scene left while paused must not start the next one paused
   auto next = std::make_unique<Scene>(*this, *registry_.name_at(position), position);
   if (scene_) {
     next->adopt_persistent_objects(*scene_);

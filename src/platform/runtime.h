@@ -50,7 +50,7 @@ class Runtime {
   Scene* scene() const { return scene_.get(); }
 
   // Requests a load at the end of the current frame. An unknown name or position is refused
-  // with a log line and false.
+  // with a log line and false. Every load puts the time scale back to 1.
   bool LoadScene(std::string_view name);
   bool LoadScene(int build_position);
   // Loads at once (start-up, tools); the old scene is gone when this returns.

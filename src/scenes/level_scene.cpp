@@ -20,6 +20,7 @@
 #include "platform/camera.h"
 #include "presentation/brisko.h"
 #include "presentation/sounds_manager.h"
+#include "scenes/back_key_popups.h"
 #include "scenes/level_hud.h"
 #include "scenes/object_builders.h"
 #include "scenes/process_wide_objects.h"
@@ -229,6 +230,7 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   parts.sounds = &sounds;
   parts.kitchen_root = &build::object(scene, "Kitchen", nullptr, {0, 0, 0});
   kitchen.build(scene, parts);
+  add_back_key_popups(scene);
 }
 
 void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<Vec3>& positions) {

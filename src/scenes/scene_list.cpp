@@ -6,11 +6,16 @@
 #include "economy/game_economy.h"
 #include "kitchen_world1/world1_top_prices.h"
 #include "platform/log.h"
+#include "scenes/level_map_scenes.h"
 #include "scenes/level_scene.h"
+#include "scenes/loading_screen_scene.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/start_scene.h"
 #include "scenes/upgrade_scenes.h"
 #include "scenes/world1_kitchen.h"
 #include "scenes/world2_kitchen.h"
+#include "scenes/world_selection_scene.h"
 #include "state/game_manager_old.h"
 #include "worlds/world_facts.h"
 
@@ -27,8 +32,17 @@ void add_dish_values() {
 
 }  // namespace
 
+// Build positions matter: 0 is loaded first, the start scene leads to 1, the back key offers
+// to leave the game at 2 and to rate it from 3 on. Level scenes of worlds 2 and 3 go after
+// "GamePlay".
 void register_scenes(engine::SceneRegistry& registry) {
   add_dish_values();
+  registry.add("StartScene", build_start_scene);
+  registry.add("MainMenu", build_main_menu_scene);
+  registry.add("WorldSelection", build_world_selection_scene);
+  registry.add("LevelMap", build_level_map_scene);
+  registry.add("T2LevelMap", build_t2_level_map_scene);
+  registry.add("T3LevelMap", build_t3_level_map_scene);
   registry.add(world_facts(0)->level_scene,
                [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
   registry.add(world_facts(1)->level_scene,
@@ -36,6 +50,7 @@ void register_scenes(engine::SceneRegistry& registry) {
   registry.add("UpgradeScene", build_upgrade_scene);
   registry.add("T2UpgradeScene", build_t2_upgrade_scene);
   registry.add("T3UpgradeScene", build_t3_upgrade_scene);
+  registry.add("LoadingScene", build_loading_scene);
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "scenes/ui_prefabs.h"
 
+#include "level/dialogs.h"
+#include "platform/audio_source.h"
+#include "presentation/brisko.h"
+
 namespace game::ui {
 
 engine::GameObject& group(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
@@ -37,6 +41,35 @@ engine::Button& button(engine::Scene& scene, const std::string& name, engine::Ga
   b.AddListener(std::move(action));
   if (!label.empty()) text(scene, name + "_label", img.gameObject(), {0, 0, box.w, box.h}, label, box.h * 0.5f);
   return b;
+}
+
+engine::Button& click_button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                             const std::string& label, const std::string& sprite, std::function<void()> action,
+                             engine::Color color) {
+  engine::Button& b = button(scene, name, parent, box, label, sprite, [] { brisko_namespace::brisko::click(); }, color);
+  b.AddListener(std::move(action));
+  return b;
+}
+
+engine::AnimationClip pop_in_clip(float seconds) {
+  return {"show", seconds, false, {{engine::AnimatedProperty::Scale, {{0, {0, 0, 1}}, {seconds, {1, 1, 1}}}}}, {}};
+}
+
+engine::GameObject& dialog(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                           const std::string& sprite, engine::Color color) {
+  engine::GameObject& o = image(scene, name, parent, box, sprite, color, true).gameObject();
+  auto& animator = o.AddComponent<engine::Animator>();
+  animator.clips.push_back(pop_in_clip());
+  animator.enabled = false;
+  hide_dialog(o);
+  return o;
+}
+
+void click_sounds(engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject("click_sounds");
+  for (int draw = 1; draw <= 18; ++draw)
+    scene.CreateObject(brisko_namespace::brisko::click_sound_name(draw), &root).AddComponent<engine::AudioSource>().clip =
+        "click";
 }
 
 }  // namespace game::ui

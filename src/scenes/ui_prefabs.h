@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -26,5 +27,17 @@ engine::Text& text(engine::Scene& scene, const std::string& name, engine::GameOb
 engine::Button& button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
                        const std::string& label, const std::string& sprite, std::function<void()> action,
                        engine::Color color = engine::Color::white());
+// The same, playing a click sound before its action.
+engine::Button& click_button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                             const std::string& label, const std::string& sprite, std::function<void()> action,
+                             engine::Color color = engine::Color::white());
+// A dialog panel that takes the pointer, hidden at scale (0, 0, 1); its animator (off until
+// the dialog is shown) pops it in.
+engine::GameObject& dialog(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
+                           const std::string& sprite = "dialog_panel", engine::Color color = engine::Color::white());
+// The pop-in clip of such dialogs: scale 0 to 1.
+engine::AnimationClip pop_in_clip(float seconds = 0.3f);
+// The sound sources the click sound of the interface draws from.
+void click_sounds(engine::Scene& scene);
 
 }  // namespace game::ui

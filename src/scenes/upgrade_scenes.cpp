@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "presentation/brisko.h"
 #include "presentation/sounds_manager.h"
+#include "scenes/back_key_popups.h"
 #include "scenes/process_wide_objects.h"
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
@@ -330,6 +331,7 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   ui_manager.gems_bundles_obj = shop.gems_panel;
 
   build_claim_panel(scene, canvas, ui_manager);
+  add_back_key_popups(scene);
 }
 
 }  // namespace

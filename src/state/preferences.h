@@ -17,6 +17,7 @@ class Preferences {
   static constexpr IntPref MAIN_XP{"main_xp", 1};
   static constexpr IntPref ClaimPref{"ClaimPref", 0};
   static constexpr IntPref AdsCounter{"ads_counter", 0};
+  static constexpr IntPref privacy_policy_scene{"privacy_policy_scene", 0};
   static constexpr IntPref UpgradesTotalCounter{"UpgradesTotalCounter", 0};
   static constexpr IntPref music{"music", 0};
   static constexpr IntPref sounds{"sounds", 0};

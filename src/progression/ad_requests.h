@@ -1,0 +1,24 @@
+#pragma once
+// The advert requests of the menus, the maps and the loading screen, in one place. The ad
+// controller is not part of this build yet: each request is logged and counted per runtime,
+// so the flow (and what watches it) sees every request the screens make.
+#include <string_view>
+
+namespace game {
+
+struct AdRequests {
+  int interstitials = 0;
+  int banners_shown = 0;
+  int banners_hidden = 0;
+
+  // The counts of the current runtime.
+  static AdRequests& current();
+
+  // A mediation interstitial; `from` names the screen that asks.
+  static void request_interstitial(std::string_view from);
+  // The banner at the bottom right.
+  static void show_banner(std::string_view from);
+  static void hide_banner(std::string_view from);
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Opening one of the game's web addresses (settings) in the system browser.
+#include <string_view>
+
+namespace engine {
+struct WebSettings;
+}
+
+namespace game {
+
+// False, with a log line, when this runtime has no browser or the address is refused.
+bool open_web_address(std::string_view url);
+// The web addresses of the settings of this runtime (the defaults when it has none).
+const engine::WebSettings& web_addresses();
+
+}  // namespace game

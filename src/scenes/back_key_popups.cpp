@@ -1,0 +1,135 @@
+#include "scenes/back_key_popups.h"
+
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/canvas.h"
+#include "platform/particle_effect.h"
+#include "progression/pop_up_script.h"
+#include "progression/web_address.h"
+#include "platform/settings.h"
+#include "scenes/ui_prefabs.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr int kCanvasOrder = 100;
+constexpr ui::Box kPanel{0, 0, 660, 420};
+constexpr float kTitleY = 150, kBodyY = 70;
+constexpr ui::Box kCloseBox{300, 180, 56, 56};
+const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
+
+template <class Fn>
+std::function<void()> on(PopUpScript& popups, Fn fn) {
+  const engine::Ref<PopUpScript> ref(popups);
+  return [ref, fn] {
+    if (ref) fn(*ref);
+  };
+}
+
+GameObject& panel(engine::Scene& scene, GameObject& root, const std::string& name, const std::string& title,
+                  const std::string& body) {
+  GameObject& p = ui::image(scene, name, root, kPanel, "popup_panel", kPanelColor, true).gameObject();
+  ui::text(scene, name + "_title", p, {0, kTitleY, 560, 56}, title, 38);
+  ui::text(scene, name + "_text", p, {0, kBodyY, 580, 80}, body, 22);
+  p.SetActive(false);
+  return p;
+}
+
+// "https://host/store/bakery-rush" reads "Bakery Rush".
+std::string game_name_of(const std::string& url) {
+  std::string slug = url.substr(url.find_last_of('/') + 1);
+  bool word_start = true;
+  for (char& c : slug) {
+    if (c == '-' || c == '_') {
+      c = ' ';
+      word_start = true;
+    } else if (word_start) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      word_start = false;
+    }
+  }
+  return slug;
+}
+
+void build_privacy_notice(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  GameObject& p = panel(scene, root, "privacy_policy", "Welcome to Three Tables!",
+                        "Your progress is saved on this computer only. Please read and accept our privacy policy.");
+  ui::click_button(scene, "privacy_link_button", p, {-150, -110, 280, 56}, "PRIVACY POLICY", "button_privacy",
+                   on(popups, [](PopUpScript& s) { s.privacy_btn_fun(); }));
+  ui::click_button(scene, "accept_button", p, {150, -110, 280, 56}, "ACCEPT", "button_accept",
+                   on(popups, [](PopUpScript& s) { s.accept_btn_fun(); }));
+  popups.privacy_policy = p;
+}
+
+void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  GameObject& p = panel(scene, root, "exit_game", "Leave the game?", "Your progress is saved.");
+  ui::click_button(scene, "exit_yes_button", p, {-130, -10, 220, 64}, "YES", "button_close_game",
+                   on(popups, [](PopUpScript& s) { s.exit_game_btn_fun(); }));
+  ui::click_button(scene, "exit_no_button", p, {130, -10, 220, 64}, "NO", "button_stay",
+                   on(popups, [](PopUpScript& s) { s.no_btn(); }));
+  ui::text(scene, "in_house_title", p, {0, -90, 560, 36}, "More games from us", 22);
+  const int count = static_cast<int>(popups.In_House_Game_links.size());
+  for (int i = 0; i < count && i < 3; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(std::min(count, 3) - 1) / 2) * 210;
+    const int n = i + 1;
+    ui::click_button(scene, "in_house_game_" + std::to_string(n), p, {x, -150, 200, 54},
+                     game_name_of(popups.In_House_Game_links[static_cast<std::size_t>(i)]), "button_game_link",
+                     on(popups, [n](PopUpScript& s) { s.In_House_Advertisement(n); }));
+  }
+  popups.exit_game = p;
+}
+
+void build_rate_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  GameObject& p = panel(scene, root, "rate_game", "Back to the restaurants?",
+                        "Before you go: do you enjoy the game? Rate it, it helps us a lot!");
+  ui::click_button(scene, "rate_button", p, {-205, -40, 190, 56}, "RATE US", "button_rate",
+                   on(popups, [](PopUpScript& s) { s.rate_btn_fun(); }));
+  ui::click_button(scene, "more_games_button", p, {0, -40, 190, 56}, "MORE GAMES", "button_more_games",
+                   on(popups, [](PopUpScript& s) { s.more_btn_fun(); }));
+  ui::click_button(scene, "later_button", p, {205, -40, 190, 56}, "GO BACK", "button_go_back",
+                   on(popups, [](PopUpScript& s) { s.later_btn_fun(); }));
+  ui::click_button(scene, "rate_close_button", p, kCloseBox, "X", "button_close",
+                   on(popups, [](PopUpScript& s) { s.no_btn(); }));
+  popups.rate_game = p;
+}
+
+}  // namespace
+
+PopUpScript& add_back_key_popups(engine::Scene& scene, bool with_privacy_notice) {
+  GameObject& canvas = scene.CreateObject("PopUpCanvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kCanvasOrder;
+  GameObject& root = ui::group(scene, "PopUps", canvas);
+  root.transform().setLocalScale({0, 0, 1});
+  auto& popups = root.AddComponent<PopUpScript>();
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.clips.push_back(ui::pop_in_clip(0.35f));
+  animator.enabled = false;
+
+  const engine::WebSettings& web = web_addresses();
+  popups.Android_Rate_us_link = web.rate_us;
+  popups.Android_MoreGame_link = web.more_games;
+  popups.Android_Privacy_policy_link = web.privacy_policy;
+  popups.In_House_Game_links = web.promoted_games;
+
+  auto& anim_sound = scene.CreateObject("popup_sound", &root).AddComponent<engine::AudioSource>();
+  anim_sound.clip = "dialog";
+  auto& click_sound = scene.CreateObject("popup_click", &root).AddComponent<engine::AudioSource>();
+  click_sound.clip = "click";
+  popups.anim_sound = anim_sound;
+  popups.click_sound = click_sound;
+  auto& particles = ui::group(scene, "popup_particles", canvas, 0, 180).AddComponent<engine::ParticleEffect>();
+  particles.effect = "sparkle";
+  particles.duration = 1.5;
+  popups.particles = particles;
+
+  if (with_privacy_notice) build_privacy_notice(scene, root, popups);
+  build_exit_popup(scene, root, popups);
+  build_rate_popup(scene, root, popups);
+  return popups;
+}
+
+}  // namespace game

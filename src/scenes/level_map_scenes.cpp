@@ -1,0 +1,158 @@
+#include "scenes/level_map_scenes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "worlds/world_facts.h"
+#include "platform/audio_listener.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "progression/scroll_strip.h"
+#include "progression/t1_level_manager.h"
+#include "progression/t2_level_manager.h"
+#include "progression/t3_level_manager.h"
+#include "scenes/back_key_popups.h"
+#include "scenes/process_wide_objects.h"
+#include "scenes/top_bar_prefab.h"
+#include "scenes/ui_prefabs.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+// ---------------------------------------------------------------------------------------
+// Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
+
+constexpr float kFirstButtonX = -520;  // level 1 with the strip at its start
+constexpr float kButtonStep = 150;
+constexpr float kButtonSize = 112;
+constexpr float kWaveHeight = 105, kWaveCentre = -10, kWaveStep = 0.85f;
+constexpr float kShownAt = -70;      // where the newest open level sits once scrolled to
+constexpr float kLastButtonX = 520;  // the last level with the strip at its end
+constexpr float kStripHeight = 470;
+constexpr float kArrowX = 605, kArrowY = -10;
+constexpr ui::Box kStars{0, -72, 104, 30};
+constexpr ui::Box kPadlock{0, 0, 56, 56};
+
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
+const engine::Color kInvisible{1, 1, 1, 0};
+const engine::Color kLockShade{0.15f, 0.12f, 0.1f, 0.7f};
+const engine::Color kEmptyStars{0.2f, 0.2f, 0.2f, 0.6f};
+
+struct MapTheme {
+  const char* title;
+  const char* background;
+  engine::Color backdrop;
+  engine::Color road;
+};
+
+const MapTheme kWorld1Theme{"KEBAB & BBQ STREET", "map_background", {0.36f, 0.22f, 0.13f, 1}, {0.75f, 0.55f, 0.35f, 1}};
+const MapTheme kWorld2Theme{"PIZZERIA", "map_background", {0.2f, 0.32f, 0.18f, 1}, {0.8f, 0.35f, 0.3f, 1}};
+const MapTheme kWorld3Theme{"BREAKFAST KITCHEN", "map_background", {0.2f, 0.28f, 0.42f, 1}, {0.95f, 0.8f, 0.4f, 1}};
+
+float button_x(int index) { return kFirstButtonX + kButtonStep * static_cast<float>(index); }
+float button_y(int index) { return kWaveCentre + kWaveHeight * std::sin(kWaveStep * static_cast<float>(index)); }
+
+// The strip's x for each count of open levels: the newest open level near the middle,
+// never scrolled past either end.
+std::vector<float> strip_positions(int levels) {
+  const float far_end = kLastButtonX - button_x(levels - 1);
+  std::vector<float> positions;
+  for (int i = 0; i < levels; ++i) positions.push_back(std::clamp(kShownAt - button_x(i), far_end, 0.0f));
+  return positions;
+}
+
+template <class Fn>
+std::function<void()> on(LevelMapManager& manager, Fn fn) {
+  const engine::Ref<LevelMapManager> ref(manager);
+  return [ref, fn] {
+    if (ref) fn(*ref);
+  };
+}
+
+// Child 0 the number (the button's label), child 1 the star holder, child 2 the lock.
+void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager& manager, int index) {
+  const int level = index + 1;
+  engine::Button& button = ui::click_button(
+      scene, "level_" + std::to_string(level), strip, {button_x(index), button_y(index), kButtonSize, kButtonSize},
+      std::to_string(level), "level_button", on(manager, [level](LevelMapManager& m) { m.LevelClick(level); }));
+  GameObject& self = button.gameObject();
+  if (GameObject* number = self.transform().GetChild(0))
+    if (auto* text = number->GetComponent<engine::Text>()) text->color = kWhite;
+  engine::Image& holder = ui::image(scene, "stars", self, kStars, "stars_empty", kEmptyStars);
+  engine::Image& fill = ui::image(scene, "stars_fill", holder.gameObject(), {0, 0, kStars.w, kStars.h}, "stars_full", kGold);
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.fillAmount = 0;
+  // The lock shades the whole button, so a closed level reads as closed at a glance.
+  engine::Image& lock = ui::image(scene, "lock", self, {0, 0, kButtonSize, kButtonSize}, "level_shade_panel", kLockShade);
+  ui::image(scene, "padlock", lock.gameObject(), kPadlock, "icon_padlock");
+}
+
+void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, const MapTheme& theme, int levels) {
+  const float width = button_x(levels - 1) - button_x(0) + 2 * kButtonStep + 1280;
+  engine::Image& strip = ui::image(scene, "rect_scrollable_img", canvas, {0, 0, width * 2, kStripHeight}, "map_strip",
+                                   kInvisible, true);
+  GameObject& root = strip.gameObject();
+  auto& scroll = root.AddComponent<ScrollStrip>();
+  manager.x_positions = strip_positions(levels);
+  scroll.min_x = std::min(0.0f, kLastButtonX - button_x(levels - 1));
+  scroll.max_x = 0;
+  for (int i = 0; i + 1 < levels; ++i)
+    ui::image(scene, "road_" + std::to_string(i + 1), root,
+              {(button_x(i) + button_x(i + 1)) / 2, (button_y(i) + button_y(i + 1)) / 2, kButtonStep, 18}, "road_panel",
+              theme.road);
+  GameObject& buttons = ui::group(scene, "LevelBtsParent", root);
+  for (int i = 0; i < levels; ++i) build_level_button(scene, buttons, manager, i);
+  manager.LevelBtsParent = buttons;
+  manager.rect_scrollable_img = root;
+
+  const engine::Ref<ScrollStrip> scroll_ref(scroll);
+  ui::click_button(scene, "scroll_back_button", canvas, {-kArrowX, kArrowY, 56, 90}, "<", "button_arrow", [scroll_ref] {
+    if (scroll_ref) scroll_ref->page_back();
+  });
+  ui::click_button(scene, "scroll_forward_button", canvas, {kArrowX, kArrowY, 56, 90}, ">", "button_arrow", [scroll_ref] {
+    if (scroll_ref) scroll_ref->page_forward();
+  });
+}
+
+void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& theme) {
+  const int levels = world_facts(manager.table())->level_count;
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.transform().setLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().background = theme.backdrop;
+  camera.AddComponent<engine::AudioListener>();
+  add_process_wide_objects(scene);  // a level button initialises the level from the economy sheet
+  ui::click_sounds(scene);
+
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, theme.background, theme.backdrop);
+  build_strip(scene, canvas, manager, theme, levels);
+  ui::text(scene, "map_title", canvas, {0, 245, 700, 50}, theme.title, 36).color = kWhite;
+  build_top_bar(scene, canvas, manager, {});
+  ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_ad",
+                   on(manager, [](LevelMapManager& m) { m.AdsButton(); }));
+  add_back_key_popups(scene);
+}
+
+}  // namespace
+
+void build_level_map_scene(engine::Scene& scene) {
+  auto& manager = scene.CreateObject("T1LevelManager").AddComponent<T1LevelManager>();
+  build_map(scene, manager, kWorld1Theme);
+}
+
+void build_t2_level_map_scene(engine::Scene& scene) {
+  auto& manager = scene.CreateObject("T2LevelManager").AddComponent<T2LevelManager>();
+  build_map(scene, manager, kWorld2Theme);
+}
+
+void build_t3_level_map_scene(engine::Scene& scene) {
+  auto& manager = scene.CreateObject("T3LevelManager").AddComponent<T3LevelManager>();
+  build_map(scene, manager, kWorld3Theme);
+}
+
+}  // namespace game

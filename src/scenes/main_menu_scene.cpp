@@ -1,0 +1,69 @@
+#include "scenes/main_menu_scene.h"
+
+#include <array>
+
+#include "platform/audio_listener.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "progression/main_menu.h"
+#include "scenes/back_key_popups.h"
+#include "scenes/process_wide_objects.h"
+#include "scenes/ui_prefabs.h"
+
+namespace game {
+namespace {
+
+const engine::Color kBackdrop{0.3f, 0.19f, 0.13f, 1};
+const engine::Color kTitleColor{1, 0.92f, 0.7f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
+
+struct MenuButton {
+  const char* name;
+  const char* label;
+  ui::Box box;
+  const char* sprite;
+  engine::Color color;
+  void (MainMenu::*action)();
+  bool own_click;  // the operation plays the click itself
+};
+
+const std::array<MenuButton, 5> kButtons{{
+    {"play_button", "PLAY", {0, 20, 320, 100}, "button_play", kWhite, &MainMenu::PLAY, true},
+    {"shop_button", "SHOP", {-300, -130, 240, 70}, "button_shop", kWhite, &MainMenu::ShopOpen, false},
+    {"more_games_button", "MORE GAMES", {0, -130, 260, 70}, "button_more_games", kWhite, &MainMenu::MoreGames, false},
+    {"privacy_button", "PRIVACY", {300, -130, 240, 70}, "button_privacy", kWhite, &MainMenu::PRIVACYPOLICY, false},
+    {"ads_button", "AD", {560, -300, 120, 60}, "button_ad", kWhite, &MainMenu::AdsButton, false},
+}};
+
+}  // namespace
+
+void build_main_menu_scene(engine::Scene& scene) {
+  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.transform().setLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().background = kBackdrop;
+  camera.AddComponent<engine::AudioListener>();
+  add_process_wide_objects(scene);
+  ui::click_sounds(scene);
+
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "menu_background", kBackdrop);
+  ui::text(scene, "title", canvas, {0, 250, 900, 90}, "THREE TABLES", 72).color = kTitleColor;
+  ui::text(scene, "subtitle", canvas, {0, 175, 900, 40}, "Kebab & BBQ  -  Pizzeria  -  Breakfast", 26).color = kTitleColor;
+
+  auto& menu = scene.CreateObject("MainMenu").AddComponent<MainMenu>();
+  const engine::Ref<MainMenu> menu_ref(menu);
+  for (const MenuButton& b : kButtons) {
+    const auto action = b.action;
+    auto press = [menu_ref, action] {
+      if (menu_ref) ((*menu_ref).*action)();
+    };
+    if (b.own_click) ui::button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
+    else ui::click_button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
+  }
+  // The settings dialog and its opener take this corner.
+  ui::group(scene, "settings_slot", canvas, 580, 300);
+  add_back_key_popups(scene);
+}
+
+}  // namespace game
