@@ -11,6 +11,12 @@ Runtime*& current_runtime() {
 }  // namespace
 
 void SceneRegistry::add(std::string name, SceneBuilder builder) {
+  for (Entry& entry : entries_) {
+    if (entry.name != name) continue;
+    log_info("scene \"{}\" registered again; the new builder replaces the old one", name);
+    entry.builder = std::move(builder);
+    return;
+  }
   entries_.push_back({std::move(name), std::move(builder)});
 }
 

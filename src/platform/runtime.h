@@ -20,7 +20,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneRegistry {
  public:
-  // Registers a scene at the next build position (position 0 is loaded first).
+  // Registers a scene at the next build position (position 0 is loaded first). A name that is
+  // registered already keeps its position and takes the new builder (tests put stand-ins there).
   void add(std::string name, SceneBuilder builder);
   std::optional<int> position_of(std::string_view name) const;
   const std::string* name_at(int position) const;

@@ -46,7 +46,10 @@ void Driver::load_scene(std::string_view name) {
 }
 
 void Driver::step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_->Step(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    game_time_ += kFrame * runtime_->timeScale;
+    runtime_->Step(kFrame);
+  }
 }
 
 void Driver::advance(double seconds) {

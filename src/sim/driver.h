@@ -43,6 +43,7 @@ class Driver {
   void drag(engine::GameObject* what, engine::GameObject* onto);    // down, move, settle, up
   bool press(engine::GameObject* button);  // click a UI button; false if not pressable
   double now() const;                      // game time since the scene started
+  double game_time() const { return game_time_; }  // game time stepped since the driver was made
   engine::Scene& scene();
   engine::PreferenceStore& prefs();
 
@@ -74,6 +75,7 @@ class Driver {
 
  private:
   std::unique_ptr<engine::Runtime> runtime_;
+  double game_time_ = 0;
 };
 
 }  // namespace game::sim

@@ -27,11 +27,20 @@ struct CampaignRow {
   std::vector<std::string> upgrades_bought;  // bought before the level's first try
 };
 
+// A new world bought on the world-selection screen during a journey.
+struct WorldPurchase {
+  int world = 0;
+  int in_world = 1;     // the world being played then
+  int after_level = 0;  // its level won just before
+  double game_minutes = 0;
+};
+
 struct CampaignReport {
   int world = 1;
   std::string pace;
   unsigned long long seed = 1;
   std::vector<CampaignRow> rows;
+  std::vector<WorldPurchase> worlds_bought;  // while this world was played
 };
 
 }  // namespace game::sim

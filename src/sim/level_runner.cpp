@@ -85,6 +85,10 @@ LevelResult LevelRunner::play(const LevelPlay& play, const LevelEvents& events, 
             (problem.empty() ? std::string() : ": " + problem);
     return {};
   }
+  return play_opened(play, events, error);
+}
+
+LevelResult LevelRunner::play_opened(const LevelPlay& play, const LevelEvents& events, std::string& error) {
   driver_.step(kStartFrames);
   const engine::Ref<RestaurantManager> rm(driver_.find_object<RestaurantManager>());
   if (!rm) {

@@ -32,6 +32,8 @@ class LevelRunner {
   // Starts the level and plays it until its result is decided or the time limit passes
   // (then `decided` is false). `error` is set when the level could not be started.
   LevelResult play(const LevelPlay& play, const LevelEvents& events, std::string& error);
+  // The same for a level whose scene has just been opened (through a map or a replay).
+  LevelResult play_opened(const LevelPlay& play, const LevelEvents& events, std::string& error);
 
  private:
   Driver& driver_;

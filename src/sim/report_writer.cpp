@@ -55,23 +55,38 @@ static nlohmann::json levels_json(const CampaignReport& report) {
   return levels;
 }
 
+static nlohmann::json purchases_json(const CampaignReport& report) {
+  nlohmann::json bought = nlohmann::json::array();
+  for (const WorldPurchase& p : report.worlds_bought)
+    bought.push_back({{"world", p.world}, {"after_level", p.after_level}, {"game_minutes", p.game_minutes}});
+  return bought;
+}
+
 std::string report_json(const std::vector<CampaignReport>& campaigns) {
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& report : campaigns)
-    list.push_back({{"world", report.world}, {"pace", report.pace}, {"seed", report.seed}, {"levels", levels_json(report)}});
+  for (const auto& report : campaigns) {
+    nlohmann::json entry{{"world", report.world}, {"pace", report.pace}, {"seed", report.seed}, {"levels", levels_json(report)}};
+    if (!report.worlds_bought.empty()) entry["worlds_bought"] = purchases_json(report);
+    list.push_back(std::move(entry));
+  }
   return nlohmann::json{{"campaigns", list}}.dump(2) + "\n";
 }
 
 std::string report_csv(const std::vector<CampaignReport>& campaigns) {
   std::ostringstream out;
-  out << "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought\n";
+  out << "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought,"
+         "world_bought\n";
   for (const auto& report : campaigns) {
     for (const auto& row : report.rows) {
       const LevelResult& r = row.result;
+      std::vector<std::string> bought;
+      for (const WorldPurchase& p : report.worlds_bought)
+        if (p.after_level == r.level) bought.push_back(std::to_string(p.world));
       // Upgrade keys are plain identifiers; ';' keeps the list inside one field.
       out << report.world << ',' << report.pace << ',' << report.seed << ',' << r.level << ',' << r.target << ','
           << r.earned << ',' << r.tips << ',' << r.stars << ',' << (r.won ? "yes" : "no") << ',' << row.tries << ','
-          << r.served << ',' << r.total << ',' << row.coins_banked << ',' << joined(row.upgrades_bought, ';') << '\n';
+          << r.served << ',' << r.total << ',' << row.coins_banked << ',' << joined(row.upgrades_bought, ';') << ','
+          << joined(bought, ';') << '\n';
     }
   }
   return out.str();

@@ -22,14 +22,15 @@ void add_play(CLI::App& app, PlayArgs& args) {
 
 void add_campaign(CLI::App& app, CampaignArgs& args) {
   CLI::App* campaign = app.add_subcommand("campaign", "play a world from a fresh install and check the economy");
-  campaign->add_option("--world", args.world, "world 1..3")->required();
+  campaign->add_option("--world", args.world, "world 1..3, or all: the whole game from the start scene")->required();
   CLI::Option* seed = campaign->add_option("--seed", args.seed, "random seed of the game and the bot");
   campaign->add_option("--seeds", args.seeds, "a range of seeds A-B: one campaign per seed and pace, in parallel")
       ->excludes(seed);
   campaign->add_option("--jobs", args.jobs, "with --seeds: campaigns at a time (default: the number of cores)")
       ->check(CLI::PositiveNumber);
   campaign->add_option("--pace", args.pace, "expert, casual, idle or all");
-  campaign->add_option("--last-level", args.last_level, "stop after this level (default: the world's last)");
+  campaign->add_option("--last-level", args.last_level,
+                       "stop after this level (default: the world's last; with --world all, of world 1)");
   campaign->add_option("--report", args.report, "write a report (.json or .csv)");
   campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
 }

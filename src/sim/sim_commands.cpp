@@ -11,6 +11,7 @@
 #include "sim/campaign_seeds.h"
 #include "sim/chart_writer.h"
 #include "sim/driver.h"
+#include "sim/journey.h"
 #include "sim/level_runner.h"
 #include "sim/report_writer.h"
 #include "sim/save_progress.h"
@@ -77,9 +78,17 @@ std::string validate_play(const PlayArgs& args) {
   return {};
 }
 
+// The campaign's world: 1..3, or 0 for "all".
+std::optional<int> campaign_world(const std::string& text) {
+  if (text == "all") return 0;
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '3') return text[0] - '0';
+  return std::nullopt;
+}
+
 std::string validate_campaign(const CampaignArgs& args) {
-  if (auto p = world_problem(args.world); !p.empty()) return p;
-  if (auto p = level_problem(args.world, args.last_level, true); !p.empty()) return p;
+  const std::optional<int> world = campaign_world(args.world);
+  if (!world) return "unknown world '" + args.world + "' (worlds are 1 to 3, or all)";
+  if (auto p = level_problem(*world == 0 ? 1 : *world, args.last_level, true); !p.empty()) return p;
   if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
   if (!args.report.empty()) {
     if (!report_format_for(args.report)) return "report file '" + args.report + "' must end in .json or .csv";
@@ -180,9 +189,64 @@ int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
   return result.decided ? kExitDone : kExitFailed;
 }
 
+namespace {
+
+void print_speed(std::ostream& out, double game_seconds, std::chrono::steady_clock::time_point wall_start) {
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  out << std::fixed << std::setprecision(0) << "simulated " << game_seconds << " game seconds in "
+      << std::setprecision(2) << wall << " wall seconds: " << std::setprecision(0) << game_seconds / std::max(wall, 1e-9)
+      << "x\n";
+}
+
+void print_purchase(std::ostream& out, const WorldPurchase& p) {
+  out << "bought world " << p.world << " on the world-selection screen after level " << p.after_level << " of world "
+      << p.in_world << ", at " << std::fixed << std::setprecision(1) << p.game_minutes << " game minutes\n";
+}
+
+// The whole game from a fresh install through the menus, once per pace.
+int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostream& err) {
+  const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
+  const int world1_levels = args.last_level > 0 ? args.last_level : world_scenes(0)->level_count;
+  std::vector<CampaignReport> reports;
+  std::vector<std::string> problems;
+  double game_seconds = 0;
+  const auto wall_start = std::chrono::steady_clock::now();
+  for (Pace pace : paces) {
+    out << "== the whole game from the start scene, " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
+    int shown_world = 0;
+    JourneyProgress progress;
+    progress.level_done = [&out, &shown_world](int world, const CampaignRow& row) {
+      if (world != shown_world) out << "-- world " << (shown_world = world) << "\n";
+      print_row(out, row);
+    };
+    progress.world_bought = [&out](const WorldPurchase& p) { print_purchase(out, p); };
+    JourneyOutcome outcome = run_journey({args.seed, pace, 3, 3, args.last_level}, progress);
+    game_seconds += outcome.game_seconds;
+    if (!outcome.error.empty()) {
+      err << kPrefix << outcome.error << "\n";
+      return kExitFailed;
+    }
+    if (!outcome.stop_reason.empty()) out << "journey stopped: " << outcome.stop_reason << "\n";
+    for (const auto& problem : journey_problems(outcome, pace, world1_levels))
+      problems.push_back(std::string(pace_profile(pace).name) + ": " + problem);
+    for (auto& report : outcome.reports) reports.push_back(std::move(report));
+  }
+  print_speed(out, game_seconds, wall_start);
+  if (auto p = write_outputs(args, reports)) {
+    err << kPrefix << *p << "\n";
+    return kExitFailed;
+  }
+  for (const auto& problem : problems) err << kPrefix << "economy check failed: " << problem << "\n";
+  return problems.empty() ? kExitDone : kExitFailed;
+}
+
+}  // namespace
+
 int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostream& err) {
   if (auto p = validate_campaign(args); !p.empty()) return bad_arguments(err, p);
-  if (auto p = skills_problem(args.world); !p.empty()) {
+  const int world = *campaign_world(args.world);
+  if (world == 0) return run_journey_command(args, out, err);
+  if (auto p = skills_problem(world); !p.empty()) {
     err << kPrefix << p << "\n";
     return kExitFailed;
   }
@@ -196,9 +260,9 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
   double game_seconds = 0;
   const auto wall_start = std::chrono::steady_clock::now();
   for (Pace pace : paces) {
-    out << "== world " << args.world << ", " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
+    out << "== world " << world << ", " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
     CampaignProgress progress{[&out](const CampaignRow& row) { print_row(out, row); }};
-    CampaignOutcome outcome = run_campaign({args.world, args.last_level, args.seed, pace, 3}, progress);
+    CampaignOutcome outcome = run_campaign({world, args.last_level, args.seed, pace, 3}, progress);
     game_seconds += outcome.game_seconds;
     if (!outcome.error.empty()) {
       err << kPrefix << outcome.error << "\n";
@@ -207,10 +271,7 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
     if (auto problem = campaign_problem(outcome.report, pace); !problem.empty()) problems.push_back(problem);
     reports.push_back(std::move(outcome.report));
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-  out << std::fixed << std::setprecision(0) << "simulated " << game_seconds << " game seconds in "
-      << std::setprecision(2) << wall << " wall seconds: " << std::setprecision(0) << game_seconds / std::max(wall, 1e-9)
-      << "x\n";
+  print_speed(out, game_seconds, wall_start);
   if (auto p = write_outputs(args, reports)) {
     err << kPrefix << *p << "\n";
     return kExitFailed;

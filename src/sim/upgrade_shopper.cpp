@@ -87,17 +87,21 @@ std::vector<std::string> UpgradeShopper::shop(int world, std::string& error) {
     error = std::string("the upgrade screen \"") + scenes->upgrade_scene + "\" did not open";
     return {};
   }
+  return buy_here();
+}
+
+std::vector<std::string> UpgradeShopper::buy_here() {
   claim_level_up_reward();
   std::vector<std::string> bought;
   std::set<Upgrade*> refused;
   while (static_cast<int>(bought.size()) < kMaxPurchasesPerVisit) {
-    const int coins = coins_shown(), gems = gems_shown();
+    const int coins = coins_shown() - keep_coins_, gems = gems_shown() - keep_gems_;
     Upgrade* cheapest = nullptr;
     for (Upgrade* card : driver_.find_objects<Upgrade>())
       if (!refused.count(card) && buyable(*card, coins, gems) && (!cheapest || card->coinPrice < cheapest->coinPrice))
         cheapest = card;
     if (!cheapest) break;
-    const int before = coins;
+    const int before = coins_shown();
     if (!press_card(*cheapest) || coins_shown() >= before) {
       refused.insert(cheapest);
       continue;

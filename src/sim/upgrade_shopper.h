@@ -20,6 +20,13 @@ class UpgradeShopper {
   // Opens the upgrade screen of `world` (1-based) and buys; returns the stored keys bought,
   // in order. `error` is set when the screen cannot be opened.
   std::vector<std::string> shop(int world, std::string& error);
+  // Buys on the upgrade screen that is open now.
+  std::vector<std::string> buy_here();
+  // Leaves this much of the bank unspent from now on (a player saving for something else).
+  void keep(int coins, int gems) {
+    keep_coins_ = coins;
+    keep_gems_ = gems;
+  }
 
  private:
   void claim_level_up_reward();
@@ -28,6 +35,8 @@ class UpgradeShopper {
   int gems_shown() const;
 
   Driver& driver_;
+  int keep_coins_ = 0;
+  int keep_gems_ = 0;
 };
 
 }  // namespace game::sim

@@ -138,7 +138,7 @@ TEST_F(LeavingTest, HomeReplayAndNextShareTheAdvertCounter) {
   EXPECT_EQ(driver.runtime().timeScale, 1);
   EXPECT_EQ(leave_with(&OtherUI::LevelMapBtn), "LevelMap");
   EXPECT_EQ(Preferences::AdsCounter, 0);
-  EXPECT_EQ(driver.runtime().timeScale, 0);  // the level-map button leaves the time scale
+  EXPECT_EQ(driver.runtime().timeScale, 1);  // the button leaves the scale, the scene load restores it
   EXPECT_EQ(leave_with(&OtherUI::NEXT), "UpgradeScene");
   EXPECT_EQ(leave_with(&OtherUI::HOME), "MainMenu");
   EXPECT_EQ(leave_with(&OtherUI::REPLAY), "LoadingScene");

@@ -403,6 +403,17 @@ TEST_F(EngineTest, AProcessWideObjectsWaitsKeepTheirTimeLeftAcrossASceneLoad) {
   EXPECT_NEAR(timers.real_wakes[0], 0.5, 2.0 / 60);
 }
 
+TEST_F(EngineTest, ASceneLoadRestoresTimeScaleOneAndARegisteredNameTakesANewBuilderInItsPlace) {
+  const int position = *driver.runtime().registry().position_of("MainMenu");
+  load([](Scene& s) { s.CreateObject("stand-in"); }, "MainMenu");
+  EXPECT_EQ(driver.runtime().registry().position_of("MainMenu"), position);
+  EXPECT_NE(driver.find("stand-in"), nullptr);
+  driver.runtime().timeScale = 0;  // left while paused
+  ASSERT_TRUE(driver.runtime().LoadScene("MainMenu"));
+  driver.step(1);
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+}
+
 TEST_F(EngineTest, BadRequestsAreRefusedWithALogLine) {
   engine::clear_recent_log_lines();
   EXPECT_FALSE(driver.runtime().LoadScene("NoSuchScene"));

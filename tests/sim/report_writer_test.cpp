@@ -55,20 +55,34 @@ TEST(ReportWriter, JsonHoldsOneRowPerLevelForEachPace) {
   EXPECT_EQ(lost["customers"], 5);
   EXPECT_EQ(lost["coins_banked"], 200);
   EXPECT_EQ(expert["levels"][2]["upgrades_bought"], nlohmann::json({"kabab_update", "steamer_update"}));
+  EXPECT_FALSE(expert.contains("worlds_bought"));  // only a journey buys worlds
+}
+
+TEST(ReportWriter, JsonSaysWhenAJourneyBoughtEachWorld) {
+  CampaignReport report = sample("casual", 10);
+  report.worlds_bought = {{2, 1, 3, 41.5}, {3, 1, 3, 41.75}};
+  const auto json = nlohmann::json::parse(report_json({report}));
+  EXPECT_EQ(json["campaigns"][0]["worlds_bought"],
+            nlohmann::json::parse(R"([{"world": 2, "after_level": 3, "game_minutes": 41.5},
+                                      {"world": 3, "after_level": 3, "game_minutes": 41.75}])"));
 }
 
 TEST(ReportWriter, CsvHasAHeaderAndKeepsTheUpgradeListInOneField) {
-  const std::string csv = report_csv({sample("idle", 0)});
+  CampaignReport report = sample("idle", 0);
+  report.worlds_bought = {{2, 1, 3, 41.5}};
+  const std::string csv = report_csv({report});
   std::istringstream lines(csv);
   std::string header, first, second, third, extra;
   std::getline(lines, header);
   std::getline(lines, first);
   std::getline(lines, second);
   std::getline(lines, third);
-  EXPECT_EQ(header, "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought");
-  EXPECT_EQ(first, "1,idle,7,1,20,20,6,2,yes,1,4,5,100,");
-  EXPECT_EQ(second, "1,idle,7,2,40,10,6,2,no,3,4,5,200,");
-  EXPECT_EQ(third, "1,idle,7,3,60,60,6,2,yes,1,4,5,300,kabab_update;steamer_update");
+  EXPECT_EQ(header,
+            "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought,"
+            "world_bought");
+  EXPECT_EQ(first, "1,idle,7,1,20,20,6,2,yes,1,4,5,100,,");
+  EXPECT_EQ(second, "1,idle,7,2,40,10,6,2,no,3,4,5,200,,");
+  EXPECT_EQ(third, "1,idle,7,3,60,60,6,2,yes,1,4,5,300,kabab_update;steamer_update,2");
   EXPECT_FALSE(std::getline(lines, extra));
 }
 

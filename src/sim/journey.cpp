@@ -1,0 +1,351 @@
+#include "sim/journey.h"
+
+#include <algorithm>
+
+#include "level/world_scenes.h"
+#include "platform/button.h"
+#include "platform/pointer_dispatcher.h"
+#include "progression/world_selection.h"
+#include "sim/driver.h"
+#include "sim/level_runner.h"
+#include "sim/upgrade_shopper.h"
+#include "sim/world_skills.h"
+#include "state/preferences.h"
+
+namespace game::sim {
+
+namespace {
+
+constexpr double kSceneWait = 8.0;      // the loading screen takes about 3.3 s
+constexpr double kDialogWait = 5.0;     // a result dialog pops in after the level ends
+constexpr double kPicturesWait = 0.7;   // pictures become touchable 0.65 s after a dialog closes
+constexpr int kScrollPresses = 12;
+
+std::uint64_t try_seed(std::uint64_t seed, int world, int level, int attempt) {
+  return seed * 1000003ULL + static_cast<std::uint64_t>(world) * 7919ULL + static_cast<std::uint64_t>(level) * 101ULL +
+         static_cast<std::uint64_t>(attempt);
+}
+
+// The crossed names of the world-selection screen: world 2 is bought in T3DialogueBox.
+const char* unlock_button_of(int world) { return world == 2 ? "t3_unlock_now" : "t2_unlock_now"; }
+
+class Journey {
+ public:
+  Journey(const JourneyOptions& options, const JourneyProgress& progress)
+      : options_(options), progress_(progress), driver_(DriverOptions{options.seed, {}}), runner_(driver_),
+        shopper_(driver_) {}
+
+  JourneyOutcome run() {
+    if (start_game()) {
+      for (int table = 0; table < 3; ++table) {
+        if (!enter_world(table) || !play_world(table)) break;
+      }
+    }
+    outcome_.game_seconds = driver_.game_time();
+    for (const WorldPurchase& p : outcome_.purchases)
+      for (CampaignReport& report : outcome_.reports)
+        if (report.world == p.in_world) report.worlds_bought.push_back(p);
+    return std::move(outcome_);
+  }
+
+ private:
+  // ---- looking at the screen and pressing ----
+
+  bool fail(const std::string& what) {
+    if (outcome_.error.empty())
+      outcome_.error = what + " (on \"" + driver_.scene().name() + "\" after " +
+                       std::to_string(static_cast<int>(driver_.game_time())) + " game seconds)";
+    return false;
+  }
+
+  bool stop(const std::string& why) {
+    outcome_.stop_reason = why;
+    return false;
+  }
+
+  bool shown(const std::string& name) {
+    engine::GameObject* o = driver_.find(name);
+    if (!o || !o->activeInHierarchy()) return false;
+    const engine::Vec3 s = o->transform().lossyScale();
+    return s.x > 0 && s.y > 0;
+  }
+
+  // Waits until a scene other than the one shown now has opened and is named `name`.
+  bool wait_for_new_scene(const std::string& name, const engine::Ref<engine::GameObject>& old_marker) {
+    const int frames = static_cast<int>(kSceneWait / Driver::kFrame);
+    for (int i = 0; i < frames; ++i) {
+      if (!old_marker && driver_.scene().name() == name) {
+        driver_.step(1);  // Start of everything built
+        return true;
+      }
+      driver_.step(1);
+    }
+    return fail("\"" + name + "\" did not open");
+  }
+
+  // An object of the scene shown now that goes with it when another scene opens.
+  engine::Ref<engine::GameObject> scene_marker() {
+    for (engine::GameObject* root : driver_.scene().roots())
+      if (!root->persistent()) return engine::Ref<engine::GameObject>(root);
+    return {};
+  }
+
+  // Presses a button as soon as it can be pressed (a dialog may still be popping in).
+  bool press(const std::string& button, double wait = kDialogWait) {
+    const int frames = static_cast<int>(wait / Driver::kFrame);
+    for (int i = 0; i <= frames; ++i) {
+      engine::GameObject* o = driver_.find(button);
+      if (o && shown(button) && driver_.press(o)) return true;
+      driver_.step(1);
+    }
+    return fail("could not press \"" + button + "\"");
+  }
+
+  bool press_to(const std::string& button, const std::string& scene) {
+    const engine::Ref<engine::GameObject> marker = scene_marker();
+    return press(button) && wait_for_new_scene(scene, marker);
+  }
+
+  // ---- the menus ----
+
+  bool start_game() {
+    driver_.runtime().load_now(0);
+    driver_.step(1);
+    return press_to("accept_button", "MainMenu");
+  }
+
+  bool menu_to_world_selection() { return press_to("play_button", "WorldSelection") && claim_waiting_reward(); }
+
+  bool claim_waiting_reward() {
+    if (!shown("claimPannel")) return true;
+    if (!press("claim_button")) return false;
+    driver_.advance(kPicturesWait);
+    return true;
+  }
+
+  bool can_buy(int world) const {
+    const IntPref& open = world == 2 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
+    return open == 0 && Preferences::MAIN_XP >= WorldSelection::kMinXpLevel &&
+           Preferences::total_coins >= WorldSelection::kCoinPrice && Preferences::total_gems >= WorldSelection::kGemPrice;
+  }
+
+  bool wants_a_world() const {
+    const int next = next_world_to_buy();
+    return next != 0 && can_buy(next);
+  }
+
+  // On the world-selection screen: buys every world that can be bought now, in order.
+  bool buy_worlds(int playing_table, int level) {
+    for (int world : {2, 3}) {
+      if (world == 3 && Preferences::Table2_Unlocked != 1) break;  // the player buys the worlds in order
+      if (!can_buy(world)) continue;
+      if (!press("table_" + std::to_string(world)) || !press(unlock_button_of(world))) return false;
+      const IntPref& open = world == 2 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
+      if (open != 1) return fail("world " + std::to_string(world) + " was not bought");
+      const WorldPurchase purchase{world, playing_table + 1, level, driver_.game_time() / 60.0};
+      outcome_.purchases.push_back(purchase);
+      if (progress_.world_bought) progress_.world_bought(purchase);
+      // Only the bought world's picture is touchable now; a look at it closes what it opens.
+      if (!look_at_bought_world(world)) return false;
+    }
+    return true;
+  }
+
+  bool look_at_bought_world(int world) {
+    const WorldScenes& scenes = *world_scenes(world - 1);
+    const engine::Ref<engine::GameObject> marker = scene_marker();
+    if (!press("table_" + std::to_string(world))) return false;
+    driver_.advance(0.4);
+    if (shown("under_renovation_dialogue")) {
+      if (!press("renovation_ok")) return false;
+      driver_.advance(kPicturesWait);
+      return true;
+    }
+    return wait_for_new_scene(scenes.level_map, marker) && press_to("menu_button", "MainMenu") &&
+           menu_to_world_selection();
+  }
+
+  // From the world-selection screen to a world's map; false (with the reason) when the
+  // journey cannot go on into that world.
+  bool open_world(int table) {
+    const WorldScenes& scenes = *world_scenes(table);
+    if (table > 0) {
+      const IntPref& open = table == 1 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
+      if (open != 1) return stop("world " + std::to_string(table + 1) + " was never bought");
+    }
+    const engine::Ref<engine::GameObject> marker = scene_marker();
+    if (!press("table_" + std::to_string(table + 1))) return false;
+    driver_.advance(0.4);
+    if (shown("under_renovation_dialogue"))
+      return stop("world " + std::to_string(table + 1) +
+                  "'s kitchen is not in this build yet (the world-selection screen shows it under renovation)");
+    return wait_for_new_scene(scenes.level_map, marker);
+  }
+
+  // From the menu (world 1) or the last level of the world before, to the world's map.
+  bool enter_world(int table) {
+    if (table == 0) return menu_to_world_selection() && open_world(0);
+    const int finished = world_scenes(table - 1)->level_count;
+    if (!press_to("complete_home_button", "MainMenu") || !menu_to_world_selection() || !buy_worlds(table - 1, finished) ||
+        !open_world(table))
+      return false;
+    if (!make_world_skills(table, pace_profile(options_.pace)))
+      return stop("the bot cannot play world " + std::to_string(table + 1) + "'s kitchen yet");
+    return true;
+  }
+
+  // ---- a world ----
+
+  bool press_level_button(int level) {
+    const std::string name = "level_" + std::to_string(level);
+    for (int i = 0; i < kScrollPresses; ++i) {
+      engine::GameObject* button = driver_.find(name);
+      if (!button) return fail("the map has no button for level " + std::to_string(level));
+      engine::Vec2 min, max;
+      engine::PointerDispatcher::screen_rect_of(*button, min, max);
+      if (min.x >= 0 && max.x <= engine::kScreenWidth) break;
+      if (!driver_.press(driver_.find(max.x > engine::kScreenWidth ? "scroll_forward_button" : "scroll_back_button")))
+        return fail("could not scroll the map");
+      driver_.advance(0.4);
+    }
+    return press(name);
+  }
+
+  // The next world to buy, or 0 when both are bought.
+  static int next_world_to_buy() {
+    if (Preferences::Table2_Unlocked != 1) return 2;
+    return Preferences::Table3_Unlocked != 1 ? 3 : 0;
+  }
+
+  // Once the bank holds a new world's price, the player saves it for that world instead of
+  // spending it on upgrades (the XP level may not be there yet).
+  void save_for_the_next_world() {
+    const bool saving = next_world_to_buy() != 0 && Preferences::total_coins >= WorldSelection::kCoinPrice &&
+                        Preferences::total_gems >= WorldSelection::kGemPrice;
+    shopper_.keep(saving ? WorldSelection::kCoinPrice : 0, saving ? WorldSelection::kGemPrice : 0);
+  }
+
+  std::vector<std::string> buy_upgrades_here() {
+    save_for_the_next_world();
+    return shopper_.buy_here();
+  }
+
+  bool upgrade_and_return(const WorldScenes& scenes) {
+    pending_upgrades_ = buy_upgrades_here();
+    return press_to("play_button", scenes.level_map);
+  }
+
+  bool close_level_offers() {
+    driver_.advance(0.5);
+    if (shown("rate_us_dialog") && !press("rate_us_close_button")) return false;
+    if (shown("bonus_dialog") && !press("bonus_claim_button")) return false;
+    return true;
+  }
+
+  bool play_world(int table) {
+    const WorldScenes& scenes = *world_scenes(table);
+    CampaignReport report;
+    report.world = table + 1;
+    report.pace = pace_profile(options_.pace).name;
+    report.seed = options_.seed;
+    const int last = table == 0 && options_.last_world1_level > 0 ? options_.last_world1_level : scenes.level_count;
+    bool going_on = true;
+    for (int level = 1; level <= last && going_on; ++level) {
+      CampaignRow row;
+      row.upgrades_bought = std::move(pending_upgrades_);
+      pending_upgrades_.clear();
+      bool won = false;
+      going_on = play_level(table, level, row, won);
+      if (row.tries > 0) {
+        row.coins_banked = Preferences::total_coins;
+        if (progress_.level_done) progress_.level_done(table + 1, row);
+        report.rows.push_back(std::move(row));
+      }
+      if (!going_on) break;
+      if (!won) {
+        going_on = stop("level " + std::to_string(level) + " of world " + std::to_string(table + 1) +
+                        " was not won in " + std::to_string(options_.max_tries * options_.max_visits) + " tries");
+        break;
+      }
+      if (level == last) break;
+      going_on = close_level_offers() && between_levels(table, level);
+    }
+    outcome_.reports.push_back(std::move(report));
+    if (!going_on) return false;
+    if (last < scenes.level_count) return stop("the journey was asked to stop after level " + std::to_string(last));
+    return close_level_offers();
+  }
+
+  // After a won level: buy a new world first when one can be had, then the upgrades.
+  bool between_levels(int table, int level) {
+    const WorldScenes& scenes = *world_scenes(table);
+    if (wants_a_world()) {
+      return press_to("complete_home_button", "MainMenu") && menu_to_world_selection() && buy_worlds(table, level) &&
+             press_to("table_" + std::to_string(table + 1), scenes.level_map) &&
+             press_to("upgrades_button", scenes.upgrade_scene) && upgrade_and_return(scenes);
+    }
+    return press_to("next_button", scenes.upgrade_scene) && upgrade_and_return(scenes);
+  }
+
+  bool play_level(int table, int level, CampaignRow& row, bool& won) {
+    const WorldScenes& scenes = *world_scenes(table);
+    for (int visit = 1; visit <= options_.max_visits; ++visit) {
+      if (visit > 1) {
+        // Lost every try: the player upgrades the kitchen and comes back.
+        if (!press_to("failed_level_map_button", scenes.level_map) ||
+            !press_to("upgrades_button", scenes.upgrade_scene))
+          return false;
+        const auto bought = buy_upgrades_here();
+        row.upgrades_bought.insert(row.upgrades_bought.end(), bought.begin(), bought.end());
+        if (!press_to("play_button", scenes.level_map)) return false;
+      }
+      const engine::Ref<engine::GameObject> marker = scene_marker();
+      if (!press_level_button(level) || !wait_for_new_scene(scenes.level_scene, marker)) return false;
+      for (int attempt = 1; attempt <= options_.max_tries; ++attempt) {
+        if (attempt > 1 && !press_to("failed_replay_button", scenes.level_scene)) return false;
+        std::string error;
+        const LevelPlay play{table + 1, level, &pace_profile(options_.pace),
+                             try_seed(options_.seed, table + 1, level, row.tries + 1)};
+        row.result = runner_.play_opened(play, {}, error);
+        if (!error.empty()) return fail(error);
+        ++row.tries;
+        if (row.result.won) {
+          won = true;
+          return true;
+        }
+      }
+    }
+    return true;
+  }
+
+  JourneyOptions options_;
+  JourneyProgress progress_;
+  Driver driver_;
+  LevelRunner runner_;
+  UpgradeShopper shopper_;
+  JourneyOutcome outcome_;
+  std::vector<std::string> pending_upgrades_;
+};
+
+}  // namespace
+
+JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress) {
+  return Journey(options, progress).run();
+}
+
+std::vector<std::string> journey_problems(const JourneyOutcome& outcome, Pace pace, int world1_levels) {
+  std::vector<std::string> problems;
+  for (const CampaignReport& report : outcome.reports)
+    if (auto p = campaign_problem(report, pace); !p.empty()) problems.push_back("world " + std::to_string(report.world) + ": " + p);
+  if (pace == Pace::Casual) {
+    const bool bought = std::any_of(outcome.purchases.begin(), outcome.purchases.end(), [](const WorldPurchase& p) {
+      return p.world == 2 && p.in_world == 1;
+    });
+    if (!bought)
+      problems.push_back("the casual player could not afford world 2 within world 1's " + std::to_string(world1_levels) +
+                         " levels");
+  }
+  return problems;
+}
+
+}  // namespace game::sim
