@@ -395,5 +395,38 @@ TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
       << read_file(dir_ / "err.txt");
 }
 
+// A player's first clicks on a fresh save: accept the privacy notice, play, the kebab
+// restaurant, level 1 (window pixels; the window shows the 1280x720 screen 1:1).
+TEST_F(ProgramTest, TheMouseGoesFromTheStartSceneIntoALevelUnderXvfb) {
+  if (!xvfb_installed() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  {
+    std::FILE* script = std::fopen((dir_ / "clicks.sh").c_str(), "w");
+    ASSERT_NE(script, nullptr);
+    std::fprintf(script,
+                 "%s --run-for 18 &\n"
+                 "game=$!\n"
+                 "window=$(timeout 10 xdotool search --sync --name 'Three Tables' | head -n 1)\n"
+                 "sleep 2\n"
+                 "for at in '790 470' '640 340' '266 338' '120 370'; do\n"
+                 "  xdotool mousemove --window \"$window\" $at click 1\n"
+                 "  sleep 2\n"
+                 "done\n"
+                 "wait $game\n",
+                 bin().c_str());
+    std::fclose(script);
+  }
+  EXPECT_EQ(run("LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " sh clicks.sh", dir_), 0);
+  const std::string log = read_file(dir_ / "threetables" / "threetables.log");
+  std::size_t at = 0;
+  for (const char* scene : {"StartScene", "MainMenu", "WorldSelection", "LevelMap", "LoadingScene", "GamePlay"}) {
+    const std::size_t found = log.find("scene \"" + std::string(scene) + "\" loaded", at);
+    ASSERT_NE(found, std::string::npos) << scene << " was not reached:\n" << log;
+    at = found;
+  }
+}
+
 }  // namespace
 }  // namespace frontend

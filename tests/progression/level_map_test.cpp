@@ -76,7 +76,9 @@ TEST_F(LevelMapTest, TheOpenCountIsKeptWithinTheLevelsOfTheWorld) {
     LevelMapManager& map = open_map(c.scene);
     EXPECT_EQ(map.open_level_count(), c.open);
     EXPECT_TRUE(pressable(c.open));
-    if (c.open < c.levels) EXPECT_FALSE(pressable(c.open + 1));
+    if (c.open < c.levels) {
+      EXPECT_FALSE(pressable(c.open + 1));
+    }
     EXPECT_FLOAT_EQ(strip_x(), map.x_positions[static_cast<std::size_t>(c.open - 1)]);
   }
 }
@@ -126,12 +128,17 @@ TEST_F(LevelMapTest, TheTopBarLeadsToTheShopTheUpgradesAndTheMenu) {
     ASSERT_TRUE(press(c.button));
     driver.advance(0.5);
     EXPECT_EQ(scene_name(), c.opens);
-    if (std::string(c.opens) != "MainMenu") EXPECT_EQ(manager.scene_name, c.map);
+    if (std::string(c.opens) != "MainMenu") {
+      EXPECT_EQ(manager.scene_name, c.map);
+    }
     // The upgrade screen takes the request for the shop as it opens and clears it.
     EXPECT_FALSE(manager.shop_open);
-    if (c.shop) EXPECT_TRUE(shown(c.gems ? "gems_panel" : "coins_panel"));
-    if (c.shop) ASSERT_TRUE(press("cross_button"));
-    if (c.shop) EXPECT_EQ(scene_name(), c.map);
+    if (c.shop) {
+      EXPECT_TRUE(shown(c.gems ? "gems_panel" : "coins_panel"));
+      ASSERT_TRUE(press("shop_close_button"));
+      ASSERT_TRUE(press("cross_button"));
+      EXPECT_EQ(scene_name(), c.map);
+    }
   }
 }
 

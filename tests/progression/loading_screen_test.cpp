@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, LoadingScreenTest,
                                            LoadingCase{5, "MainMenu", 1}, LoadingCase{7, "T2UpgradeScene", 0},
                                            // a number nobody should set, and a scene not in this build
                                            LoadingCase{12, "MainMenu", 0}, LoadingCase{9, "MainMenu", 1}),
-                         [](const auto& info) { return "Number" + std::to_string(info.param.number); });
+                         [](const auto& param_info) { return "Number" + std::to_string(param_info.param.number); });
 
 TEST_F(JourneyTest, TheLoadingScreenRunsEvenWhenEnteredFromAPausedLevel) {
   LoadingScene::SceneNumber = 4;

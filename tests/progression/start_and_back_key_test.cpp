@@ -40,6 +40,7 @@ TEST_F(JourneyTest, TheMusicObjectIsMadeOnceAndLivesForTheWholeRun) {
   auto* source = music->GetComponent<engine::AudioSource>();
   ASSERT_NE(source, nullptr);
   EXPECT_TRUE(source->isPlaying());
+  driver.advance(0.5);  // the notice pops in
   ASSERT_TRUE(press("accept_button"));
   for (const char* scene : {"WorldSelection", "LevelMap", "UpgradeScene", "StartScene"}) {
     driver.load_scene(scene);
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
                                            BackKeyCase{"LevelMap", "rate_game"}, BackKeyCase{"GamePlay", "rate_game"},
                                            BackKeyCase{"UpgradeScene", "rate_game"},
                                            BackKeyCase{"LoadingScene", "rate_game"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& param_info) { return std::string(param_info.param.scene); });
 
 TEST_F(JourneyTest, TheExitPopUpQuitsOrVanishesAndItsGameLinksOpenByNumber) {
   driver.load_scene("WorldSelection");

@@ -1,0 +1,75 @@
+// The whole game through its menus, from a fresh install. Under the sanitizers, where a
+// frame costs many times more, only the first levels are played.
+#include <gtest/gtest.h>
+
+#include "sim/journey.h"
+#include "sim/sim_test_support.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TT_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define TT_SANITIZED 1
+#endif
+#endif
+
+namespace game::sim::testing {
+namespace {
+
+constexpr std::uint64_t kSeed = 20261223;
+
+TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndStopsWhereTheGameEnds) {
+#ifdef TT_SANITIZED
+  const JourneyOutcome outcome = run_journey({kSeed, Pace::Casual, 3, 3, 3}, {});
+  ASSERT_EQ(outcome.error, "");
+  ASSERT_EQ(outcome.reports.size(), 1u);
+  EXPECT_EQ(outcome.reports[0].rows.size(), 3u);
+  EXPECT_EQ(outcome.stop_reason, "the journey was asked to stop after level 3");
+#else
+  std::vector<WorldPurchase> announced;
+  JourneyProgress progress;
+  progress.world_bought = [&](const WorldPurchase& p) { announced.push_back(p); };
+  const JourneyOutcome outcome = run_journey({kSeed, Pace::Casual, 3, 3, 0}, progress);
+  ASSERT_EQ(outcome.error, "");
+  ASSERT_FALSE(outcome.reports.empty());
+  EXPECT_EQ(outcome.reports[0].rows.size(), 40u);
+  ASSERT_EQ(outcome.purchases.size(), 1u);
+  const WorldPurchase& bought = outcome.purchases[0];
+  EXPECT_EQ(bought.world, 2);
+  EXPECT_EQ(bought.in_world, 1);
+  EXPECT_GE(bought.after_level, 20);  // the level-20 bonus brings the bank to the price
+  EXPECT_LE(bought.after_level, 40);
+  EXPECT_GT(bought.game_minutes, 10);
+  EXPECT_EQ(outcome.reports[0].worlds_bought.size(), 1u);
+  EXPECT_EQ(announced.size(), 1u);
+  EXPECT_NE(outcome.stop_reason.find("world 2's kitchen is not in this build yet"), std::string::npos)
+      << outcome.stop_reason;
+  EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40), std::vector<std::string>{});
+#endif
+}
+
+TEST(Journey, TheCheckAsksTheCasualPlayerForWorldTwoWithinWorldOne) {
+  JourneyOutcome outcome;
+  outcome.reports.push_back({});
+  EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40),
+            std::vector<std::string>{"the casual player could not afford world 2 within world 1's 40 levels"});
+  EXPECT_EQ(journey_problems(outcome, Pace::Expert, 40), std::vector<std::string>{});
+  outcome.purchases.push_back({2, 1, 31, 60});
+  EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40), std::vector<std::string>{});
+  outcome.purchases[0].in_world = 2;  // bought only later: too late
+  EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40).size(), 1u);
+}
+
+TEST(Journey, TheCommandLinePlaysTheWholeGameFromTheStartScene) {
+  const CliRun run = run_cli({"campaign", "--world", "all", "--pace", "expert", "--last-level", "2"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("== the whole game from the start scene, expert player"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("level  2: target"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("journey stopped: the journey was asked to stop after level 2"), std::string::npos) << run.out;
+  const CliRun bad = run_cli({"campaign", "--world", "one"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("unknown world 'one' (worlds are 1 to 3, or all)"), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace game::sim::testing
