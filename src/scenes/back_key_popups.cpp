@@ -32,7 +32,7 @@ std::function<void()> on(PopUpScript& popups, Fn fn) {
 
 GameObject& panel(engine::Scene& scene, GameObject& root, const std::string& name, const std::string& title,
                   const std::string& body) {
-  GameObject& p = ui::image(scene, name, root, kPanel, "popup_panel", kPanelColor, true).gameObject();
+  GameObject& p = ui::image(scene, name, root, kPanel, "dialog_panel", kPanelColor, true).gameObject();
   ui::text(scene, name + "_title", p, {0, kTitleY, 560, 56}, title, 38);
   ui::text(scene, name + "_text", p, {0, kBodyY, 580, 80}, body, 22);
   p.SetActive(false);
@@ -58,18 +58,18 @@ std::string game_name_of(const std::string& url) {
 void build_privacy_notice(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
   GameObject& p = panel(scene, root, "privacy_policy", "Welcome to Three Tables!",
                         "Your progress is saved on this computer only. Please read and accept our privacy policy.");
-  ui::click_button(scene, "privacy_link_button", p, {-150, -110, 280, 56}, "PRIVACY POLICY", "button_privacy",
+  ui::click_button(scene, "privacy_link_button", p, {-150, -110, 280, 56}, "PRIVACY POLICY", "button_blue",
                    on(popups, [](PopUpScript& s) { s.privacy_btn_fun(); }));
-  ui::click_button(scene, "accept_button", p, {150, -110, 280, 56}, "ACCEPT", "button_accept",
+  ui::click_button(scene, "accept_button", p, {150, -110, 280, 56}, "ACCEPT", "button_green",
                    on(popups, [](PopUpScript& s) { s.accept_btn_fun(); }));
   popups.privacy_policy = p;
 }
 
 void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
   GameObject& p = panel(scene, root, "exit_game", "Leave the game?", "Your progress is saved.");
-  ui::click_button(scene, "exit_yes_button", p, {-130, -10, 220, 64}, "YES", "button_close_game",
+  ui::click_button(scene, "exit_yes_button", p, {-130, -10, 220, 64}, "YES", "button_red",
                    on(popups, [](PopUpScript& s) { s.exit_game_btn_fun(); }));
-  ui::click_button(scene, "exit_no_button", p, {130, -10, 220, 64}, "NO", "button_stay",
+  ui::click_button(scene, "exit_no_button", p, {130, -10, 220, 64}, "NO", "button_green",
                    on(popups, [](PopUpScript& s) { s.no_btn(); }));
   ui::text(scene, "in_house_title", p, {0, -90, 560, 36}, "More games from us", 22);
   const int count = static_cast<int>(popups.In_House_Game_links.size());
@@ -77,7 +77,7 @@ void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popup
     const float x = (static_cast<float>(i) - static_cast<float>(std::min(count, 3) - 1) / 2) * 210;
     const int n = i + 1;
     ui::click_button(scene, "in_house_game_" + std::to_string(n), p, {x, -150, 200, 54},
-                     game_name_of(popups.In_House_Game_links[static_cast<std::size_t>(i)]), "button_game_link",
+                     game_name_of(popups.In_House_Game_links[static_cast<std::size_t>(i)]), "button_blue",
                      on(popups, [n](PopUpScript& s) { s.In_House_Advertisement(n); }));
   }
   popups.exit_game = p;
@@ -86,13 +86,13 @@ void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popup
 void build_rate_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
   GameObject& p = panel(scene, root, "rate_game", "Back to the restaurants?",
                         "Before you go: do you enjoy the game? Rate it, it helps us a lot!");
-  ui::click_button(scene, "rate_button", p, {-205, -40, 190, 56}, "RATE US", "button_rate",
+  ui::click_button(scene, "rate_button", p, {-210, -40, 200, 50}, "RATE US", "button_gold",
                    on(popups, [](PopUpScript& s) { s.rate_btn_fun(); }));
-  ui::click_button(scene, "more_games_button", p, {0, -40, 190, 56}, "MORE GAMES", "button_more_games",
+  ui::click_button(scene, "more_games_button", p, {0, -40, 200, 50}, "MORE GAMES", "button_blue",
                    on(popups, [](PopUpScript& s) { s.more_btn_fun(); }));
-  ui::click_button(scene, "later_button", p, {205, -40, 190, 56}, "GO BACK", "button_go_back",
+  ui::click_button(scene, "later_button", p, {210, -40, 200, 50}, "GO BACK", "button_green",
                    on(popups, [](PopUpScript& s) { s.later_btn_fun(); }));
-  ui::click_button(scene, "rate_close_button", p, kCloseBox, "X", "button_close",
+  ui::click_button(scene, "rate_close_button", p, kCloseBox, "X", "button_red",
                    on(popups, [](PopUpScript& s) { s.no_btn(); }));
   popups.rate_game = p;
 }

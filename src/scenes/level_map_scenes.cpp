@@ -87,7 +87,7 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.fillAmount = 0;
   // The lock shades the whole button, so a closed level reads as closed at a glance.
-  engine::Image& lock = ui::image(scene, "lock", self, {0, 0, kButtonSize, kButtonSize}, "level_shade_panel", kLockShade);
+  engine::Image& lock = ui::image(scene, "lock", self, {0, 0, kButtonSize, kButtonSize}, "card_shade_panel", kLockShade);
   ui::image(scene, "padlock", lock.gameObject(), kPadlock, "icon_padlock");
 }
 
@@ -133,7 +133,7 @@ void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& t
   build_strip(scene, canvas, manager, theme, levels);
   ui::text(scene, "map_title", canvas, {0, 245, 700, 50}, theme.title, 36).color = kWhite;
   build_top_bar(scene, canvas, manager, {});
-  ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_ad",
+  ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_gold",
                    on(manager, [](LevelMapManager& m) { m.AdsButton(); }));
   add_back_key_popups(scene);
 }

@@ -41,9 +41,9 @@ void build_loading_scene(engine::Scene& scene) {
 
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "loading_background", kBackdrop);
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "loading_background");
   ui::text(scene, "loading_title", canvas, {0, 120, 600, 80}, "LOADING", 60).color = kLight;
-  ui::image(scene, "title_kebab", canvas, {0, 230, 100, 100}, "kebab");
+  ui::image(scene, "title_kebab", canvas, {0, 230, 100, 100}, "restaurant_kebab");
 
   auto& screen = scene.CreateObject("LoadingScene").AddComponent<LoadingScene>();
   ui::image(scene, "loading_bar_back", canvas, kBar, "loading_bar_bg", kBarBack);

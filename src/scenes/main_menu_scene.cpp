@@ -1,6 +1,7 @@
 #include "scenes/main_menu_scene.h"
 
 #include <array>
+#include <string>
 
 #include "platform/audio_listener.h"
 #include "platform/camera.h"
@@ -28,11 +29,11 @@ struct MenuButton {
 };
 
 const std::array<MenuButton, 5> kButtons{{
-    {"play_button", "PLAY", {0, 20, 320, 100}, "button_play", kWhite, &MainMenu::PLAY, true},
-    {"shop_button", "SHOP", {-300, -130, 240, 70}, "button_shop", kWhite, &MainMenu::ShopOpen, false},
-    {"more_games_button", "MORE GAMES", {0, -130, 260, 70}, "button_more_games", kWhite, &MainMenu::MoreGames, false},
-    {"privacy_button", "PRIVACY", {300, -130, 240, 70}, "button_privacy", kWhite, &MainMenu::PRIVACYPOLICY, false},
-    {"ads_button", "AD", {560, -300, 120, 60}, "button_ad", kWhite, &MainMenu::AdsButton, false},
+    {"play_button", "PLAY", {0, 20, 320, 100}, "button_green", kWhite, &MainMenu::PLAY, true},
+    {"shop_button", "SHOP", {-300, -130, 240, 70}, "button_gold", kWhite, &MainMenu::ShopOpen, false},
+    {"more_games_button", "MORE GAMES", {0, -130, 260, 70}, "button_blue", kWhite, &MainMenu::MoreGames, false},
+    {"privacy_button", "PRIVACY", {300, -130, 240, 70}, "button_blue", kWhite, &MainMenu::PRIVACYPOLICY, false},
+    {"ads_button", "AD", {560, -300, 120, 60}, "button_gold", kWhite, &MainMenu::AdsButton, false},
 }};
 
 }  // namespace
@@ -47,7 +48,7 @@ void build_main_menu_scene(engine::Scene& scene) {
 
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "menu_background", kBackdrop);
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "menu_background");
   ui::text(scene, "title", canvas, {0, 250, 900, 90}, "THREE TABLES", 72).color = kTitleColor;
   ui::text(scene, "subtitle", canvas, {0, 175, 900, 40}, "Kebab & BBQ  -  Pizzeria  -  Breakfast", 26).color = kTitleColor;
 
@@ -61,6 +62,10 @@ void build_main_menu_scene(engine::Scene& scene) {
     if (b.own_click) ui::button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
     else ui::click_button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
   }
+  const std::array<const char*, 3> restaurants{"restaurant_kebab", "restaurant_pizzeria", "restaurant_breakfast"};
+  for (std::size_t i = 0; i < restaurants.size(); ++i)
+    ui::image(scene, std::string("menu_picture_") + std::to_string(i + 1), canvas,
+              {-220 + 220 * static_cast<float>(i), -265, 120, 120}, restaurants[i]);
   // The settings dialog and its opener take this corner.
   ui::group(scene, "settings_slot", canvas, 580, 300);
   add_back_key_popups(scene);

@@ -40,10 +40,10 @@ void build_start_scene(engine::Scene& scene) {
 
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "title_background", kBackdrop);
+  ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "title_background");
   ui::text(scene, "title", canvas, {0, 290, 900, 90}, "THREE TABLES", 72).color = kTitleColor;
-  ui::image(scene, "title_kebab", canvas, {-520, 290, 90, 90}, "kebab");
-  ui::image(scene, "title_egg", canvas, {520, 290, 90, 90}, "egg");
+  ui::image(scene, "title_kebab", canvas, {-520, 290, 90, 90}, "restaurant_kebab");
+  ui::image(scene, "title_egg", canvas, {520, 290, 90, 90}, "restaurant_breakfast");
   add_back_key_popups(scene, true);
 }
 

@@ -23,8 +23,7 @@ std::function<void()> on(LevelMapManager& manager, Fn fn) {
 
 engine::Text& currency_button(engine::Scene& scene, GameObject& canvas, const std::string& name, float x,
                               const std::string& icon, std::function<void()> action) {
-  engine::Button& b = ui::click_button(scene, name, canvas, {x, kBarY, 210, 50}, "", "header_" + icon + "_btn",
-                                       std::move(action), kGold);
+  engine::Button& b = ui::click_button(scene, name, canvas, {x, kBarY, 210, 50}, "", "button_gold", std::move(action));
   ui::image(scene, name + "_icon", b.gameObject(), {-80, 0, 36, 36}, "icon_" + icon);
   ui::text(scene, name + "_plus", b.gameObject(), {86, 0, 30, 40}, "+", 28);
   return ui::text(scene, name + "_txt", b.gameObject(), {0, 0, 120, 40}, "", 24);
@@ -34,7 +33,7 @@ engine::Text& currency_button(engine::Scene& scene, GameObject& canvas, const st
 
 void build_top_bar(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, TopBarParts parts) {
   ui::image(scene, "top_bar", canvas, {0, kBarY, 1280, 80}, "header_panel", kBarColor);
-  ui::click_button(scene, "menu_button", canvas, {-575, kBarY, 110, 52}, "MENU", "button_menu",
+  ui::click_button(scene, "menu_button", canvas, {-575, kBarY, 110, 52}, "MENU", "button_blue",
                    on(manager, [](LevelMapManager& m) { m.MenuButton(); }));
   manager.total_coins = currency_button(scene, canvas, "coins_button", -380, "coin",
                                         on(manager, [](LevelMapManager& m) { m.Shop_Button(); }));
@@ -46,7 +45,7 @@ void build_top_bar(engine::Scene& scene, GameObject& canvas, LevelMapManager& ma
   engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kBarY, 64, 56}, "xp_level_star", kGold);
   manager.main_xp = ui::text(scene, "main_xp", badge.gameObject(), {0, 0, 60, 40}, "", 26);
   if (parts.upgrades_button)
-    ui::click_button(scene, "upgrades_button", canvas, {470, kBarY, 190, 52}, "UPGRADES", "button_upgrades",
+    ui::click_button(scene, "upgrades_button", canvas, {470, kBarY, 190, 52}, "UPGRADES", "button_green",
                      on(manager, [](LevelMapManager& m) { m.UPGRADES(); }));
   // The settings dialog and its opener take this corner.
   ui::group(scene, "settings_slot", canvas, 605, kBarY);

@@ -48,8 +48,8 @@ struct Restaurant {
 
 const std::array<Restaurant, 3> kRestaurants{{
     {1, "KEBAB & BBQ", "Kebabs, tikka, BBQ and coffee", -5.2f, "restaurant_kebab", "restaurant_kebab"},
-    {2, "PIZZERIA", "Pizza, donuts, soup and ice cream", 0, "restaurant_pizzeria_locked", "restaurant_donut"},
-    {3, "BREAKFAST", "Eggs, pancakes, pies and shakes", 5.2f, "restaurant_breakfast_locked", "restaurant_egg"},
+    {2, "PIZZERIA", "Pizza, donuts, soup and ice cream", 0, "restaurant_pizzeria_locked", "restaurant_pizzeria"},
+    {3, "BREAKFAST", "Eggs, pancakes, pies and shakes", 5.2f, "restaurant_breakfast_locked", "restaurant_breakfast"},
 }};
 
 template <class Fn>
@@ -65,7 +65,7 @@ GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelecti
   GameObject& card = scene.CreateObject("card_" + std::to_string(r.number));
   card.transform().setLocalPosition({r.x, kCardY, 0});
   auto& card_sprite = card.AddComponent<engine::SpriteRenderer>();
-  card_sprite.sprite = "restaurant_card_panel";
+  card_sprite.sprite = "card_background";
   card_sprite.size = kCardSize;
   card_sprite.color = kCardColor;
 
@@ -90,7 +90,7 @@ GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelecti
 
 GameObject& close_button(engine::Scene& scene, GameObject& dialog, std::function<void()> action) {
   return ui::click_button(scene, dialog.name + "_close", dialog, {kDialog.w / 2 - 30, kDialog.h / 2 - 30, 56, 56}, "X",
-                          "button_close", std::move(action))
+                          "button_red", std::move(action))
       .gameObject();
 }
 
@@ -114,7 +114,7 @@ GameObject& build_unlock_dialog(engine::Scene& scene, GameObject& canvas, WorldS
   ui::text(scene, std::string(d.name) + "_gems", dialog, {130, 20, 100, 44}, "10", 32);
   ui::image(scene, std::string(d.name) + "_gem_icon", dialog, {60, 20, 40, 40}, "icon_gem");
   const auto unlock = d.unlock;
-  now = ui::click_button(scene, d.unlock_name, dialog, {0, -100, 260, 70}, "UNLOCK NOW", "button_unlock",
+  now = ui::click_button(scene, d.unlock_name, dialog, {0, -100, 260, 70}, "UNLOCK NOW", "button_green",
                          on(selection, [unlock](WorldSelection& s) { (s.*unlock)(); }))
             .gameObject();
   notice = ui::text(scene, d.notice_name, dialog, {0, -100, 560, 60}, "Opens at XP level 4", 28).gameObject();
@@ -143,7 +143,7 @@ void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& sel
   ui::text(scene, "renovation_title", renovation, {0, 120, 520, 56}, "UNDER RENOVATION", 40);
   ui::text(scene, "renovation_text", renovation, {0, 30, 560, 80},
            "This kitchen is being rebuilt. It opens in a coming update!", 24);
-  ui::click_button(scene, "renovation_ok", renovation, {0, -110, 200, 64}, "OK", "button_ok",
+  ui::click_button(scene, "renovation_ok", renovation, {0, -110, 200, 64}, "OK", "button_green",
                    on(selection, [](WorldSelection& s) {
                      s.CloseUnderRenovation();
                      s.EnableAllButtons();
@@ -166,12 +166,12 @@ void build_claim_panel(engine::Scene& scene, GameObject& canvas, T1LevelManager&
   ui::image(scene, "claim_gem_icon", top_bar.gemRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_gem");
   const engine::Ref<T1LevelManager> bar(top_bar);
   const engine::Ref<WorldSelection> sel(selection);
-  ui::click_button(scene, "claim_button", panel, {0, -100, 200, 60}, "CLAIM", "button_claim", [bar, sel] {
+  ui::click_button(scene, "claim_button", panel, {0, -100, 200, 60}, "CLAIM", "button_green", [bar, sel] {
     if (bar) bar->ClaimClick();
     if (sel) sel->EnableAllButtons();
   });
   const engine::Ref<GameObject> panel_ref(panel);
-  ui::click_button(scene, "claim_close", panel, {230, 130, 56, 56}, "X", "button_close", [panel_ref, sel] {
+  ui::click_button(scene, "claim_close", panel, {230, 130, 56, 56}, "X", "button_red", [panel_ref, sel] {
     if (panel_ref) panel_ref->SetActive(false);  // the reward stays waiting
     if (sel) sel->EnableAllButtons();
   });

@@ -25,6 +25,7 @@
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "progression/world_selection.h"
 #include "shop/shop.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_ui_manager.h"
@@ -99,6 +100,10 @@ inline void collect_lists(const engine::Component& c, PictureIds& ids) {
   if (const auto* screen = dynamic_cast<const game::UpgradeUIManager*>(&c)) {
     add_picture(ids, screen->light_sp);
     add_picture(ids, screen->dark_sp);
+  }
+  if (const auto* selection = dynamic_cast<const game::WorldSelection*>(&c)) {
+    add_picture(ids, selection->table_2_sp);
+    add_picture(ids, selection->table_3_sp);
   }
   if (const auto* shop = dynamic_cast<const game::Shop*>(&c)) {
     for (const auto* s : {&shop->coin_select, &shop->gem_select, &shop->bundle_select, &shop->special_select,
