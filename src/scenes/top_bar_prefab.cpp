@@ -1,6 +1,7 @@
 #include "scenes/top_bar_prefab.h"
 
 #include "progression/t1_level_manager.h"
+#include "scenes/reward_prefabs.h"
 #include "scenes/ui_prefabs.h"
 
 namespace game {
@@ -52,13 +53,9 @@ void build_top_bar(engine::Scene& scene, GameObject& canvas, LevelMapManager& ma
 }
 
 void build_next_reward_preview(engine::Scene& scene, GameObject& canvas, T1LevelManager& manager) {
-  ui::text(scene, "next_reward_label", canvas, {420, kBarY, 130, 40}, "Next reward", 17).color = kWhite;
-  manager.next_coin_reward_txt = ui::text(scene, "next_coin_reward_txt", canvas, {535, kBarY + 13, 90, 24}, "", 17);
-  manager.next_gem_reward_txt = ui::text(scene, "next_gem_reward_txt", canvas, {535, kBarY - 13, 90, 24}, "", 17);
-  ui::image(scene, "next_coin_icon", manager.next_coin_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_coin");
-  ui::image(scene, "next_gem_icon", manager.next_gem_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_gem");
-  manager.next_coin_reward_txt->color = kWhite;
-  manager.next_gem_reward_txt->color = kWhite;
+  const NextRewardParts next = game::build_next_reward_preview(scene, canvas, 420, kBarY);
+  manager.next_coin_reward_txt = next.coins;
+  manager.next_gem_reward_txt = next.gems;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "presentation/sounds_manager.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/reward_prefabs.h"
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
@@ -250,13 +251,9 @@ void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager
   engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kHeaderY, 64, 56}, "xp_level_star", kGold);
   ui_manager.main_xp_text = ui::text(scene, "main_xp_text", badge.gameObject(), {0, 0, 60, 40}, "", 26);
 
-  ui::text(scene, "next_reward_label", canvas, {420, kHeaderY, 130, 40}, "Next reward", 17).color = kWhiteText;
-  ui_manager.next_coin_reward_txt = ui::text(scene, "next_coin_reward_txt", canvas, {545, kHeaderY + 13, 90, 24}, "", 17);
-  ui_manager.next_gem_reward_txt = ui::text(scene, "next_gem_reward_txt", canvas, {545, kHeaderY - 13, 90, 24}, "", 17);
-  ui::image(scene, "next_coin_icon", ui_manager.next_coin_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_coin");
-  ui::image(scene, "next_gem_icon", ui_manager.next_gem_reward_txt->gameObject(), {-52, 0, 20, 20}, "icon_gem");
-  ui_manager.next_coin_reward_txt->color = kWhiteText;
-  ui_manager.next_gem_reward_txt->color = kWhiteText;
+  const NextRewardParts next = build_next_reward_preview(scene, canvas, 420, kHeaderY);
+  ui_manager.next_coin_reward_txt = next.coins;
+  ui_manager.next_gem_reward_txt = next.gems;
 }
 
 void build_tabs_and_play(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
@@ -274,19 +271,11 @@ void build_tabs_and_play(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_
 }
 
 void build_claim_panel(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
-  const Ref<UpgradeUIManager> ui_ref(ui_manager);
-  engine::Image& panel = ui::image(scene, "claimPannel", canvas, {0, 0, 520, 320}, "claim_panel", kCardColor, true);
-  GameObject& root = panel.gameObject();
-  ui::text(scene, "claim_title", root, {0, 110, 400, 50}, "LEVEL UP!", 40);
-  ui::text(scene, "claim_subtitle", root, {0, 62, 400, 30}, "Your reward", 22);
-  ui_manager.coinRewardTxt = ui::text(scene, "coinRewardTxt", root, {-80, 10, 120, 40}, "", 30);
-  ui_manager.gemRewardTxt = ui::text(scene, "gemRewardTxt", root, {110, 10, 120, 40}, "", 30);
-  ui::image(scene, "claim_coin_icon", ui_manager.coinRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_coin");
-  ui::image(scene, "claim_gem_icon", ui_manager.gemRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_gem");
-  ui::button(scene, "claim_button", root, {0, -100, 200, 60}, "CLAIM", "button_green",
-             on_ui(ui_ref, [](UpgradeUIManager& m) { m.ClaimClick(); }), kGreen);
-  ui_manager.claimPannel = root;
-  root.SetActive(false);
+  const ClaimPanelParts parts =
+      game::build_claim_panel(scene, canvas, on_ui(Ref<UpgradeUIManager>(ui_manager), [](UpgradeUIManager& m) { m.ClaimClick(); }));
+  ui_manager.coinRewardTxt = parts.coins;
+  ui_manager.gemRewardTxt = parts.gems;
+  ui_manager.claimPannel = parts.panel;
 }
 
 void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {

@@ -14,6 +14,7 @@
 #include "progression/world_selection.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/reward_prefabs.h"
 #include "scenes/top_bar_prefab.h"
 #include "scenes/ui_prefabs.h"
 
@@ -155,28 +156,23 @@ void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& sel
   selection.under_renovation_dialogue = renovation;
 }
 
-// The XP-level reward, opened by the top bar when one is waiting.
+// The XP-level reward, opened by the top bar when one is waiting. Its claim and its close
+// make the pictures touchable again.
 void build_claim_panel(engine::Scene& scene, GameObject& canvas, T1LevelManager& top_bar, WorldSelection& selection) {
-  GameObject& panel = ui::image(scene, "claimPannel", canvas, {0, 0, 520, 320}, "claim_panel", kPanelColor, true).gameObject();
-  ui::text(scene, "claim_title", panel, {0, 110, 400, 50}, "LEVEL UP!", 40);
-  ui::text(scene, "claim_subtitle", panel, {0, 62, 400, 30}, "Your reward", 22);
-  top_bar.coinRewardTxt = ui::text(scene, "coinRewardTxt", panel, {-80, 10, 120, 40}, "", 30);
-  top_bar.gemRewardTxt = ui::text(scene, "gemRewardTxt", panel, {110, 10, 120, 40}, "", 30);
-  ui::image(scene, "claim_coin_icon", top_bar.coinRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_coin");
-  ui::image(scene, "claim_gem_icon", top_bar.gemRewardTxt->gameObject(), {-70, 0, 36, 36}, "icon_gem");
   const engine::Ref<T1LevelManager> bar(top_bar);
   const engine::Ref<WorldSelection> sel(selection);
-  ui::click_button(scene, "claim_button", panel, {0, -100, 200, 60}, "CLAIM", "button_green", [bar, sel] {
+  const ClaimPanelParts parts = game::build_claim_panel(scene, canvas, [bar, sel] {
     if (bar) bar->ClaimClick();
     if (sel) sel->EnableAllButtons();
   });
-  const engine::Ref<GameObject> panel_ref(panel);
-  ui::click_button(scene, "claim_close", panel, {230, 130, 56, 56}, "X", "button_red", [panel_ref, sel] {
+  const engine::Ref<GameObject> panel_ref(parts.panel);
+  ui::click_button(scene, "claim_close", *parts.panel, {230, 130, 56, 56}, "X", "button_red", [panel_ref, sel] {
     if (panel_ref) panel_ref->SetActive(false);  // the reward stays waiting
     if (sel) sel->EnableAllButtons();
   });
-  top_bar.claimPannel = panel;
-  panel.SetActive(false);
+  top_bar.coinRewardTxt = parts.coins;
+  top_bar.gemRewardTxt = parts.gems;
+  top_bar.claimPannel = parts.panel;
 }
 
 }  // namespace

@@ -198,6 +198,19 @@ void print_speed(std::ostream& out, double game_seconds, std::chrono::steady_clo
       << "x\n";
 }
 
+// The end of every campaign: its speed, its report files and the economy check's verdict.
+int finish_campaign(const CampaignArgs& args, const std::vector<CampaignReport>& reports,
+                    const std::vector<std::string>& problems, double game_seconds,
+                    std::chrono::steady_clock::time_point wall_start, std::ostream& out, std::ostream& err) {
+  print_speed(out, game_seconds, wall_start);
+  if (auto p = write_outputs(args, reports)) {
+    err << kPrefix << *p << "\n";
+    return kExitFailed;
+  }
+  for (const auto& problem : problems) err << kPrefix << "economy check failed: " << problem << "\n";
+  return problems.empty() ? kExitDone : kExitFailed;
+}
+
 void print_purchase(std::ostream& out, const WorldPurchase& p) {
   out << "bought world " << p.world << " on the world-selection screen after level " << p.after_level << " of world "
       << p.in_world << ", at " << std::fixed << std::setprecision(1) << p.game_minutes << " game minutes\n";
@@ -231,13 +244,7 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
       problems.push_back(std::string(pace_profile(pace).name) + ": " + problem);
     for (auto& report : outcome.reports) reports.push_back(std::move(report));
   }
-  print_speed(out, game_seconds, wall_start);
-  if (auto p = write_outputs(args, reports)) {
-    err << kPrefix << *p << "\n";
-    return kExitFailed;
-  }
-  for (const auto& problem : problems) err << kPrefix << "economy check failed: " << problem << "\n";
-  return problems.empty() ? kExitDone : kExitFailed;
+  return finish_campaign(args, reports, problems, game_seconds, wall_start, out, err);
 }
 
 }  // namespace
@@ -271,13 +278,7 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
     if (auto problem = campaign_problem(outcome.report, pace); !problem.empty()) problems.push_back(problem);
     reports.push_back(std::move(outcome.report));
   }
-  print_speed(out, game_seconds, wall_start);
-  if (auto p = write_outputs(args, reports)) {
-    err << kPrefix << *p << "\n";
-    return kExitFailed;
-  }
-  for (const auto& problem : problems) err << kPrefix << "economy check failed: " << problem << "\n";
-  return problems.empty() ? kExitDone : kExitFailed;
+  return finish_campaign(args, reports, problems, game_seconds, wall_start, out, err);
 }
 
 }  // namespace game::sim
