@@ -1,7 +1,7 @@
 #pragma once
-// The advert requests of the menus, the maps and the loading screen, in one place. The ad
-// controller is not part of this build yet: each request is logged and counted per runtime,
-// so the flow (and what watches it) sees every request the screens make.
+// The advert requests of the menus, the maps and the loading screen, in one place: each is
+// counted per runtime (what the screens asked for, whatever the networks had to show) and
+// handed to the ad controller when the run has one.
 #include <string_view>
 
 namespace game {

@@ -5,16 +5,16 @@
 // controller for one world each.
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "state/top_bar.h"
 
 namespace game {
 
 struct WorldFacts;
 
-class LevelMapManager : public engine::Component {
+class LevelMapManager : public TopBar {
  public:
   engine::Ref<engine::Text> total_coins;
   engine::Ref<engine::Text> xp_txt;
@@ -34,7 +34,7 @@ class LevelMapManager : public engine::Component {
 
   void Level_LocksChk();
   void RectPositionManager();
-  void Update_UI();
+  void Update_UI() override;
   void LevelClick(int a);
   void Shop_Button();
   void Gem_Shop_Button();

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "progression/loading_scene.h"
 #include "scenes/back_key_popups.h"
+#include "scenes/process_wide_objects.h"
 #include "scenes/ui_prefabs.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void build_loading_scene(engine::Scene& scene) {
   camera.transform().setLocalPosition({0, 0, -10});
   camera.AddComponent<engine::Camera>().background = kBackdrop;
   camera.AddComponent<engine::AudioListener>();
+  add_process_wide_objects(scene);  // the advert at 80 % goes through the ad controller
 
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
