@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/world_scenes.h"
+#include "worlds/world_facts.h"
 #include "platform/button.h"
 #include "platform/pointer_dispatcher.h"
 #include "progression/world_selection.h"
@@ -152,7 +152,7 @@ class Journey {
   }
 
   bool look_at_bought_world(int world) {
-    const WorldScenes& scenes = *world_scenes(world - 1);
+    const WorldFacts& scenes = *world_facts(world - 1);
     const engine::Ref<engine::GameObject> marker = scene_marker();
     if (!press("table_" + std::to_string(world))) return false;
     driver_.advance(0.4);
@@ -168,7 +168,7 @@ class Journey {
   // From the world-selection screen to a world's map; false (with the reason) when the
   // journey cannot go on into that world.
   bool open_world(int table) {
-    const WorldScenes& scenes = *world_scenes(table);
+    const WorldFacts& scenes = *world_facts(table);
     if (table > 0) {
       const IntPref& open = table == 1 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
       if (open != 1) return stop("world " + std::to_string(table + 1) + " was never bought");
@@ -185,7 +185,7 @@ class Journey {
   // From the menu (world 1) or the last level of the world before, to the world's map.
   bool enter_world(int table) {
     if (table == 0) return menu_to_world_selection() && open_world(0);
-    const int finished = world_scenes(table - 1)->level_count;
+    const int finished = world_facts(table - 1)->level_count;
     if (!press_to("complete_home_button", "MainMenu") || !menu_to_world_selection() || !buy_worlds(table - 1, finished) ||
         !open_world(table))
       return false;
@@ -230,7 +230,7 @@ class Journey {
     return shopper_.buy_here();
   }
 
-  bool upgrade_and_return(const WorldScenes& scenes) {
+  bool upgrade_and_return(const WorldFacts& scenes) {
     pending_upgrades_ = buy_upgrades_here();
     return press_to("play_button", scenes.level_map);
   }
@@ -243,7 +243,7 @@ class Journey {
   }
 
   bool play_world(int table) {
-    const WorldScenes& scenes = *world_scenes(table);
+    const WorldFacts& scenes = *world_facts(table);
     CampaignReport report;
     report.world = table + 1;
     report.pace = pace_profile(options_.pace).name;
@@ -278,7 +278,7 @@ class Journey {
 
   // After a won level: buy a new world first when one can be had, then the upgrades.
   bool between_levels(int table, int level) {
-    const WorldScenes& scenes = *world_scenes(table);
+    const WorldFacts& scenes = *world_facts(table);
     if (wants_a_world()) {
       return press_to("complete_home_button", "MainMenu") && menu_to_world_selection() && buy_worlds(table, level) &&
              press_to("table_" + std::to_string(table + 1), scenes.level_map) &&
@@ -288,7 +288,7 @@ class Journey {
   }
 
   bool play_level(int table, int level, CampaignRow& row, bool& won) {
-    const WorldScenes& scenes = *world_scenes(table);
+    const WorldFacts& scenes = *world_facts(table);
     for (int visit = 1; visit <= options_.max_visits; ++visit) {
       if (visit > 1) {
         // Lost every try: the player upgrades the kitchen and comes back.

@@ -219,7 +219,7 @@ void print_purchase(std::ostream& out, const WorldPurchase& p) {
 // The whole game from a fresh install through the menus, once per pace.
 int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostream& err) {
   const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
-  const int world1_levels = args.last_level > 0 ? args.last_level : world_scenes(0)->level_count;
+  const int world1_levels = args.last_level > 0 ? args.last_level : world_facts(0)->level_count;
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;
   double game_seconds = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/game_economy.h"
-#include "level/game_manager_old.h"
+#include "state/game_manager_old.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "progression/journey_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/game_manager_old.h"
+#include "state/game_manager_old.h"
 #include "platform/settings.h"
 #include "progression/journey_fixture.h"
 
