@@ -30,7 +30,9 @@ struct LogState {
     console->set_pattern("%v");
     logger = std::make_shared<spdlog::logger>("threetables", spdlog::sinks_init_list{recent, console});
     logger->set_level(spdlog::level::debug);
-    logger->flush_on(spdlog::level::warn);
+    // The log file is read while the game runs (a player's report of a fault, the window
+    // tests), so every line from info up reaches it at once.
+    logger->flush_on(spdlog::level::info);
   }
 };
 

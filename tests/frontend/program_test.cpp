@@ -405,16 +405,21 @@ TEST_F(ProgramTest, TheMouseGoesFromTheStartSceneIntoALevelUnderXvfb) {
   {
     std::FILE* script = std::fopen((dir_ / "clicks.sh").c_str(), "w");
     ASSERT_NE(script, nullptr);
+    // Each click waits until the log says its screen is there (and has popped in); the game
+    // is closed as a window manager closes it once the level has opened.
     std::fprintf(script,
-                 "%s --run-for 18 &\n"
+                 "%s --run-for 90 &\n"
                  "game=$!\n"
-                 "window=$(timeout 10 xdotool search --sync --name 'Three Tables' | head -n 1)\n"
-                 "sleep 2\n"
-                 "for at in '790 470' '640 340' '266 338' '120 370'; do\n"
-                 "  xdotool mousemove --window \"$window\" $at click 1\n"
-                 "  sleep 2\n"
-                 "done\n"
-                 "wait $game\n",
+                 "log=threetables/threetables.log\n"
+                 "shown() { for i in $(seq 300); do grep -q \"scene \\\"$1\\\" loaded\" $log 2>/dev/null && return 0; sleep 0.2; done; return 1; }\n"
+                 "window=$(timeout 30 xdotool search --sync --name 'Three Tables' | head -n 1)\n"
+                 "click() { shown \"$1\" || return 1; sleep 1.5; xdotool mousemove --window \"$window\" $2 $3 click 1; }\n"
+                 "click StartScene 790 470 && click MainMenu 640 340 && click WorldSelection 266 338 &&\n"
+                 "  click LevelMap 120 370 && shown GamePlay\n"
+                 "reached=$?\n"
+                 "kill -TERM $game\n"
+                 "wait $game || exit 1\n"
+                 "exit $reached\n",
                  bin().c_str());
     std::fclose(script);
   }
