@@ -38,7 +38,6 @@ constexpr ui::Box kPadlock{0, 0, 56, 56};
 
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
-const engine::Color kInvisible{1, 1, 1, 0};
 const engine::Color kLockShade{0.15f, 0.12f, 0.1f, 0.7f};
 const engine::Color kEmptyStars{0.2f, 0.2f, 0.2f, 0.6f};
 
@@ -93,8 +92,9 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
 
 void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, const MapTheme& theme, int levels) {
   const float width = button_x(levels - 1) - button_x(0) + 2 * kButtonStep + 1280;
-  engine::Image& strip = ui::image(scene, "rect_scrollable_img", canvas, {0, 0, width * 2, kStripHeight}, "map_strip",
-                                   kInvisible, true);
+  // No picture of its own: only its buttons and road are seen, but it takes the drags.
+  engine::Image& strip = ui::image(scene, "rect_scrollable_img", canvas, {0, 0, width * 2, kStripHeight}, "",
+                                   engine::Color::white(), true);
   GameObject& root = strip.gameObject();
   auto& scroll = root.AddComponent<ScrollStrip>();
   manager.x_positions = strip_positions(levels);

@@ -171,7 +171,11 @@ class Journey {
     const WorldFacts& scenes = *world_facts(table);
     if (table > 0) {
       const IntPref& open = table == 1 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
-      if (open != 1) return stop("world " + std::to_string(table + 1) + " was never bought");
+      if (open != 1)
+        return stop("world " + std::to_string(table + 1) + " was never bought (the bank holds " +
+                    std::to_string(Preferences::total_coins.get()) + " coins and " +
+                    std::to_string(Preferences::total_gems.get()) + " gems at XP level " +
+                    std::to_string(Preferences::MAIN_XP.get()) + ")");
     }
     const engine::Ref<engine::GameObject> marker = scene_marker();
     if (!press("table_" + std::to_string(table + 1))) return false;
@@ -217,12 +221,12 @@ class Journey {
     return Preferences::Table3_Unlocked != 1 ? 3 : 0;
   }
 
-  // Once the bank holds a new world's price, the player saves it for that world instead of
-  // spending it on upgrades (the XP level may not be there yet).
+  // While a world is still to buy the player keeps its gems (they are scarce), and once the
+  // bank holds its coins, those too, instead of spending them on upgrades.
   void save_for_the_next_world() {
-    const bool saving = next_world_to_buy() != 0 && Preferences::total_coins >= WorldSelection::kCoinPrice &&
-                        Preferences::total_gems >= WorldSelection::kGemPrice;
-    shopper_.keep(saving ? WorldSelection::kCoinPrice : 0, saving ? WorldSelection::kGemPrice : 0);
+    const bool world_to_buy = next_world_to_buy() != 0;
+    const bool coins_there = world_to_buy && Preferences::total_coins >= WorldSelection::kCoinPrice;
+    shopper_.keep(coins_there ? WorldSelection::kCoinPrice : 0, world_to_buy ? WorldSelection::kGemPrice : 0);
   }
 
   std::vector<std::string> buy_upgrades_here() {

@@ -95,7 +95,7 @@ std::vector<std::string> UpgradeShopper::buy_here() {
   std::vector<std::string> bought;
   std::set<Upgrade*> refused;
   while (static_cast<int>(bought.size()) < kMaxPurchasesPerVisit) {
-    const int coins = coins_shown() - keep_coins_, gems = gems_shown() - keep_gems_;
+    const int coins = std::max(0, coins_shown() - keep_coins_), gems = std::max(0, gems_shown() - keep_gems_);
     Upgrade* cheapest = nullptr;
     for (Upgrade* card : driver_.find_objects<Upgrade>())
       if (!refused.count(card) && buyable(*card, coins, gems) && (!cheapest || card->coinPrice < cheapest->coinPrice))

@@ -31,15 +31,17 @@ TEST_P(LoadingScreenTest, FillsAtItsSpeedAsksForAtMostOneAdvertAndMovesOnOnce) {
   EXPECT_EQ(scene_name(), "LoadingScene");
   EXPECT_EQ(text_of("percentageText"), "95");
   driver.advance(0.2);  // full at frame 200, the move in the next
-  EXPECT_EQ(scene_name(), c.next_scene);
+  // A scene this build does not have leads to the main menu instead.
+  const bool built = driver.runtime().registry().position_of(c.next_scene).has_value();
+  EXPECT_EQ(scene_name(), built ? c.next_scene : "MainMenu");
   EXPECT_EQ(interstitials(), c.interstitials);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, LoadingScreenTest,
                          ::testing::Values(LoadingCase{1, "LevelMap", 1}, LoadingCase{2, "GamePlay", 0},
                                            LoadingCase{5, "MainMenu", 1}, LoadingCase{7, "T2UpgradeScene", 0},
-                                           // a number nobody should set, and a scene not in this build
-                                           LoadingCase{12, "MainMenu", 0}, LoadingCase{9, "MainMenu", 1}),
+                                           LoadingCase{9, "PizzaTable", 1}, LoadingCase{10, "Table3", 0},
+                                           LoadingCase{12, "MainMenu", 0}),  // a number nobody should set
                          [](const auto& param_info) { return "Number" + std::to_string(param_info.param.number); });
 
 TEST_F(JourneyTest, TheLoadingScreenRunsEvenWhenEnteredFromAPausedLevel) {

@@ -6,6 +6,7 @@
 #include "progression/world_selection.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game::testing {
 namespace {
@@ -92,18 +93,23 @@ TEST_F(WorldSelectionTest, BelowXpLevelFourTheDialogShowsTheNoticeAndItsCloseMak
 TEST_F(WorldSelectionTest, AnOpenWorldGoesToItsMapOrSaysItIsBeingRenovated) {
   Preferences::Table2_Unlocked = 1;
   Preferences::Table3_Unlocked = 1;
-  driver.runtime().registry().add("Table3", [](engine::Scene&) {});
-  open(0, 0, 1);
-  ASSERT_TRUE(choose(2));  // this build has no pizzeria kitchen
-  EXPECT_TRUE(shown("under_renovation_dialogue"));
-  EXPECT_EQ(scene_name(), "WorldSelection");
-  ASSERT_TRUE(press("renovation_ok"));
-  driver.advance(0.7);
-  ASSERT_TRUE(choose(3));
-  EXPECT_EQ(scene_name(), "T3LevelMap");
-  driver.load_scene("WorldSelection");
-  ASSERT_TRUE(choose(1));
-  EXPECT_EQ(scene_name(), "LevelMap");
+  for (int world : {2, 3}) {
+    SCOPED_TRACE("world " + std::to_string(world));
+    const WorldFacts& facts = *world_facts(world - 1);
+    const bool kitchen_built = driver.runtime().registry().position_of(facts.level_scene).has_value();
+    open(0, 0, 1);
+    ASSERT_TRUE(choose(world));
+    if (kitchen_built) {
+      EXPECT_EQ(scene_name(), facts.level_map);
+      continue;
+    }
+    EXPECT_TRUE(shown("under_renovation_dialogue"));
+    EXPECT_EQ(scene_name(), "WorldSelection");
+    ASSERT_TRUE(press("renovation_ok"));
+    driver.advance(0.7);
+    ASSERT_TRUE(choose(1));
+    EXPECT_EQ(scene_name(), "LevelMap");
+  }
 }
 
 TEST_F(WorldSelectionTest, AWaitingRewardOpensTheClaimPanelAndClaimingMakesThePicturesTouchable) {

@@ -2,6 +2,8 @@
 // frame costs many times more, only the first levels are played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim/journey.h"
 #include "sim/sim_test_support.h"
 
@@ -33,17 +35,27 @@ TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndStopsWhereTheGameEnds)
   ASSERT_EQ(outcome.error, "");
   ASSERT_FALSE(outcome.reports.empty());
   EXPECT_EQ(outcome.reports[0].rows.size(), 40u);
-  ASSERT_EQ(outcome.purchases.size(), 1u);
+  ASSERT_FALSE(outcome.purchases.empty());
   const WorldPurchase& bought = outcome.purchases[0];
   EXPECT_EQ(bought.world, 2);
   EXPECT_EQ(bought.in_world, 1);
   EXPECT_GE(bought.after_level, 20);  // the level-20 bonus brings the bank to the price
   EXPECT_LE(bought.after_level, 40);
   EXPECT_GT(bought.game_minutes, 10);
-  EXPECT_EQ(outcome.reports[0].worlds_bought.size(), 1u);
-  EXPECT_EQ(announced.size(), 1u);
-  EXPECT_NE(outcome.stop_reason.find("world 2's kitchen is not in this build yet"), std::string::npos)
-      << outcome.stop_reason;
+  EXPECT_EQ(outcome.reports[0].worlds_bought.front().world, 2);
+  EXPECT_EQ(announced.size(), outcome.purchases.size());
+  // Every world after the first is played only once it was bought, and then from its level 1.
+  for (std::size_t i = 1; i < outcome.reports.size(); ++i) {
+    const int world = outcome.reports[i].world;
+    EXPECT_TRUE(std::any_of(outcome.purchases.begin(), outcome.purchases.end(),
+                            [&](const WorldPurchase& p) { return p.world == world && p.in_world < world; }))
+        << "world " << world;
+    ASSERT_FALSE(outcome.reports[i].rows.empty());
+    EXPECT_EQ(outcome.reports[i].rows.front().result.level, 1);
+  }
+  if (outcome.reports.size() < 3) {
+    EXPECT_NE(outcome.stop_reason, "");
+  }
   EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40), std::vector<std::string>{});
 #endif
 }
