@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/dish_pictures.h"
+#include "economy/economy_data.h"
 #include "economy/known_pictures.h"
 #include "economy/order_catalogue_data.h"
 #include "frontend/art_gallery_scene.h"
@@ -106,6 +107,9 @@ Start start(engine::Runtime& runtime, const Options& options) {
     return {2, "there is no scene named \"" + options.scene + "\""};
   }
   if (!options.world && !options.level) {
+    // The level data is checked now, so a broken file is told at the start, not at a level button.
+    if (const game::EconomyData& data = game::EconomyData::Current(); !data.ok())
+      return {1, "the level data cannot be used: " + data.error};
     if (runtime.load_now(0)) return {};
     return {1, "the game has no first scene"};
   }

@@ -68,14 +68,14 @@ std::optional<SeedRange> parse_seed_range(const std::string& text, std::string& 
   return SeedRange{*first, *last};
 }
 
-int run_campaign_seeds(const CampaignArgs& args, const SeedRange& seeds, const std::vector<Pace>& paces,
+int run_campaign_seeds(const CampaignArgs& args, int world, const SeedRange& seeds, const std::vector<Pace>& paces,
                        std::ostream& out, std::ostream& err) {
   std::vector<CampaignOptions> campaigns;
   for (Pace pace : paces)
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed)
-      campaigns.push_back({args.world, args.last_level, seed, pace, 3});
+      campaigns.push_back({world, args.last_level, seed, pace, 3});
   const int jobs = args.jobs > 0 ? args.jobs : default_jobs();
-  out << "== world " << args.world << ", seeds " << seeds.first << "-" << seeds.last << ": " << campaigns.size()
+  out << "== world " << world << ", seeds " << seeds.first << "-" << seeds.last << ": " << campaigns.size()
       << " campaigns, " << std::min<std::size_t>(static_cast<std::size_t>(jobs), campaigns.size()) << " at a time\n";
   out.flush();  // the campaigns' processes start with a copy of what is not yet written
 

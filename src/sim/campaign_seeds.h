@@ -22,7 +22,7 @@ constexpr std::uint64_t kMostSeeds = 10000;
 // "A-B" with A <= B, or one seed "A"; a message naming what is wrong otherwise.
 std::optional<SeedRange> parse_seed_range(const std::string& text, std::string& problem);
 
-int run_campaign_seeds(const CampaignArgs& args, const SeedRange& seeds, const std::vector<Pace>& paces,
+int run_campaign_seeds(const CampaignArgs& args, int world, const SeedRange& seeds, const std::vector<Pace>& paces,
                        std::ostream& out, std::ostream& err);
 
 }  // namespace game::sim

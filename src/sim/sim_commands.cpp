@@ -97,6 +97,7 @@ std::string validate_campaign(const CampaignArgs& args) {
   if (!args.chart.empty())
     if (auto p = check_writable(args.chart)) return "chart file: " + *p;
   if (!args.seeds.empty()) {
+    if (*world == 0) return "--seeds plays one world at a time; --world all is one journey per pace and --seed";
     std::string problem;
     if (!parse_seed_range(args.seeds, problem)) return problem;
   }
@@ -260,7 +261,7 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
   const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
   if (!args.seeds.empty()) {
     std::string unused;
-    return run_campaign_seeds(args, *parse_seed_range(args.seeds, unused), paces, out, err);
+    return run_campaign_seeds(args, world, *parse_seed_range(args.seeds, unused), paces, out, err);
   }
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;

@@ -78,9 +78,13 @@ TEST(Journey, TheCommandLinePlaysTheWholeGameFromTheStartScene) {
   EXPECT_NE(run.out.find("== the whole game from the start scene, expert player"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("level  2: target"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("journey stopped: the journey was asked to stop after level 2"), std::string::npos) << run.out;
-  const CliRun bad = run_cli({"campaign", "--world", "one"});
-  EXPECT_EQ(bad.code, 2);
-  EXPECT_NE(bad.err.find("unknown world 'one' (worlds are 1 to 3, or all)"), std::string::npos) << bad.err;
+  for (const auto& [args, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"campaign", "--world", "one"}, "unknown world 'one' (worlds are 1 to 3, or all)"},
+           {{"campaign", "--world", "all", "--seeds", "1-3"}, "--seeds plays one world at a time"}}) {
+    const CliRun bad = run_cli(args);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find(said), std::string::npos) << bad.err;
+  }
 }
 
 }  // namespace
