@@ -341,7 +341,8 @@ std::vector<std::string> journey_problems(const JourneyOutcome& outcome, Pace pa
   std::vector<std::string> problems;
   for (const CampaignReport& report : outcome.reports)
     if (auto p = campaign_problem(report, pace); !p.empty()) problems.push_back("world " + std::to_string(report.world) + ": " + p);
-  if (pace == Pace::Casual) {
+  // World 2 is asked for only of a journey that was to play all of world 1.
+  if (pace == Pace::Casual && world1_levels >= world_facts(0)->level_count) {
     const bool bought = std::any_of(outcome.purchases.begin(), outcome.purchases.end(), [](const WorldPurchase& p) {
       return p.world == 2 && p.in_world == 1;
     });

@@ -37,7 +37,8 @@ struct JourneyProgress {
 JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress);
 
 // What a pace must achieve on the journey: the campaign's rules for each world played, and
-// for the casual player world 2 bought within world 1's levels. Empty when all hold.
+// for the casual player world 2 bought within world 1's levels (when the journey was to play
+// all `world1_levels` of them). Empty when all hold.
 std::vector<std::string> journey_problems(const JourneyOutcome& outcome, Pace pace, int world1_levels);
 
 }  // namespace game::sim

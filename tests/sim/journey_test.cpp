@@ -66,6 +66,7 @@ TEST(Journey, TheCheckAsksTheCasualPlayerForWorldTwoWithinWorldOne) {
   EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40),
             std::vector<std::string>{"the casual player could not afford world 2 within world 1's 40 levels"});
   EXPECT_EQ(journey_problems(outcome, Pace::Expert, 40), std::vector<std::string>{});
+  EXPECT_EQ(journey_problems(outcome, Pace::Casual, 12), std::vector<std::string>{});  // stopped early on purpose
   outcome.purchases.push_back({2, 1, 31, 60});
   EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40), std::vector<std::string>{});
   outcome.purchases[0].in_world = 2;  // bought only later: too late
