@@ -14,6 +14,10 @@ struct LoadingCase {
   int interstitials;
 };
 
+void PrintTo(const LoadingCase& c, std::ostream* out) {
+  *out << "number " << c.number << " -> " << c.next_scene << ", " << c.interstitials << " advert(s)";
+}
+
 class LoadingScreenTest : public JourneyTest, public ::testing::WithParamInterface<LoadingCase> {};
 
 // The bar fills at 0.3 a second: the advert (for the numbers that have one) is asked for

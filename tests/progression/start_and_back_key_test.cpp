@@ -55,6 +55,8 @@ struct BackKeyCase {
   const char* popup;  // nullptr: the back key does nothing here
 };
 
+void PrintTo(const BackKeyCase& c, std::ostream* out) { *out << c.scene << " -> " << (c.popup ? c.popup : "nothing"); }
+
 class BackKeyTest : public JourneyTest, public ::testing::WithParamInterface<BackKeyCase> {};
 
 TEST_P(BackKeyTest, ShowsThePopUpOfTheBuildPosition) {
