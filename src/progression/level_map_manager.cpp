@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "progression/ad_requests.h"
+#include "progression/dialog_display.h"
 #include "state/preferences.h"
 
 namespace game {
@@ -88,6 +89,10 @@ void LevelMapManager::Update_UI() {
 }
 
 void LevelMapManager::LevelClick(int a) {
+  if (const std::string problem = level_problem ? level_problem(table_, a) : std::string{}; !problem.empty()) {
+    show_level_notice(a, problem);
+    return;
+  }
   if (!GameEconomy::instance) {
     engine::log_error("level map: level {} not started, there is no economy object", a);
     return;
@@ -98,6 +103,17 @@ void LevelMapManager::LevelClick(int a) {
   AdRequests::hide_banner("level map");
   open_level_scene(world());
 }
+
+// The reason is the game's own sentence; the notice starts it with a capital.
+void LevelMapManager::show_level_notice(int level, const std::string& problem) {
+  engine::log_warn("level map: level {} of world {} not started: {}", level, table_ + 1, problem);
+  std::string shown = problem;
+  if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+  set_text(level_notice_txt, shown + ".");
+  open_dialog(level_notice);
+}
+
+void LevelMapManager::CloseLevelNotice() { close_dialog(level_notice); }
 
 void LevelMapManager::open_level_scene(const WorldFacts& scenes) {
   engine::Runtime::current()->LoadScene(scenes.level_scene);

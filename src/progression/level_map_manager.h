@@ -3,6 +3,8 @@
 // strip's position, the top bar, and the buttons that lead to a level, the upgrade screen,
 // the shop and the main menu. T1LevelManager, T2LevelManager and T3LevelManager are this
 // controller for one world each.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -24,6 +26,11 @@ class LevelMapManager : public TopBar {
   engine::Ref<engine::GameObject> LevelBtsParent;  // one child per level, in level order
   engine::Ref<engine::GameObject> rect_scrollable_img;
   std::vector<float> x_positions;  // entry n - 1: the strip's x that shows level n
+  // Why level `level` of world `table` + 1 cannot be started, empty when it can; the scene
+  // wires the game's own check. A refused level shows its reason in `level_notice`.
+  std::function<std::string(int table, int level)> level_problem;
+  engine::Ref<engine::GameObject> level_notice;
+  engine::Ref<engine::Text> level_notice_txt;
 
   // Star fill of 1, 2 and 3 stars.
   static constexpr float kStarFill[3] = {0.3f, 0.65f, 1.0f};
@@ -36,6 +43,7 @@ class LevelMapManager : public TopBar {
   void RectPositionManager();
   void Update_UI() override;
   void LevelClick(int a);
+  void CloseLevelNotice();
   void Shop_Button();
   void Gem_Shop_Button();
   void CloseShop();
@@ -61,6 +69,7 @@ class LevelMapManager : public TopBar {
 
  private:
   void open_upgrade_scene(bool shop, bool gems);
+  void show_level_notice(int level, const std::string& problem);
   int table_;
   engine::TweenHandle shop_close_;
 };

@@ -39,7 +39,6 @@ void LoadingScene::Start() {
   barFilled = false;
   LoadingTime = 0.2f;
   interstitialLoaded = false;
-  AdRequests::show_banner("loading screen");
 }
 
 void LoadingScene::show_random_tip() {

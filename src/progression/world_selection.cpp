@@ -1,13 +1,13 @@
 #include "progression/world_selection.h"
 
 #include "worlds/world_facts.h"
-#include "platform/animator.h"
 #include "platform/box_area.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "presentation/brisko.h"
+#include "progression/dialog_display.h"
 #include "progression/t1_level_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/preferences.h"
@@ -116,24 +116,6 @@ void WorldSelection::buy(const Column& c) {
   }
   AchievmentAndMissionHandler::New_World = 1;
   close_dialog(this->*c.dialog);
-}
-
-// The dialog's opening animation, played from its first frame.
-void WorldSelection::open_dialog(const engine::Ref<engine::GameObject>& dialog) {
-  if (!dialog) return;
-  if (auto* animator = dialog->GetComponent<engine::Animator>()) {
-    animator->Rebind();
-    animator->enabled = true;
-  } else {
-    dialog->transform().setLocalScale({1, 1, 1});
-  }
-}
-
-// Gone at once.
-void WorldSelection::close_dialog(const engine::Ref<engine::GameObject>& dialog) {
-  if (!dialog) return;
-  if (auto* animator = dialog->GetComponent<engine::Animator>()) animator->enabled = false;
-  dialog->transform().setLocalScale({0, 0, 1});
 }
 
 void WorldSelection::CloseDialogueT3() { close_dialog(T3DialogueBox); }

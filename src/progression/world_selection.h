@@ -46,8 +46,6 @@ class WorldSelection : public engine::Component {
   void choose(const Column& c);
   void buy(const Column& c);
   void open_map(const Column& c);
-  void open_dialog(const engine::Ref<engine::GameObject>& dialog);
-  void close_dialog(const engine::Ref<engine::GameObject>& dialog);
   void set_touchable(const engine::Ref<engine::GameObject>& picture, bool touchable);
   engine::Routine enable_after_delay();
 };

@@ -8,12 +8,14 @@
 #include "platform/audio_listener.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/runtime.h"
 #include "progression/scroll_strip.h"
 #include "progression/t1_level_manager.h"
 #include "progression/t2_level_manager.h"
 #include "progression/t3_level_manager.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/scene_list.h"
 #include "scenes/top_bar_prefab.h"
 #include "scenes/ui_prefabs.h"
 
@@ -35,11 +37,13 @@ constexpr float kStripHeight = 470;
 constexpr float kArrowX = 605, kArrowY = -10;
 constexpr ui::Box kStars{0, -72, 104, 30};
 constexpr ui::Box kPadlock{0, 0, 56, 56};
+constexpr ui::Box kNotice{0, -20, 620, 360};
 
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 const engine::Color kLockShade{0.15f, 0.12f, 0.1f, 0.7f};
 const engine::Color kEmptyStars{0.2f, 0.2f, 0.2f, 0.6f};
+const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
 
 struct MapTheme {
   const char* title;
@@ -118,6 +122,22 @@ void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& mana
   });
 }
 
+// Shown instead of the level when the game refuses to start it (no kitchen in this build,
+// level data that cannot be used).
+void build_level_notice(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager) {
+  GameObject& notice = ui::dialog(scene, "level_notice", canvas, kNotice, "dialog_panel", kPanelColor);
+  ui::text(scene, "level_notice_title", notice, {0, 115, 560, 56}, "THIS LEVEL CANNOT START", 34);
+  manager.level_notice_txt = ui::text(scene, "level_notice_txt", notice, {0, 15, 560, 130}, "", 22);
+  const auto close = on(manager, [](LevelMapManager& m) { m.CloseLevelNotice(); });
+  ui::click_button(scene, "level_notice_ok", notice, {0, -115, 200, 64}, "OK", "button_green", close);
+  ui::click_button(scene, "level_notice_close", notice, {kNotice.w / 2 - 30, kNotice.h / 2 - 30, 56, 56}, "X",
+                   "button_red", close);
+  manager.level_notice = notice;
+  manager.level_problem = [](int table, int level) {
+    return start_level_problem(*engine::Runtime::current(), table + 1, level);
+  };
+}
+
 void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& theme) {
   const int levels = world_facts(manager.table())->level_count;
   GameObject& camera = scene.CreateObject("Main Camera");
@@ -135,6 +155,7 @@ void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& t
   build_top_bar(scene, canvas, manager, {});
   ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_gold",
                    on(manager, [](LevelMapManager& m) { m.AdsButton(); }));
+  build_level_notice(scene, canvas, manager);
   add_back_key_popups(scene);
 }
 

@@ -30,10 +30,11 @@ struct MenuButton {
 
 const std::array<MenuButton, 5> kButtons{{
     {"play_button", "PLAY", {0, 20, 320, 100}, "button_green", kWhite, &MainMenu::PLAY, true},
-    {"shop_button", "SHOP", {-300, -130, 240, 70}, "button_gold", kWhite, &MainMenu::ShopOpen, false},
-    {"more_games_button", "MORE GAMES", {0, -130, 260, 70}, "button_blue", kWhite, &MainMenu::MoreGames, false},
-    {"privacy_button", "PRIVACY", {300, -130, 240, 70}, "button_blue", kWhite, &MainMenu::PRIVACYPOLICY, false},
-    {"ads_button", "AD", {560, -300, 120, 60}, "button_gold", kWhite, &MainMenu::AdsButton, false},
+    {"shop_button", "SHOP", {-330, -130, 240, 70}, "button_gold", kWhite, &MainMenu::ShopOpen, false},
+    {"more_games_button", "MORE GAMES", {0, -130, 300, 70}, "button_blue", kWhite, &MainMenu::MoreGames, false},
+    {"privacy_button", "PRIVACY", {330, -130, 240, 70}, "button_blue", kWhite, &MainMenu::PRIVACYPOLICY, false},
+    // Bottom left: the banner takes the bottom-right corner.
+    {"ads_button", "AD", {-560, -300, 120, 60}, "button_gold", kWhite, &MainMenu::AdsButton, false},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/dish_values.h"
 #include "economy/game_economy.h"
 #include "state/game_manager_old.h"
 #include "platform/button.h"
@@ -95,6 +96,9 @@ TEST_F(LevelMapTest, AWorldOneLevelStartsThroughTheLoadingScreenWithoutAnAdvert)
   driver.advance(3.5);
   EXPECT_EQ(scene_name(), "GamePlay");
   EXPECT_EQ(interstitials(), 0);
+  // The map's banner is hidden by the level button and nothing shows it again on the way.
+  EXPECT_EQ(AdRequests::current().banners_shown, 1);
+  EXPECT_EQ(AdRequests::current().banners_hidden, 1);
 }
 
 TEST_F(LevelMapTest, AWorldTwoLevelOpensItsSceneDirectly) {
@@ -106,6 +110,27 @@ TEST_F(LevelMapTest, AWorldTwoLevelOpensItsSceneDirectly) {
   EXPECT_EQ(GameManager_old::Instance().current_table, 1);
   EXPECT_EQ(GameEconomy::instance->current_level, 2);
   EXPECT_EQ(interstitials(), 0);
+}
+
+// Level data the game refuses (here: world-1 targets no customer can reach, as if every dish
+// earned nothing) is said on the map; the level is not loaded and nothing is chosen.
+TEST_F(LevelMapTest, ALevelTheGameRefusesShowsWhyAndStaysOnTheMap) {
+  driver.runtime().global<DishValues>().set(0, [](std::string_view) { return std::optional<int>(0); }, 0);
+  Preferences::Level_Locking = 2;
+  open_map("LevelMap");
+  EXPECT_FALSE(shown("level_notice"));
+  ASSERT_TRUE(press("level_2"));
+  driver.advance(0.5);
+  EXPECT_EQ(scene_name(), "LevelMap");
+  EXPECT_TRUE(shown("level_notice"));
+  EXPECT_EQ(text_of("level_notice_txt").rfind("The level data cannot be used: ", 0), 0u) << text_of("level_notice_txt");
+  EXPECT_NE(GameEconomy::instance ? GameEconomy::instance->current_level : 0, 2);
+  ASSERT_TRUE(press("level_notice_ok"));
+  EXPECT_FALSE(shown("level_notice"));
+  EXPECT_TRUE(press("level_1"));  // refused again, and said again
+  driver.advance(0.5);
+  EXPECT_EQ(scene_name(), "LevelMap");
+  EXPECT_TRUE(shown("level_notice"));
 }
 
 TEST_F(LevelMapTest, TheTopBarLeadsToTheShopTheUpgradesAndTheMenu) {
