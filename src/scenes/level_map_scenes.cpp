@@ -14,6 +14,7 @@
 #include "progression/t2_level_manager.h"
 #include "progression/t3_level_manager.h"
 #include "scenes/back_key_popups.h"
+#include "scenes/map_rewards_prefab.h"
 #include "scenes/process_wide_objects.h"
 #include "scenes/scene_list.h"
 #include "scenes/top_bar_prefab.h"
@@ -138,7 +139,7 @@ void build_level_notice(engine::Scene& scene, GameObject& canvas, LevelMapManage
   };
 }
 
-void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& theme) {
+void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& theme, MapRewards rewards) {
   const int levels = world_facts(manager.table())->level_count;
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.transform().setLocalPosition({0, 0, -10});
@@ -155,7 +156,9 @@ void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& t
   build_top_bar(scene, canvas, manager, {});
   ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_gold",
                    on(manager, [](LevelMapManager& m) { m.AdsButton(); }));
-  build_level_notice(scene, canvas, manager);
+  rewards.top_bar = &manager;
+  build_map_rewards(scene, canvas, rewards);
+  build_level_notice(scene, canvas, manager);  // drawn above the rewards row
   add_back_key_popups(scene);
 }
 
@@ -163,17 +166,18 @@ void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& t
 
 void build_level_map_scene(engine::Scene& scene) {
   auto& manager = scene.CreateObject("T1LevelManager").AddComponent<T1LevelManager>();
-  build_map(scene, manager, kWorld1Theme);
+  build_map(scene, manager, kWorld1Theme, {.video = RewardButtonKind::MapCoins, .spin_wheel = true});
 }
 
 void build_t2_level_map_scene(engine::Scene& scene) {
   auto& manager = scene.CreateObject("T2LevelManager").AddComponent<T2LevelManager>();
-  build_map(scene, manager, kWorld2Theme);
+  build_map(scene, manager, kWorld2Theme, {.video = RewardButtonKind::MapCoins});
 }
 
 void build_t3_level_map_scene(engine::Scene& scene) {
   auto& manager = scene.CreateObject("T3LevelManager").AddComponent<T3LevelManager>();
-  build_map(scene, manager, kWorld3Theme);
+  // The map-coins button does not redraw the world-3 top bar; the gems button does.
+  build_map(scene, manager, kWorld3Theme, {.video = RewardButtonKind::Gems});
 }
 
 }  // namespace game

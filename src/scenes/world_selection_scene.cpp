@@ -13,6 +13,7 @@
 #include "progression/t1_level_manager.h"
 #include "progression/world_selection.h"
 #include "scenes/back_key_popups.h"
+#include "scenes/map_rewards_prefab.h"
 #include "scenes/process_wide_objects.h"
 #include "scenes/reward_prefabs.h"
 #include "scenes/top_bar_prefab.h"
@@ -199,6 +200,7 @@ void build_world_selection_scene(engine::Scene& scene) {
   auto& top_bar = scene.CreateObject("T1LevelManager").AddComponent<T1LevelManager>();
   build_top_bar(scene, canvas, top_bar, {.upgrades_button = false});
   build_next_reward_preview(scene, canvas, top_bar);
+  build_map_rewards(scene, canvas, {.video = RewardButtonKind::MapCoins, .spin_wheel = true, .top_bar = &top_bar});
   build_dialogs(scene, canvas, selection);
   build_claim_panel(scene, canvas, top_bar, selection);
   add_back_key_popups(scene);
