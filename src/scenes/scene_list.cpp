@@ -15,6 +15,7 @@
 #include "scenes/upgrade_scenes.h"
 #include "scenes/world1_kitchen.h"
 #include "scenes/world2_kitchen.h"
+#include "scenes/world3_kitchen.h"
 #include "scenes/world_selection_scene.h"
 #include "state/game_manager_old.h"
 #include "worlds/world_facts.h"
@@ -47,6 +48,8 @@ void register_scenes(engine::SceneRegistry& registry) {
                [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
   registry.add(world_facts(1)->level_scene,
                [](engine::Scene& scene) { build_level_scene(scene, *world_facts(1), world2_kitchen_builder()); });
+  registry.add(world_facts(2)->level_scene,
+               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(2), world3_kitchen_builder()); });
   registry.add("UpgradeScene", build_upgrade_scene);
   registry.add("T2UpgradeScene", build_t2_upgrade_scene);
   registry.add("T3UpgradeScene", build_t3_upgrade_scene);

@@ -22,6 +22,13 @@
 #include "kitchen_world2/t2_pizza_plate.h"
 #include "kitchen_world2/t2_plate_donut.h"
 #include "kitchen_world2/t2_soop_maker.h"
+#include "kitchen_world3/t3_bread.h"
+#include "kitchen_world3/t3_bread_maker.h"
+#include "kitchen_world3/t3_cake_topping.h"
+#include "kitchen_world3/t3_drink_maker.h"
+#include "kitchen_world3/t3_ice_cream_maker.h"
+#include "kitchen_world3/t3_pie.h"
+#include "kitchen_world3/t3_pie_maker.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -43,6 +50,37 @@ void add_pictures(PictureIds& ids, const List& list) {
   for (const auto& id : list) add_picture(ids, id);
 }
 
+// The breakfast kitchen's toppings, toaster, oven, blender and fridge.
+inline void collect_world3_lists(const engine::Component& c, PictureIds& ids) {
+  if (const auto* topping = dynamic_cast<const game::T3PlateTopping*>(&c)) {
+    add_pictures(ids, topping->back_img_sp);
+    add_pictures(ids, topping->plate_sp);
+  }
+  if (const auto* topping = dynamic_cast<const game::T3CakeTopping*>(&c))
+    for (const auto* l : {&topping->plate_sp_shape_1, &topping->plate_sp_shape_2, &topping->plate_sp_shape_3})
+      add_pictures(ids, *l);
+  if (const auto* toast = dynamic_cast<const game::T3Bread*>(&c)) add_pictures(ids, toast->bread_in_egg_plate_sp);
+  if (const auto* toaster = dynamic_cast<const game::T3BreadMaker*>(&c))
+    for (const auto* l : {&toaster->back_img_sp_lst_1, &toaster->back_img_sp_lst_2, &toaster->back_img_sp_lst_3})
+      add_pictures(ids, *l);
+  if (const auto* pie = dynamic_cast<const game::T3Pie*>(&c)) add_pictures(ids, pie->plate_sp);
+  if (const auto* oven = dynamic_cast<const game::T3PieMaker*>(&c)) {
+    add_pictures(ids, oven->pie_sp_list_raw);
+    add_pictures(ids, oven->pie_sp_list_cook);
+    add_picture(ids, oven->oven_door_open);
+    add_picture(ids, oven->oven_door_close);
+  }
+  if (const auto* blender = dynamic_cast<const game::T3DrinkMaker*>(&c)) {
+    add_pictures(ids, blender->drink_sp_list);
+    add_pictures(ids, blender->back_img_list);
+  }
+  if (const auto* fridge = dynamic_cast<const game::T3IceCreamMaker*>(&c)) {
+    add_pictures(ids, fridge->ice_cream_sp_list);
+    add_picture(ids, fridge->door_open);
+    add_picture(ids, fridge->door_close);
+  }
+}
+
 inline void collect_lists(const engine::Component& c, PictureIds& ids) {
   if (const auto* item = dynamic_cast<const game::CookingItem*>(&c)) {
     for (const auto* s : {&item->rawSprite, &item->cookedSprite, &item->burnSprite, &item->in_plate_sp}) add_picture(ids, *s);
@@ -51,6 +89,7 @@ inline void collect_lists(const engine::Component& c, PictureIds& ids) {
   }
   if (const auto* add_on = dynamic_cast<const game::AddOn*>(&c)) add_pictures(ids, add_on->sp_list);
   if (const auto* side = dynamic_cast<const game::World1Side*>(&c)) add_pictures(ids, side->back_sp_list);
+  collect_world3_lists(c, ids);
   if (const auto* plate = dynamic_cast<const game::World1Plate*>(&c)) {
     add_picture(ids, plate->plate_sp);
     add_picture(ids, plate->plate_with_esperices);

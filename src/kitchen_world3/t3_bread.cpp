@@ -1,0 +1,18 @@
+#include "kitchen_world3/t3_bread.h"
+
+#include "kitchen_world3/t3_bread_maker.h"
+#include "kitchen_world3/t3_support.h"
+
+namespace game {
+
+void T3Bread::show_level(int /*level*/) { t3::set_picture(gameObject(), t3::picture_at(sp_list, 0)); }
+
+void T3Bread::ReloadBread() {
+  if (BreadMaker) BreadMaker->ReloadBread();
+}
+
+void T3Bread::DescreseBreadNumber() {
+  if (BreadMaker) BreadMaker->DescreseBreadNumber();
+}
+
+}  // namespace game

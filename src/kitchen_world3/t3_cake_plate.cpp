@@ -1,0 +1,105 @@
+#include "kitchen_world3/t3_cake_plate.h"
+
+#include "kitchen_world3/t3_cake.h"
+#include "kitchen_world3/t3_cake_ice_cream.h"
+#include "kitchen_world3/t3_fruits.h"
+#include "kitchen_world3/t3_honey.h"
+#include "kitchen_world3/t3_item_table.h"
+#include "kitchen_world3/t3_support.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kJumpHeight = 0.2f;
+constexpr double kJumpSeconds = 0.4;
+constexpr engine::Vec3 kCakeOffset{0.08f, 0.06f, 0};
+constexpr double kLandingSeconds = 0.5;
+constexpr const char* kBaseId = "cake_plate";
+
+}  // namespace
+
+bool T3CakePlate::is_open() const {
+  return t3::level_counter() >= t3::kPancakesFrom && Preferences::t3_pan_cake_plate_upgrade >= plate_number;
+}
+
+bool T3CakePlate::is_own_kind(engine::GameObject& item) const {
+  return item.GetComponent<T3Cake>() || item.GetComponent<T3Honey>() || item.GetComponent<T3Fruits>() ||
+         item.GetComponent<T3CakeIceCream>();
+}
+
+// A raw or burnt pancake never makes the plate touched; toppings only once a pancake lies on it.
+bool T3CakePlate::takes(engine::GameObject& item) const {
+  if (const auto* cake = item.GetComponent<T3Cake>()) return cake->isCooked && !cake->isBurned && !cake_placed;
+  if (!cake_placed) return false;
+  if (item.GetComponent<T3Honey>()) return !honey_placed;
+  if (item.GetComponent<T3Fruits>()) return !fruits_placed;
+  if (item.GetComponent<T3CakeIceCream>()) return !icecream_placed;
+  return false;
+}
+
+void T3CakePlate::Reset() {
+  Plate::Reset();
+  items_list.emplace_back(kBaseId);
+  cake_placed = honey_placed = fruits_placed = icecream_placed = false;
+  cake_ice_cream_obj.reset();  // the scoop goes with the plate's items
+  Reset_Original_Size();
+}
+
+void T3CakePlate::PlaceCakeOnPlate(engine::GameObject& item) {
+  is_trigger = false;
+  if (cake_placed) return;
+  t3::enable_area(item, false);
+  settle(item);
+  item.transform().setLocalScale({1, 1, 1});
+  auto* cake = item.GetComponent<CookingItem>();
+  if (cake) t3::set_picture(item, cake->in_plate_sp);
+  t3::set_native_size(item);
+  t3::jump(item, transform().position() + kCakeOffset, kJumpHeight, kJumpSeconds);
+  if (cake) cake->ResetStoveType();  // the griddle is free at once and the pancake lies on none
+  add_component("cake", cake_placed);
+  StartCoroutine(DelayTimeCake());
+  FindID(items_list);
+}
+
+void T3CakePlate::place_topping(engine::GameObject& item, Topping kind, bool& flag, const char* id) {
+  is_trigger = false;
+  if (flag) return;
+  t3::enable_area(item, false);
+  Reset_Original_Size();
+  settle(item);
+  if (const auto* topping = item.GetComponent<T3CakeTopping>()) {
+    const int entry = kind == Topping::Honey ? 0 : topping->item_level();
+    t3::set_picture(item, t3::picture_at(topping->plate_sp, entry));
+  }
+  if (kind == Topping::Honey) remove_source(item);
+  t3::set_native_size(item);
+  if (kind == Topping::Scoop) {
+    item.transform().SetAsLastSibling();
+    cake_ice_cream_obj = &item;
+  } else {
+    SeLayers();
+  }
+  add_component(id, flag);
+  FindID(items_list);
+}
+
+void T3CakePlate::PlaceHoneyOnPlate(engine::GameObject& item) {
+  place_topping(item, Topping::Honey, honey_placed, "honey");
+}
+
+void T3CakePlate::PlaceFruitsOnPlate(engine::GameObject& item) {
+  place_topping(item, Topping::Fruits, fruits_placed, "fruits");
+}
+
+void T3CakePlate::PlaceIceCreamOnPlate(engine::GameObject& item) {
+  place_topping(item, Topping::Scoop, icecream_placed, "cake_icecream");
+}
+
+void T3CakePlate::SeLayers() {
+  if (cake_ice_cream_obj) cake_ice_cream_obj->transform().SetAsLastSibling();
+}
+
+engine::Routine T3CakePlate::DelayTimeCake() { return draggable_after(kLandingSeconds); }
+
+}  // namespace game

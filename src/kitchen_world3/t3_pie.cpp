@@ -1,0 +1,20 @@
+#include "kitchen_world3/t3_pie.h"
+
+#include "kitchen_world3/t3_support.h"
+
+namespace game {
+
+void T3Pie::on_pointer_down() {
+  TapDrag::on_pointer_down();
+  temp = transform().parent();
+  if (top_layer_obj) transform().SetParent(top_layer_obj.get(), true);
+  t3::show_picture(gameObject(), true);
+}
+
+void T3Pie::on_pointer_up() {
+  ReadyToServeItem::on_pointer_up();
+  transform().SetParent(temp.get(), true);
+  t3::show_picture(gameObject(), false);
+}
+
+}  // namespace game

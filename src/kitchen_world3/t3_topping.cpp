@@ -1,0 +1,49 @@
+#include "kitchen_world3/t3_topping.h"
+
+#include "kitchen_world3/t3_support.h"
+
+namespace game {
+
+void T3Topping::Start() {
+  if (upgraded_) return;
+  upgraded_ = true;
+  UpgradeItself();
+}
+
+int T3Topping::item_level() const { return row().level_key ? t3::level(*row().level_key) : 0; }
+
+void T3Topping::UpgradeItself() {
+  if (t3::level_counter() < row().available_from) {
+    is_locked = true;
+    if (engine::GameObject* under = dish()) under->SetActive(false);
+    t3::set_active(back_img, false);
+    gameObject().SetActive(false);
+    return;
+  }
+  is_locked = false;
+  t3::set_active(back_img, true);
+  const int level = item_level();
+  price = row().price[static_cast<std::size_t>(level)];
+  xp = row().xp;
+  show_level(level);
+}
+
+void T3Topping::on_pointer_down() {
+  AddOn::on_pointer_down();
+  temp = transform().parent();
+  if (top_layer_obj) transform().SetParent(top_layer_obj.get(), true);
+  t3::show_picture(gameObject(), true);
+}
+
+void T3Topping::on_pointer_up() {
+  AddOn::on_pointer_up();  // the copy is made while the picture is shown
+  transform().SetParent(temp.get(), true);
+  t3::show_picture(gameObject(), false);
+}
+
+void T3PlateTopping::show_level(int level) {
+  t3::set_picture(gameObject(), t3::picture_at(sp_list, level));
+  t3::set_picture(back_img, t3::picture_at(back_img_sp, level));
+}
+
+}  // namespace game
