@@ -60,6 +60,7 @@ std::vector<std::string> all_invariant_names() {
   for (const auto& i : level_invariants()) names.push_back(i.name);
   for (const auto& i : kitchen_invariants()) names.push_back(i.name);
   for (const auto& i : pizza_kitchen_invariants()) names.push_back(i.name);
+  for (const auto& i : breakfast_kitchen_invariants()) names.push_back(i.name);
   return names;
 }
 
@@ -69,6 +70,7 @@ InvariantSet invariants_for(const engine::Scene& scene) {
   set.add_all(level_invariants());
   set.add_all(kitchen_invariants());
   set.add_all(pizza_kitchen_invariants());
+  set.add_all(breakfast_kitchen_invariants());
   return set;
 }
 

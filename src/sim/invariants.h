@@ -58,6 +58,7 @@ std::vector<Invariant> scene_invariants(const engine::Scene& scene);
 std::vector<Invariant> level_invariants();
 std::vector<Invariant> kitchen_invariants();
 std::vector<Invariant> pizza_kitchen_invariants();
+std::vector<Invariant> breakfast_kitchen_invariants();
 // The names of every invariant, the saved-coins ledger's included.
 std::vector<std::string> all_invariant_names();
 // Every invariant that applies to `scene`, with fresh memory.

@@ -5,6 +5,7 @@
 
 #include "sim/world1_skills.h"
 #include "sim/world2_skills.h"
+#include "sim/world3_skills.h"
 #include "worlds/world_facts.h"
 
 namespace game::sim {
@@ -16,12 +17,15 @@ struct SkillSet {
   std::unique_ptr<WorldSkills> (*make)(const PaceProfile& pace);
 };
 
-constexpr std::array<SkillSet, 2> kSkillSets{{
+constexpr std::array<SkillSet, 3> kSkillSets{{
     {"world1", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
        return std::make_unique<World1Skills>(pace.plans_ahead);
      }},
     {"world2", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
        return std::make_unique<World2Skills>(pace.plans_ahead);
+     }},
+    {"world3", [](const PaceProfile& pace) -> std::unique_ptr<WorldSkills> {
+       return std::make_unique<World3Skills>(pace.plans_ahead);
      }},
 }};
 

@@ -14,7 +14,7 @@ constexpr CustomerLayout kOtherCustomers{{-4.5f, -1.5f, 1.5f, 4.5f}, 2.0f, -7.11
 constexpr std::array<WorldFacts, 3> kWorlds = {{
     {0, "GamePlay", "UpgradeScene", "LevelMap", 6, 3, 40, kWorld1Customers, kWorld1Lessons, "world1"},
     {1, "PizzaTable", "T2UpgradeScene", "T2LevelMap", 9, 7, 50, kOtherCustomers, kWorld2Lessons, "world2"},
-    {2, "Table3", "T3UpgradeScene", "T3LevelMap", 10, 11, 50, kOtherCustomers, {}, nullptr},
+    {2, "Table3", "T3UpgradeScene", "T3LevelMap", 10, 11, 50, kOtherCustomers, {}, "world3"},
 }};
 
 }  // namespace

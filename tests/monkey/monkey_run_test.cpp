@@ -56,6 +56,13 @@ MonkeyOptions pizza_level(int n, std::uint64_t seed, double minutes = 5) {
   return o;
 }
 
+MonkeyOptions breakfast(int n, std::uint64_t seed, double minutes = 5) {
+  MonkeyOptions o = level(n, seed, minutes);
+  o.scene = "Table3";
+  o.world = 3;
+  return o;
+}
+
 MonkeyOptions upgraded(MonkeyOptions o) {
   o.upgraded = true;
   return o;
@@ -83,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneRun{"PizzaTableLevel12", pizza_level(12, 2112, 3), true},
                     SceneRun{"PizzaTableLevel17Upgraded", upgraded(pizza_level(17, 2117, 3)), true},
                     SceneRun{"PizzaTableLevel45Upgraded", upgraded(pizza_level(45, 2145, 3))},
+                    SceneRun{"Table3Level1", breakfast(1, 31), true},
+                    SceneRun{"Table3Level30", breakfast(30, 3030), true},
+                    SceneRun{"Table3Level28Upgraded", upgraded(breakfast(28, 2828)), true},
                     SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
                     SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
     [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
