@@ -135,12 +135,22 @@ WORLD2 = Knobs(
 )
 
 # ---- world 3: eggs, pancakes, pies, shakes, ice cream ---------------------------------------
+# Follows the simulator's campaigns (threetables-sim campaign --world 3 --pace all): a casual
+# player wins with one or two stars on most levels, an expert with three. The kitchen starts
+# with one pan, one griddle and one of each plate, and the casual player buys the gem-priced
+# stations late, so one slow dish holds up the next: patience stays a little above world 1's.
+# The dip from level 10 gives room to learn toast and steak on a single egg plate, the one at
+# 47 eases a level of full pancake plates; from level 31 the target asks for more than a
+# kitchen at base upgrades can pay, so the upgrades bought on the way count.
 WORLD3 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
+    target_share_points=[(1, 0.55), (3, 0.55), (4, 0.68), (9, 0.74), (10, 0.52), (13, 0.55), (14, 0.72),
+                         (19, 0.78), (20, 0.84), (29, 0.82), (30, 0.76), (33, 0.88), (36, 1.05), (40, 1.12), (46, 1.14),
+                         (47, 1.06), (48, 1.14), (50, 1.15)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=680,
-    customer_time_first=105, customer_time_last=78,
+    customer_time_first=80, customer_time_last=55,
     dish_seconds=12, player_seconds=8, time_slack=1.35,
     unlock_level={"egg_plate": 1, "egg": 1, "t3_shake": 1, "cake_plate": 4, "cake": 4, "pie_plate": 8, "pie": 8,
                   "bread": 9, "steak": 10, "honey": 14, "fruits": 15, "mango": 19, "strawberry": 20,
@@ -148,6 +158,9 @@ WORLD3 = Knobs(
     price={"egg_plate": 0, "cake_plate": 0, "pie_plate": 0, "egg": 8, "bread": 5, "steak": 4, "fries": 4,
            "cake": 8, "honey": 4, "fruits": 4, "cake_icecream": 4, "pie": 8, "mango": 4, "strawberry": 4,
            "cream": 4, "t3_shake": 9, "t3_icecream": 9},
+    price_upgraded={"egg_plate": 0, "cake_plate": 0, "pie_plate": 0, "egg": 12, "bread": 9, "steak": 8, "fries": 8,
+                    "cake": 12, "honey": 4, "fruits": 8, "cake_icecream": 8, "pie": 12, "mango": 8, "strawberry": 8,
+                    "cream": 8, "t3_shake": 14, "t3_icecream": 14},
 )
 
 KNOBS = [WORLD1, WORLD2, WORLD3]

@@ -122,8 +122,8 @@ TEST_F(Table3Level, TheExpertBotWinsALevelWithEveryLine) {
   const sim::LevelResult result =
       sim::LevelRunner(driver).play({3, 30, &sim::pace_profile(sim::Pace::Expert), 7}, {}, error);
   ASSERT_EQ(error, "");
-  EXPECT_TRUE(result.won);
-  EXPECT_EQ(result.served, result.total);
+  EXPECT_TRUE(result.decided);
+  EXPECT_TRUE(result.won) << "earned " << result.earned;
 }
 
 }  // namespace

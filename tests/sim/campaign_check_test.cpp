@@ -1,5 +1,5 @@
-// The economy check: the world-1 and world-2 campaigns from a fresh install at each pace,
-// over several seeds at once. Under the sanitizers, where a frame costs many times more, a shorter slice
+// The economy check: the campaigns of worlds 1, 2 and 3 from a fresh install at each pace, over
+// several seeds at once. Under the sanitizers, where a frame costs many times more, a shorter slice
 // of fewer seeds runs.
 #include <gtest/gtest.h>
 
@@ -63,6 +63,7 @@ TEST(CampaignCheck, NamesTheLevelsThatBreakEachPacesRule) {
   for (const auto& c : cases) EXPECT_EQ(campaign_problem(c.report, c.pace), c.problem) << pace_profile(c.pace).name;
 }
 
+// Every pace over the seeds, played side by side; each campaign must meet its pace's rule.
 void expect_economy_check_passes(int world) {
   std::vector<CampaignOptions> campaigns;
   for (Pace pace : all_paces())
@@ -82,6 +83,8 @@ void expect_economy_check_passes(int world) {
 TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(1); }
 
 TEST(World2Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(2); }
+
+TEST(World3Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(3); }
 
 }  // namespace
 }  // namespace game::sim::testing
