@@ -27,6 +27,10 @@ void show_sprite(engine::GameObject& object, bool visible) {
   }
 }
 
+void show_sprite(const engine::Ref<engine::GameObject>& object, bool visible) {
+  if (object) show_sprite(*object, visible);
+}
+
 void set_sorting_order(engine::GameObject& object, int order) {
   if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
 }

@@ -16,6 +16,7 @@ void set_sprite(engine::GameObject& object, const std::string& picture);
 void set_sprite(const engine::Ref<engine::GameObject>& object, const std::string& picture);
 // Shows or hides an object's sprite or interface picture without touching its children.
 void show_sprite(engine::GameObject& object, bool visible);
+void show_sprite(const engine::Ref<engine::GameObject>& object, bool visible);
 void set_sorting_order(engine::GameObject& object, int order);
 // Activates or deactivates a referenced object that may be missing.
 void set_active(const engine::Ref<engine::GameObject>& object, bool active);

@@ -9,6 +9,7 @@
 #include "kitchen/kitchen_support.h"
 #include "kitchen/plate_attach.h"
 #include "kitchen/route_steps.h"
+#include "kitchen/row_tests.h"
 #include "kitchen/stove.h"
 #include "kitchen_world1/bread.h"
 #include "kitchen_world1/coffee.h"
@@ -32,11 +33,12 @@ namespace {
 
 using engine::GameObject;
 using Manager = RestaurantManager;
-
-template <class T>
-bool has(GameObject& object) {
-  return object.GetComponent<T>() != nullptr;
-}
+using rows::anything;
+using rows::cooked;
+using rows::flag;
+using rows::has;
+using rows::is_plate;
+using rows::is_stove;
 
 // --- routing ------------------------------------------------------------------------------
 
@@ -73,35 +75,12 @@ constexpr std::array<RouteRow, 11> kRoutes{{
 
 // --- stoves -------------------------------------------------------------------------------
 
-template <class T>
-bool is_stove(Stove& stove) {
-  return dynamic_cast<T*>(&stove) != nullptr;
-}
-
 constexpr std::array<StoveRow, 2> kStoveRows{{
     {&has<Kebab1>, nullptr, &is_stove<Stove1>, nullptr, true, NoStove::Destroy},
     {&has<Kebab2>, nullptr, &is_stove<Stove2>, nullptr, true, NoStove::Destroy},
 }};
 
 // --- plates -------------------------------------------------------------------------------
-
-template <class T>
-bool cooked(GameObject& item) {
-  const T* t = item.GetComponent<T>();
-  return t && t->isCooked;
-}
-
-bool anything(GameObject& /*item*/) { return true; }
-
-template <class P>
-bool is_plate(Plate& plate) {
-  return dynamic_cast<P*>(&plate) != nullptr;
-}
-
-template <class P, auto Flag>
-bool flag(Plate& plate) {
-  return static_cast<P&>(plate).*Flag;
-}
 
 template <class P>
 void place_main(GameObject& item, Plate& plate) {

@@ -1,5 +1,6 @@
 #include "kitchen_world3/t3_batch_maker.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_serving_item.h"
 #include "kitchen_world3/t3_support.h"
@@ -18,7 +19,7 @@ void T3BatchMaker::apply_level(int level, const std::vector<std::string>& item_p
     if (!item) continue;
     item->price = row.price;
     item->xp = t3::kBatchXp;
-    t3::set_picture(item->gameObject(), t3::picture_at(item_pictures, level));
+    kitchen::set_sprite(item->gameObject(), t3::picture_at(item_pictures, level));
   }
   ready_time = row.ready_time;
 }

@@ -1,6 +1,7 @@
 #include "kitchen_world3/t3_bread_maker.h"
 
 #include "kitchen/add_on.h"
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_support.h"
 
@@ -25,7 +26,7 @@ void T3BreadMaker::UpgradeItself() {
     case 1: back_img_sp = back_img_sp_lst_2; break;
     default: back_img_sp = back_img_sp_lst_3; break;
   }
-  t3::set_picture(back_img, t3::picture_at(back_img_sp, 0));
+  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, 0));
   ready_time = t3::kToastingTime[static_cast<std::size_t>(level)];
 }
 
@@ -33,17 +34,17 @@ void T3BreadMaker::DescreseBreadNumber() {
   bread_counter += 1;
   if (bread_counter >= kSlicesPerBatch) {
     bread_counter = 0;
-    t3::show_picture(back_img, false);
-    if (egg_bread) t3::enable_area(egg_bread->gameObject(), false);
+    kitchen::show_sprite(back_img, false);
+    if (egg_bread) kitchen::enable_area(egg_bread->gameObject(), false);
     return;
   }
-  t3::set_picture(back_img, t3::picture_at(back_img_sp, bread_counter));
+  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, bread_counter));
 }
 
 void T3BreadMaker::ReloadBread() {
-  if (egg_bread) t3::enable_area(egg_bread->gameObject(), true);
-  t3::set_picture(back_img, t3::picture_at(back_img_sp, bread_counter));
-  t3::show_picture(back_img, true);
+  if (egg_bread) kitchen::enable_area(egg_bread->gameObject(), true);
+  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, bread_counter));
+  kitchen::show_sprite(back_img, true);
 }
 
 void T3BreadMaker::Make_Bread() {
@@ -53,10 +54,10 @@ void T3BreadMaker::Make_Bread() {
 
 engine::Routine T3BreadMaker::toast_batch() {
   if (cook_par) cook_par->Play();
-  t3::show_picture(toast, false);
+  kitchen::show_sprite(toast, false);
   co_await engine::wait(ready_time);
   ReloadBread();
-  t3::show_picture(toast, true);
+  kitchen::show_sprite(toast, true);
   if (cook_par) cook_par->Stop();
 }
 

@@ -1,11 +1,14 @@
 #include "kitchen_world3/t3_cake_plate.h"
 
+#include "kitchen/kitchen_support.h"
+#include "kitchen/plate_attach.h"
 #include "kitchen_world3/t3_cake.h"
 #include "kitchen_world3/t3_cake_ice_cream.h"
 #include "kitchen_world3/t3_fruits.h"
 #include "kitchen_world3/t3_honey.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_support.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -49,13 +52,13 @@ void T3CakePlate::Reset() {
 void T3CakePlate::PlaceCakeOnPlate(engine::GameObject& item) {
   is_trigger = false;
   if (cake_placed) return;
-  t3::enable_area(item, false);
+  kitchen::enable_area(item, false);
   settle(item);
   item.transform().setLocalScale({1, 1, 1});
   auto* cake = item.GetComponent<CookingItem>();
-  if (cake) t3::set_picture(item, cake->in_plate_sp);
-  t3::set_native_size(item);
-  t3::jump(item, transform().position() + kCakeOffset, kJumpHeight, kJumpSeconds);
+  if (cake) kitchen::set_sprite(item, cake->in_plate_sp);
+  plate_attach::native_size(item);
+  engine::tween::jump(item, transform().position() + kCakeOffset, kJumpHeight, kJumpSeconds);
   if (cake) cake->ResetStoveType();  // the griddle is free at once and the pancake lies on none
   add_component("cake", cake_placed);
   StartCoroutine(DelayTimeCake());
@@ -65,15 +68,15 @@ void T3CakePlate::PlaceCakeOnPlate(engine::GameObject& item) {
 void T3CakePlate::place_topping(engine::GameObject& item, Topping kind, bool& flag, const char* id) {
   is_trigger = false;
   if (flag) return;
-  t3::enable_area(item, false);
+  kitchen::enable_area(item, false);
   Reset_Original_Size();
   settle(item);
   if (const auto* topping = item.GetComponent<T3CakeTopping>()) {
     const int entry = kind == Topping::Honey ? 0 : topping->item_level();
-    t3::set_picture(item, t3::picture_at(topping->plate_sp, entry));
+    kitchen::set_sprite(item, t3::picture_at(topping->plate_sp, entry));
   }
   if (kind == Topping::Honey) remove_source(item);
-  t3::set_native_size(item);
+  plate_attach::native_size(item);
   if (kind == Topping::Scoop) {
     item.transform().SetAsLastSibling();
     cake_ice_cream_obj = &item;

@@ -1,5 +1,6 @@
 #include "kitchen_world3/t3_drink_maker.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_support.h"
 #include "platform/image.h"
 #include "platform/tween.h"
@@ -9,11 +10,11 @@ namespace game {
 void T3DrinkMaker::UpgradeItself() {
   const int level = t3::level(Preferences::t3_shake_upgrade);
   apply_level(level, drink_sp_list);
-  t3::set_picture(gameObject(), t3::picture_at(back_img_list, level));
+  kitchen::set_sprite(gameObject(), t3::picture_at(back_img_list, level));
 }
 
 void T3DrinkMaker::begin_making(int /*last_item*/) {
-  t3::set_active(timer, true);
+  kitchen::set_active(timer, true);
   if (auto* fill = timer ? timer->GetComponent<engine::Image>() : nullptr)
     countdown_ = engine::tween::fill(*fill, 1.0f, ready_time);
 }
@@ -21,7 +22,7 @@ void T3DrinkMaker::begin_making(int /*last_item*/) {
 void T3DrinkMaker::end_making() {
   countdown_.cancel();
   if (auto* fill = timer ? timer->GetComponent<engine::Image>() : nullptr) fill->fillAmount = 0;
-  t3::set_active(timer, false);
+  kitchen::set_active(timer, false);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "kitchen_world3/t3_egg_plate.h"
 
+#include "kitchen/kitchen_support.h"
+#include "kitchen/plate_attach.h"
 #include "kitchen_world3/t3_bread.h"
 #include "kitchen_world3/t3_egg.h"
 #include "kitchen_world3/t3_fries.h"
 #include "kitchen_world3/t3_steak.h"
 #include "kitchen_world3/t3_support.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -41,17 +44,17 @@ void T3EggPlate::Reset() {
 void T3EggPlate::place(engine::GameObject& item, Part part, bool& flag, const char* id, const std::string& picture) {
   is_trigger = false;
   if (flag) return;
-  t3::enable_area(item, false);
+  kitchen::enable_area(item, false);
   if (part == Part::Toast) {
     if (auto* toast = item.GetComponent<T3Bread>()) toast->DescreseBreadNumber();
   } else {
     Reset_Original_Size();  // toast leaves the plate at its current scale
   }
   settle(item);
-  t3::set_picture(item, picture);
+  kitchen::set_sprite(item, picture);
   if (part != Part::Egg) remove_source(item);
-  t3::set_native_size(item);
-  t3::jump(item, transform().position(), kJumpHeight, kJumpSeconds);
+  plate_attach::native_size(item);
+  engine::tween::jump(item, transform().position(), kJumpHeight, kJumpSeconds);
   if (part == Part::Egg)
     if (auto* egg = item.GetComponent<CookingItem>()) egg->ResetStoveType();  // the pan is free at once
   add_component(id, flag);
@@ -88,10 +91,10 @@ engine::Routine T3EggPlate::DelayTimeEgg() { return draggable_after(kLandingSeco
 engine::Routine T3EggPlate::DelayTimeAddons() {
   if (!drag_able) co_return;
   drag_able = false;
-  t3::enable_area(gameObject(), false);
+  kitchen::enable_area(gameObject(), false);
   co_await engine::wait(kLandingSeconds);
   drag_able = true;
-  t3::enable_area(gameObject(), true);
+  kitchen::enable_area(gameObject(), true);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "kitchen_world3/t3_ice_cream_maker.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen/ready_to_serve_item.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_support.h"
@@ -18,14 +19,14 @@ void T3IceCreamMaker::UpgradeItself() {
 
 // The cups of the batch show, small, inside the fridge while it makes them.
 void T3IceCreamMaker::begin_making(int last_item) {
-  t3::set_picture(gameObject(), door_close);
+  kitchen::set_sprite(gameObject(), door_close);
   if (fridge_par) fridge_par->Play();
   for (int i = 0; i <= last_item && i < static_cast<int>(ready_to_serve_ice_cream.size()); ++i)
-    if (const auto& cup = ready_to_serve_ice_cream[static_cast<std::size_t>(i)]) t3::show_picture(cup->gameObject(), true);
+    if (const auto& cup = ready_to_serve_ice_cream[static_cast<std::size_t>(i)]) kitchen::show_sprite(cup->gameObject(), true);
 }
 
 void T3IceCreamMaker::end_making() {
-  t3::set_picture(gameObject(), door_open);
+  kitchen::set_sprite(gameObject(), door_open);
   if (fridge_par) fridge_par->Stop();
 }
 

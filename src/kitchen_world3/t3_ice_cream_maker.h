@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "kitchen_world3/t3_batch_maker.h"
-#include "state/preferences.h"
 #include "platform/particle_effect.h"
+#include "state/preferences.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "kitchen_world3/t3_pie_maker.h"
 
 #include "kitchen/item_manager.h"
+#include "kitchen/kitchen_support.h"
 #include "kitchen/ready_to_serve_item.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_support.h"
@@ -41,7 +42,7 @@ void T3PieMaker::BakePies() {
 
 engine::Routine T3PieMaker::bake() {
   if (auto* sounds = SoundsManager::find()) sounds->Pour_Sound();
-  t3::set_picture(gameObject(), oven_door_close);
+  kitchen::set_sprite(gameObject(), oven_door_close);
   if (oven_par) oven_par->Play();
   set_button(false);
   const int level = t3::level(Preferences::t3_pie_upgrade);
@@ -49,16 +50,16 @@ engine::Routine T3PieMaker::bake() {
   for (int i = 0; i < slots; ++i) {
     if (!pies[static_cast<std::size_t>(i)]) continue;
     engine::GameObject& slot = pies[static_cast<std::size_t>(i)]->gameObject();
-    t3::set_picture(slot, t3::picture_at(pie_sp_list_raw, level));
-    t3::show_picture(slot, true);
+    kitchen::set_sprite(slot, t3::picture_at(pie_sp_list_raw, level));
+    kitchen::show_sprite(slot, true);
   }
   co_await engine::wait(ready_time);
   for (int i = 0; i < slots; ++i) {
     if (!pies[static_cast<std::size_t>(i)]) continue;
     engine::GameObject& slot = pies[static_cast<std::size_t>(i)]->gameObject();
     engine::GameObject& pie = scene().Instantiate(slot, slot.transform().position(), slot.transform().parent());
-    t3::set_picture(pie, t3::picture_at(pie_sp_list_cook, level));
-    t3::show_picture(slot, false);
+    kitchen::set_sprite(pie, t3::picture_at(pie_sp_list_cook, level));
+    kitchen::show_sprite(slot, false);
     if (item_manager) {
       item_manager->SendItemUP(pie);
     } else {
@@ -67,7 +68,7 @@ engine::Routine T3PieMaker::bake() {
   }
   set_button(true);
   if (oven_par) oven_par->Stop();
-  t3::set_picture(gameObject(), oven_door_open);
+  kitchen::set_sprite(gameObject(), oven_door_open);
   if (auto* sounds = SoundsManager::find()) SoundsManager::stop(sounds->pour);
 }
 

@@ -1,11 +1,14 @@
 #include "kitchen_world3/t3_pie_plate.h"
 
+#include "kitchen/kitchen_support.h"
+#include "kitchen/plate_attach.h"
 #include "kitchen_world3/t3_cream.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_mango.h"
 #include "kitchen_world3/t3_pie.h"
 #include "kitchen_world3/t3_strawberry.h"
 #include "kitchen_world3/t3_support.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -44,13 +47,13 @@ void T3PiePlate::Reset() {
 
 void T3PiePlate::PlacePieOnPlate(engine::GameObject& pie) {
   if (pie_placed) return;
-  t3::enable_area(pie, false);
+  kitchen::enable_area(pie, false);
   ItemOnPlate = &pie;
   pie.transform().setLocalScale({1, 1, 1});
   if (const auto* baked = pie.GetComponent<T3Pie>())
-    t3::set_picture(pie, t3::picture_at(baked->plate_sp, t3::level(Preferences::t3_pie_upgrade)));
-  t3::set_native_size(pie);
-  t3::jump(pie, transform().position() + engine::Vec3{0, kPieRaise, 0}, kPieJumpHeight, kJumpSeconds);
+    kitchen::set_sprite(pie, t3::picture_at(baked->plate_sp, t3::level(Preferences::t3_pie_upgrade)));
+  plate_attach::native_size(pie);
+  engine::tween::jump(pie, transform().position() + engine::Vec3{0, kPieRaise, 0}, kPieJumpHeight, kJumpSeconds);
   add_component("pie", pie_placed);
   StartCoroutine(DelayTimePie());
   FindID(items_list);
@@ -60,13 +63,13 @@ void T3PiePlate::place_topping(engine::GameObject& item, bool& flag, const char*
                                Hop hop) {
   is_trigger = false;
   if (flag) return;
-  t3::enable_area(item, false);
+  kitchen::enable_area(item, false);
   Reset_Original_Size();
   settle(item);
-  t3::set_picture(item, picture);
+  kitchen::set_sprite(item, picture);
   item.transform().setLocalScale({1, 1, 1});
-  t3::set_native_size(item);
-  t3::jump(item, transform().position() + engine::Vec3{0, hop.raise, 0}, hop.height, kJumpSeconds);
+  plate_attach::native_size(item);
+  engine::tween::jump(item, transform().position() + engine::Vec3{0, hop.raise, 0}, hop.height, kJumpSeconds);
   remove_source(item);
   add_component(id, flag);
   StartCoroutine(DelayTimeAddons());

@@ -2,6 +2,7 @@
 
 #include "kitchen/add_on.h"
 #include "kitchen/cooking_item.h"
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_support.h"
 #include "kitchen_world3/t3_topping.h"
 #include "platform/box_area.h"
@@ -28,7 +29,7 @@ void T3Plate::on_pointer_up() {
 
 void T3Plate::UpgardeItself() {
   is_locked = !is_open();
-  t3::enable_area(gameObject(), !is_locked);
+  kitchen::enable_area(gameObject(), !is_locked);
   if (is_locked) gameObject().SetActive(false);
 }
 

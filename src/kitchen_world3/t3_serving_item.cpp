@@ -1,7 +1,9 @@
 #include "kitchen_world3/t3_serving_item.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_support.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
 
 namespace game {
 
@@ -30,19 +32,19 @@ void T3ServingItem::on_pointer_up() {
 }
 
 void T3ServingItem::come_out() {
-  if (engine::GameObject* spot = serving_spot()) t3::jump(gameObject(), spot->transform().position(), kJumpHeight, kComeOutSeconds);
+  if (engine::GameObject* spot = serving_spot()) engine::tween::jump(gameObject(), spot->transform().position(), kJumpHeight, kComeOutSeconds);
   engine::tween::scale(gameObject(), {1, 1, 1}, kComeOutSeconds).ease(engine::Ease::Spring);
-  t3::enable_area(gameObject(), true);
+  kitchen::enable_area(gameObject(), true);
   drag_able = true;
-  t3::show_picture(gameObject(), true);
+  kitchen::show_sprite(gameObject(), true);
   ready_to_serve = true;
 }
 
 void T3ServingItem::Reset() {
   scene().tweens().cancel(gameObject());
   drag_able = false;
-  t3::enable_area(gameObject(), false);
-  t3::show_picture(gameObject(), false);
+  kitchen::enable_area(gameObject(), false);
+  kitchen::show_sprite(gameObject(), false);
   ready_to_serve = false;
   transform().setPosition(resting_position());
   transform().setLocalScale(kInsideScale);

@@ -1,6 +1,8 @@
 #include "kitchen_world3/t3_stove.h"
 
 #include "kitchen/cooking_item.h"
+#include "kitchen/kitchen_support.h"
+#include "kitchen/plate_attach.h"
 #include "kitchen_world3/t3_support.h"
 
 namespace game {
@@ -8,13 +10,13 @@ namespace game {
 void T3Stove::show_item(const std::string CookingItem::*picture) {
   CookingItem* item = item_on_stove();
   if (!item) return;
-  t3::set_picture(item->gameObject(), item->*picture);
-  t3::set_native_size(item->gameObject());
-  t3::show_picture(item->gameObject(), true);
+  kitchen::set_sprite(item->gameObject(), item->*picture);
+  plate_attach::native_size(item->gameObject());
+  kitchen::show_sprite(item->gameObject(), true);
 }
 
 void T3Stove::show_timer_pieces(const std::array<std::string, 3>& pictures) {
-  for (std::size_t i = 0; i < timer_pieces.size(); ++i) t3::set_picture(timer_pieces[i], pictures[i]);
+  for (std::size_t i = 0; i < timer_pieces.size(); ++i) kitchen::set_sprite(timer_pieces[i], pictures[i]);
 }
 
 void T3Stove::PlaceOnStove(engine::GameObject& obj) {

@@ -1,5 +1,6 @@
 #include "kitchen_world3/t3_topping.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_support.h"
 
 namespace game {
@@ -16,12 +17,12 @@ void T3Topping::UpgradeItself() {
   if (t3::level_counter() < row().available_from) {
     is_locked = true;
     if (engine::GameObject* under = dish()) under->SetActive(false);
-    t3::set_active(back_img, false);
+    kitchen::set_active(back_img, false);
     gameObject().SetActive(false);
     return;
   }
   is_locked = false;
-  t3::set_active(back_img, true);
+  kitchen::set_active(back_img, true);
   const int level = item_level();
   price = row().price[static_cast<std::size_t>(level)];
   xp = row().xp;
@@ -32,18 +33,18 @@ void T3Topping::on_pointer_down() {
   AddOn::on_pointer_down();
   temp = transform().parent();
   if (top_layer_obj) transform().SetParent(top_layer_obj.get(), true);
-  t3::show_picture(gameObject(), true);
+  kitchen::show_sprite(gameObject(), true);
 }
 
 void T3Topping::on_pointer_up() {
   AddOn::on_pointer_up();  // the copy is made while the picture is shown
   transform().SetParent(temp.get(), true);
-  t3::show_picture(gameObject(), false);
+  kitchen::show_sprite(gameObject(), false);
 }
 
 void T3PlateTopping::show_level(int level) {
-  t3::set_picture(gameObject(), t3::picture_at(sp_list, level));
-  t3::set_picture(back_img, t3::picture_at(back_img_sp, level));
+  kitchen::set_sprite(gameObject(), t3::picture_at(sp_list, level));
+  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, level));
 }
 
 }  // namespace game

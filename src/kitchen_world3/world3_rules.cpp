@@ -8,6 +8,7 @@
 #include "kitchen/plate_attach.h"
 #include "kitchen/ready_to_serve_item.h"
 #include "kitchen/route_steps.h"
+#include "kitchen/row_tests.h"
 #include "kitchen/stove.h"
 #include "kitchen_world3/t3_bread.h"
 #include "kitchen_world3/t3_cake.h"
@@ -34,12 +35,13 @@ namespace {
 
 using engine::GameObject;
 using Manager = RestaurantManager;
+using rows::anything;
+using rows::cooked;
+using rows::flag;
+using rows::has;
+using rows::is_plate;
+using rows::is_stove;
 namespace attach = plate_attach;
-
-template <class T>
-bool has(GameObject& object) {
-  return object.GetComponent<T>() != nullptr;
-}
 
 // --- routing ------------------------------------------------------------------------------
 
@@ -71,35 +73,12 @@ constexpr std::array<RouteRow, 11> kRoutes{{
 
 bool not_cooked(GameObject& item) { return !food(item).isCooked; }
 
-template <class T>
-bool is_stove(Stove& stove) {
-  return dynamic_cast<T*>(&stove) != nullptr;
-}
-
 constexpr std::array<StoveRow, 2> kStoveRows{{
     {&has<T3Egg>, &not_cooked, &is_stove<T3MEggStove>, nullptr, false, NoStove::Destroy},
     {&has<T3Cake>, &not_cooked, &is_stove<T3CakeStove>, nullptr, false, NoStove::Destroy},
 }};
 
 // --- plates -------------------------------------------------------------------------------
-
-template <class T>
-bool cooked(GameObject& item) {
-  const T* t = item.GetComponent<T>();
-  return t && t->isCooked;
-}
-
-bool anything(GameObject& /*item*/) { return true; }
-
-template <class P>
-bool is_plate(Plate& plate) {
-  return dynamic_cast<P*>(&plate) != nullptr;
-}
-
-template <class P, bool P::*Flag>
-bool flag(Plate& plate) {
-  return static_cast<P&>(plate).*Flag;
-}
 
 void place_toast(GameObject& item, Plate& plate) {
   attach::step_d(item, plate);

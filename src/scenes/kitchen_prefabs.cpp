@@ -1,12 +1,15 @@
 #include "scenes/kitchen_prefabs.h"
 
+#include "kitchen/bin.h"
 #include "kitchen/plate.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/stove.h"
 #include "level/restaurant_manager.h"
+#include "platform/animator.h"
 #include "platform/box_area.h"
 #include "platform/image.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
 
 namespace game::prefabs {
 
@@ -90,6 +93,36 @@ void dress_plate(KitchenSpace& k, Plate& plate, PlateManager& manager, Restauran
   plate.plate_number = spot.rank;
   plate.lock_sprite = &lock_over(k, object, look.lock);
   manager.plates.emplace_back(&plate);
+}
+
+namespace {
+
+engine::AnimationClip loss_clip(const BinLook& look) {
+  engine::AnimationClip clip;
+  clip.name = "loss";
+  clip.length = 1.0f;
+  clip.tracks.push_back({engine::AnimatedProperty::LocalPosition,
+                         {{0, look.text_offset}, {1, look.text_offset + engine::Vec3{0, look.text_rise, 0}}}});
+  clip.tracks.push_back({engine::AnimatedProperty::Opacity, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}});
+  return clip;
+}
+
+}  // namespace
+
+Bin& bin(KitchenSpace& k, RestaurantManager* restaurant, const BinLook& look) {
+  engine::GameObject& object = picture_object(k, "bin", nullptr, look.position, look.size, "bin_close", look.order, true);
+  engine::GameObject& label = k.scene.CreateObject("bin_txt", &object);
+  label.transform().setLocalPosition(look.text_offset);
+  auto& text = label.AddComponent<engine::Text>();
+  text.color = {0.9f, 0.1f, 0.1f, 0};
+  text.fontSize = look.font_size;
+  label.AddComponent<engine::Animator>().clips.push_back(loss_clip(look));
+  auto& b = object.AddComponent<Bin>();
+  b.restaurant_manager = restaurant;
+  b.bin_txt = &text;
+  b.bin_open_sp = "bin_open";
+  b.bin_close_sp = "bin_close";
+  return b;
 }
 
 }  // namespace game::prefabs

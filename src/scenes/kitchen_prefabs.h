@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Bin;
 class Stove;
 class StoveManager;
 class Plate;
@@ -104,6 +105,19 @@ PlateT& plate(KitchenSpace& k, PlateManager& manager, RestaurantManager* restaur
   dress_plate(k, p, manager, restaurant, look, spot);
   return p;
 }
+
+struct BinLook {
+  engine::Vec3 position;
+  engine::Vec2 size;
+  int order;
+  engine::Vec3 text_offset;  // where the floating "-$" text starts, above the bin
+  float text_rise;           // how far it rises as it fades
+  float font_size;           // in the kitchen's units
+};
+
+// The bin with its lid pictures and the floating "-$" text that rises and fades each time it
+// shows a loss.
+Bin& bin(KitchenSpace& k, RestaurantManager* restaurant, const BinLook& look);
 
 // A tappable source of raw food: each tap hands a new copy to the item manager.
 template <class ItemT>

@@ -82,6 +82,7 @@ constexpr Vec2 kBinSize{1.0f, 1.2f};
 constexpr prefabs::LockLook kLock{{0.4f, 0.45f}, kLockOrder};
 constexpr Vec3 kGlassOffset{0, -1.15f, 0};  // glass under its machine
 constexpr Vec3 kBinTextOffset{0, 1.0f, 0};
+constexpr float kBinTextSize = 0.45f;  // world units: the "-$" reads at a glance over the bin
 
 // Stove: picture, where a placed skewer lies, the timer's size and offset above the stove.
 const prefabs::StoveLook kStoveLook{{1.1f, 0.8f}, "stove", kStationOrder, {0, 0.05f, 0}, {0.5f, 0.5f},
@@ -148,6 +149,7 @@ constexpr Vec3 kSalad2Bowl{-2.9f, -4.2f, 0};
 constexpr Vec3 kSause2Bowl{-1.2f, -4.2f, 0};
 constexpr Vec3 kOvenButton{7.2f, -3.9f, 0};
 constexpr Vec3 kBin{7.6f, -1.4f, 0};
+const prefabs::BinLook kBinLook{kBin, kBinSize, kStationOrder, kBinTextOffset, 0.8f, kBinTextSize};
 
 // Pictures per upgrade level.
 using Pictures = std::vector<std::string>;
@@ -296,31 +298,6 @@ BreadBtn& build_oven_button(Kitchen& k, const std::array<BreadMaker*, 3>& ovens)
   return button;
 }
 
-// The floating "-$" text rises and fades each time it is restarted.
-engine::AnimationClip loss_clip() {
-  engine::AnimationClip clip;
-  clip.name = "loss";
-  clip.length = 1.0f;
-  clip.tracks.push_back({engine::AnimatedProperty::LocalPosition, {{0, kBinTextOffset}, {1, kBinTextOffset + Vec3{0, 0.8f, 0}}}});
-  clip.tracks.push_back({engine::AnimatedProperty::Opacity, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}});
-  return clip;
-}
-
-Bin& build_bin(Kitchen& k) {
-  GameObject& object = picture(k, "bin", nullptr, kBin, kBinSize, "bin_close", kStationOrder, true);
-  GameObject& label = k.space.scene.CreateObject("bin_txt", &object);
-  label.transform().setLocalPosition(kBinTextOffset);
-  auto& text = label.AddComponent<engine::Text>();
-  text.color = {0.9f, 0.1f, 0.1f, 0};
-  label.AddComponent<engine::Animator>().clips.push_back(loss_clip());
-  auto& bin = object.AddComponent<Bin>();
-  bin.restaurant_manager = k.parts.restaurant_manager;
-  bin.bin_txt = &text;
-  bin.bin_open_sp = "bin_open";
-  bin.bin_close_sp = "bin_close";
-  return bin;
-}
-
 template <class T>
 T& manager(Kitchen& k, const char* name) {
   return k.space.scene.CreateObject(name, &k.space.root).AddComponent<T>();
@@ -390,7 +367,7 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   std::array<BreadMaker*, 3> ovens{};
   for (std::size_t i = 0; i < kOvens.size(); ++i) ovens[i] = &build_oven(k, kOvens[i]);
   auto& oven_button = build_oven_button(k, ovens);
-  Bin& bin = build_bin(k);
+  Bin& bin = prefabs::bin(k.space, k.parts.restaurant_manager.get(), kBinLook);
   wire_restaurant_manager(k, bin);
 
   const Vec3 first_seat = parts.seat_positions.empty() ? Vec3{-4.5f, 2.0f, 0} : parts.seat_positions[0];

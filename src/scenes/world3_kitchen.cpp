@@ -40,7 +40,6 @@
 #include "kitchen_world3/t3_strawberry.h"
 #include "kitchen_world3/world3_rules.h"
 #include "level/restaurant_manager.h"
-#include "platform/animator.h"
 #include "platform/box_area.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -48,7 +47,6 @@
 #include "platform/particle_effect.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
-#include "platform/text.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
 #include "scenes/world3_kitchen.h"
@@ -93,7 +91,6 @@ constexpr Vec2 kFridgeSize{92, 104};
 constexpr Vec2 kServingSize{38, 50};
 constexpr Vec2 kSpotSize{40, 12};
 constexpr Vec2 kBinSize{68, 80};
-constexpr Vec2 kBinTextSize{120, 40};
 constexpr Vec3 kPlateAnchor{0, 4, 0};
 constexpr Vec3 kTimerOffset{30, 30, 0};
 constexpr prefabs::LockLook kLock{kLockSize, 0};
@@ -103,6 +100,7 @@ constexpr prefabs::PlateLook kPlateLook{kPlateSize, 0, kPlateAnchor, kLock};
 constexpr Vec3 kDishOffset{0, -20, 0};
 constexpr Vec3 kBinTextOffset{0, 60, 0};
 constexpr float kLossRise = 50;
+constexpr float kBinFontSize = 30;
 constexpr float kInsideScale = 0.43f;
 
 // The pans take their times from their upgrade; these are the times at level 0.
@@ -138,6 +136,7 @@ constexpr Vec3 kCreamSource{260, -275, 0};
 constexpr Vec3 kBlender{392, -55, 0};
 constexpr Vec3 kFridge{540, -55, 0};
 constexpr Vec3 kBin{590, -280, 0};
+const prefabs::BinLook kBinLook{kBin, kBinSize, 0, kBinTextOffset, kLossRise, kBinFontSize};
 
 // Pictures per upgrade level.
 using Pictures = std::vector<std::string>;
@@ -189,11 +188,8 @@ engine::ParticleEffect& effect(Kitchen& k, GameObject& parent, const std::string
 template <class FoodT>
 FoodT& build_food_source(Kitchen& k, const char* name, Vec3 at, const std::string& stem) {
   picture(k, std::string(name) + "_tray", nullptr, at + Vec3{0, -6, 0}, kContainerSize, stem + "_tray");
-  GameObject& object = picture(k, name, &holder(k, name, at), {0, 0, 0}, kFoodSize, name, true);
-  auto& food = object.AddComponent<FoodT>();
-  food.item_manager = k.item_manager;
-  food.tapp_able = true;
-  food.drag_able = false;
+  prefabs::KitchenSpace own{k.scene, holder(k, name, at), prefabs::Pictures::InterfacePictures};
+  auto& food = prefabs::source<FoodT>(own, *k.item_manager, name, {0, 0, 0}, kFoodSize, name, 0);
   food.raw_sp_list = levels(stem + "_raw_");
   food.cook_sp_list = levels(stem + "_cooked_");
   food.burn_sp_list = levels(stem + "_burnt_");
@@ -408,33 +404,6 @@ void build_fridge(Kitchen& k) {
   object.AddComponent<engine::Button>().AddListener([target] { target->Make_IceCream(); });
 }
 
-// The floating "-$" text rises and fades each time it is restarted.
-engine::AnimationClip loss_clip() {
-  engine::AnimationClip clip;
-  clip.name = "loss";
-  clip.length = 1.0f;
-  clip.tracks.push_back(
-      {engine::AnimatedProperty::LocalPosition, {{0, kBinTextOffset}, {1, kBinTextOffset + Vec3{0, kLossRise, 0}}}});
-  clip.tracks.push_back({engine::AnimatedProperty::Opacity, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}});
-  return clip;
-}
-
-Bin& build_bin(Kitchen& k) {
-  GameObject& object = picture(k, "bin", nullptr, kBin, kBinSize, "bin_close", true);
-  GameObject& label = object_at(k, "bin_txt", &object, kBinTextOffset);
-  auto& text = label.AddComponent<engine::Text>();
-  text.color = {0.9f, 0.1f, 0.1f, 0};
-  text.size = kBinTextSize;
-  text.fontSize = 30;
-  label.AddComponent<engine::Animator>().clips.push_back(loss_clip());
-  auto& bin = object.AddComponent<Bin>();
-  bin.restaurant_manager = k.parts.restaurant_manager;
-  bin.bin_txt = &text;
-  bin.bin_open_sp = "bin_open";
-  bin.bin_close_sp = "bin_close";
-  return bin;
-}
-
 template <class T>
 T& manager(Kitchen& k, const char* name) {
   T& m = k.scene.CreateObject(name, k.parts.kitchen_root.get()).AddComponent<T>();
@@ -537,7 +506,7 @@ void build_world3_kitchen(Scene& scene, LevelSceneParts& parts) {
   build_pie_line(k);
   build_blender(k);
   build_fridge(k);
-  Bin& bin = build_bin(k);
+  Bin& bin = prefabs::bin(k.space, k.parts.restaurant_manager.get(), kBinLook);
   k.top_layer->transform().SetAsLastSibling();
   wire_restaurant_manager(k, bin);
   add_anchors(k);

@@ -47,19 +47,6 @@ Line line_of_plate(const World1Plate& plate) {
   return dynamic_cast<const PlateBBQ*>(&plate) ? Line::Bbq : Line::Kebab;
 }
 
-void look_at_customers(const World1Stations& stations, World1View& view) {
-  for (const auto& ref : stations.customers) {
-    Customer* c = ref.get();
-    if (!c || !visible(*c) || !c->waiting()) continue;
-    SeenCustomer seen{c, c->bar_height(), {}};
-    for (const auto& id : c->order_ids)
-      if (id != Customer::kServed) seen.open_orders.push_back(id);
-    if (!seen.open_orders.empty()) view.customers.push_back(std::move(seen));
-  }
-  std::stable_sort(view.customers.begin(), view.customers.end(),
-                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.patience < b.patience; });
-}
-
 void look_at_stoves(const World1Stations& stations, World1View& view) {
   for (const auto& ref : stations.stoves) {
     Stove* stove = ref.get();
@@ -146,7 +133,7 @@ std::string side_component(const AddOn& side) {
 World1View World1View::look(World1Stations& stations) {
   World1View view;
   stations.track_skewers();
-  look_at_customers(stations, view);
+  view.customers = waiting_customers(stations.customers);
   look_at_stoves(stations, view);
   look_at_skewers(stations, view);
   look_at_plates(stations, view);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "sim/seen_customers.h"
 #include "sim/world1_stations.h"
 
 
@@ -21,12 +22,6 @@ constexpr int kPlatedLines = 2;
 Line line_of_dish(const std::vector<std::string>& components);
 // The main component id of a plated line ("kebab" or "bbq").
 const char* main_component(Line line);
-
-struct SeenCustomer {
-  Customer* customer;
-  float patience;  // bar height, 1 full .. 0 empty
-  std::vector<std::string> open_orders;
-};
 
 struct SeenMain {
   CookingItem* item;

@@ -18,7 +18,7 @@ namespace {
 constexpr float kNearlyBurnt = 0.55f;
 
 struct Need {
-  const World3Customer* who;
+  const SeenCustomer* who;
   std::string id;
   std::set<std::string> parts;
   Dish dish;
@@ -83,7 +83,7 @@ class Planner {
 void Planner::gather_needs() {
   const GameProducts* products = GameProducts::instance;
   if (!products) return;
-  for (const World3Customer& customer : view_.customers) {
+  for (const SeenCustomer& customer : view_.customers) {
     for (const std::string& id : customer.open_orders) {
       const auto* parts = products->give_order_details(id);
       if (!parts) continue;

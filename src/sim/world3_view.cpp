@@ -60,19 +60,6 @@ bool main_on(const T3Plate& plate) {
   return false;
 }
 
-void look_at_customers(const World3Stations& stations, World3View& view) {
-  for (const auto& ref : stations.customers) {
-    Customer* c = ref.get();
-    if (!c || !visible(*c) || !c->waiting()) continue;
-    World3Customer seen{c, c->bar_height(), {}};
-    for (const auto& id : c->order_ids)
-      if (id != Customer::kServed) seen.open_orders.push_back(id);
-    if (!seen.open_orders.empty()) view.customers.push_back(std::move(seen));
-  }
-  std::stable_sort(view.customers.begin(), view.customers.end(),
-                   [](const World3Customer& a, const World3Customer& b) { return a.patience < b.patience; });
-}
-
 void look_at_stoves(const World3Stations& stations, World3View& view) {
   for (const auto& ref : stations.stoves) {
     Stove* stove = ref.get();
@@ -185,7 +172,7 @@ std::string topping_part(const T3Topping& topping) { return topping.row().compon
 
 World3View World3View::look(const World3Stations& stations) {
   World3View view;
-  look_at_customers(stations, view);
+  view.customers = waiting_customers(stations.customers);
   look_at_stoves(stations, view);
   look_at_plates(stations, view);
   look_at_makers(stations, view);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/seen_customers.h"
 #include "sim/world3_stations.h"
 
 namespace game::sim {
@@ -20,12 +21,6 @@ constexpr int kCookedDishes = 2;  // egg and pancake, cooked on stoves
 Dish dish_of(const std::vector<std::string>& components);
 // The main component id of a plated line ("egg", "cake", "pie").
 const char* main_part(Dish dish);
-
-struct World3Customer {
-  Customer* customer;
-  float patience;  // bar height, 1 full .. 0 empty
-  std::vector<std::string> open_orders;
-};
 
 struct World3Plate {
   T3Plate* plate;
@@ -50,7 +45,7 @@ struct World3Maker {
 };
 
 struct World3View {
-  std::vector<World3Customer> customers;  // seated and waiting, least patience first
+  std::vector<SeenCustomer> customers;    // seated and waiting, least patience first
   std::vector<World3Plate> plates;        // open, in scene order
   std::vector<World3Food> cooked;         // cooked, not burnt, on a stove
   std::array<int, kCookedDishes> cooking{};

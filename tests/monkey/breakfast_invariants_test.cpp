@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/breakfast_fixture.h"
 #include "kitchen_world3/t3_bread_maker.h"
 #include "kitchen_world3/t3_cake_plate.h"
@@ -64,7 +65,7 @@ TEST_F(BreakfastInvariants, CatchAPlantedFault) {
          auto& shake = the<T3Drink>("shake_0");
          shake.ready_to_serve = false;
          shake.drag_able = false;
-         t3::enable_area(shake.gameObject(), false);
+         kitchen::enable_area(shake.gameObject(), false);
        }},
       {"a breakfast plate's flags match what it lists",
        [this] { the<T3EggPlate>("egg_plate_0").bread_placed = false; }},
@@ -76,7 +77,7 @@ TEST_F(BreakfastInvariants, CatchAPlantedFault) {
          plate.pos_obj->transform().GetChild(1)->transform().SetAsLastSibling();
        }},
       {"the toast stack shows slices exactly while the toast source can be taken",
-       [this] { t3::enable_area(object("toast"), false); }},
+       [this] { kitchen::enable_area(object("toast"), false); }},
       {"no pie from the oven can be touched",
        [this] { object("pie_slot_0").AddComponent<engine::BoxArea>(); }},
   };

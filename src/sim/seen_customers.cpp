@@ -1,0 +1,25 @@
+#include "sim/seen_customers.h"
+
+#include <algorithm>
+
+#include "customers/customer.h"
+#include "platform/game_object.h"
+
+namespace game::sim {
+
+std::vector<SeenCustomer> waiting_customers(const std::vector<engine::Ref<Customer>>& figures) {
+  std::vector<SeenCustomer> seen;
+  for (const auto& ref : figures) {
+    Customer* c = ref.get();
+    if (!c || !c->gameObject().activeInHierarchy() || !c->waiting()) continue;
+    SeenCustomer one{c, c->bar_height(), {}};
+    for (const auto& id : c->order_ids)
+      if (id != Customer::kServed) one.open_orders.push_back(id);
+    if (!one.open_orders.empty()) seen.push_back(std::move(one));
+  }
+  std::stable_sort(seen.begin(), seen.end(),
+                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.patience < b.patience; });
+  return seen;
+}
+
+}  // namespace game::sim
