@@ -285,10 +285,12 @@ void build_toast(Kitchen& k) {
   object.AddComponent<engine::Button>().AddListener([target] { target->Make_Bread(); });
 }
 
+// Under the canvas what is made later draws on top: the plates come before the stoves, so
+// food dragged from a stove is seen over the plate it goes to.
 void build_egg_line(Kitchen& k) {
+  for (const Spot& spot : kEggPlates) build_plate<T3EggPlate>(k, spot, "egg_plate");
   build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg");
   for (const StoveSpot& spot : kEggPans) prefabs::stove<T3MEggStove>(k.space, *k.stove_manager, kPanLook, spot);
-  for (const Spot& spot : kEggPlates) build_plate<T3EggPlate>(k, spot, "egg_plate");
   build_toast(k);
   GameObject& steak_dish = side_dish(k, "steak", kSteakSource);
   build_plate_topping<T3Steak>(k, "steak", kSteakSource, "egg_steak").steak_plate = &steak_dish;
@@ -297,9 +299,9 @@ void build_egg_line(Kitchen& k) {
 }
 
 void build_pancake_line(Kitchen& k) {
+  for (const Spot& spot : kCakePlates) build_plate<T3CakePlate>(k, spot, "cake_plate");
   build_food_source<T3Cake>(k, "cake_source", kCakeSource, "cake");
   for (const StoveSpot& spot : kGriddles) prefabs::stove<T3CakeStove>(k.space, *k.stove_manager, kGriddleLook, spot);
-  for (const Spot& spot : kCakePlates) build_plate<T3CakePlate>(k, spot, "cake_plate");
   auto& honey = build_cake_topping<T3Honey>(k, "honey", kHoneySource);
   honey.sp_list = same("honey_0");  // one honey pot whatever the level
   honey.back_img_sp = same("honey_box_0");

@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneRun{"PizzaTableLevel12", pizza_level(12, 2112, 3), true},
                     SceneRun{"PizzaTableLevel17Upgraded", upgraded(pizza_level(17, 2117, 3)), true},
                     SceneRun{"PizzaTableLevel45Upgraded", upgraded(pizza_level(45, 2145, 3))},
-                    SceneRun{"Table3Level1", breakfast(1, 31), true},
-                    SceneRun{"Table3Level30", breakfast(30, 3030), true},
-                    SceneRun{"Table3Level28Upgraded", upgraded(breakfast(28, 2828)), true},
+                    SceneRun{"Table3Level1", breakfast(1, 31, 3), true},
+                    SceneRun{"Table3Level10", breakfast(10, 1010, 3.5), true},
+                    SceneRun{"Table3Level30Upgraded", upgraded(breakfast(30, 3030, 3))},
                     SceneRun{"UpgradeSceneRich", screen("UpgradeScene", 77, 20000, 200)},
                     SceneRun{"UpgradeScenePoor", screen("UpgradeScene", 78, 10, 10)}),
     [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
