@@ -88,10 +88,12 @@ TEST(SimCli, PlayPrintsEachServedCustomerAndTheResult) {
   EXPECT_NE(run.out.find(", win\n"), std::string::npos) << run.out;
 }
 
-TEST(SimCli, AWorldWithoutBotSkillsIsAnUnfinishedRunNotABadArgument) {
-  const CliRun run = run_cli({"play", "--world", "3", "--level", "1"});
-  EXPECT_EQ(run.code, kExitFailed);
-  EXPECT_NE(run.err.find("no skills"), std::string::npos) << run.err;
+// Every world has its skills now: the breakfast kitchen is played to its result as well.
+TEST(SimCli, PlaysTheBreakfastKitchen) {
+  const CliRun run = run_cli({"play", "--world", "3", "--level", "1", "--trace"});
+  ASSERT_EQ(run.code, kExitDone) << run.err;
+  EXPECT_NE(run.out.find("fry an egg"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("result: world 3 level 1: earned "), std::string::npos) << run.out;
 }
 
 // Two programs on one save would each overwrite the other's progress.
