@@ -31,6 +31,7 @@
 #include "kitchen_world3/t3_honey.h"
 #include "kitchen_world3/t3_ice_cream.h"
 #include "kitchen_world3/t3_ice_cream_maker.h"
+#include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_m_egg_stove.h"
 #include "kitchen_world3/t3_mango.h"
 #include "kitchen_world3/t3_pie.h"
@@ -38,6 +39,7 @@
 #include "kitchen_world3/t3_pie_plate.h"
 #include "kitchen_world3/t3_steak.h"
 #include "kitchen_world3/t3_strawberry.h"
+#include "kitchen_world3/t3_support.h"
 #include "kitchen_world3/world3_rules.h"
 #include "level/restaurant_manager.h"
 #include "platform/box_area.h"
@@ -94,6 +96,7 @@ constexpr Vec2 kBinSize{68, 80};
 constexpr Vec3 kPlateAnchor{0, 4, 0};
 constexpr Vec3 kTimerOffset{30, 30, 0};
 constexpr prefabs::LockLook kLock{kLockSize, 0};
+constexpr prefabs::LockLook kLargeLock{{44, 50}, 0};
 const prefabs::StoveLook kPanLook{kStoveSize, "t3_pan", 0, {0, 2, 0}, kTimerSize, kTimerOffset, 0, kLock};
 const prefabs::StoveLook kGriddleLook{kStoveSize, "t3_griddle", 0, {0, 2, 0}, kTimerSize, kTimerOffset, 0, kLock};
 constexpr prefabs::PlateLook kPlateLook{kPlateSize, 0, kPlateAnchor, kLock};
@@ -184,10 +187,20 @@ engine::ParticleEffect& effect(Kitchen& k, GameObject& parent, const std::string
   return prefabs::effect(k.space, parent, look);
 }
 
+// The oven and the fridge stay in view while the level counter keeps them shut, and the
+// pancake tray is empty: a padlock says so. Their classes open them with the same numbers.
+bool still_shut(int opens_at) { return t3::level_counter() < opens_at; }
+
+void padlock_until(Kitchen& k, GameObject& station, int opens_at) {
+  if (still_shut(opens_at)) prefabs::lock_over(k.space, station, kLargeLock).SetActive(true);
+}
+
 // A tap source of raw food over its tray; each tap cooks a copy on the first free stove.
 template <class FoodT>
-FoodT& build_food_source(Kitchen& k, const char* name, Vec3 at, const std::string& stem) {
-  picture(k, std::string(name) + "_tray", nullptr, at + Vec3{0, -6, 0}, kContainerSize, stem + "_tray");
+FoodT& build_food_source(Kitchen& k, const char* name, Vec3 at, const std::string& stem, int opens_at) {
+  GameObject& tray =
+      picture(k, std::string(name) + "_tray", nullptr, at + Vec3{0, -6, 0}, kContainerSize, stem + "_tray");
+  if (still_shut(opens_at)) tray.SetActive(false);
   prefabs::KitchenSpace own{k.scene, holder(k, name, at), prefabs::Pictures::InterfacePictures};
   auto& food = prefabs::source<FoodT>(own, *k.item_manager, name, {0, 0, 0}, kFoodSize, name, 0);
   food.raw_sp_list = levels(stem + "_raw_");
@@ -289,7 +302,7 @@ void build_toast(Kitchen& k) {
 // food dragged from a stove is seen over the plate it goes to.
 void build_egg_line(Kitchen& k) {
   for (const Spot& spot : kEggPlates) build_plate<T3EggPlate>(k, spot, "egg_plate");
-  build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg");
+  build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg", t3::kEgg.available_from);
   for (const StoveSpot& spot : kEggPans) prefabs::stove<T3MEggStove>(k.space, *k.stove_manager, kPanLook, spot);
   build_toast(k);
   GameObject& steak_dish = side_dish(k, "steak", kSteakSource);
@@ -300,7 +313,7 @@ void build_egg_line(Kitchen& k) {
 
 void build_pancake_line(Kitchen& k) {
   for (const Spot& spot : kCakePlates) build_plate<T3CakePlate>(k, spot, "cake_plate");
-  build_food_source<T3Cake>(k, "cake_source", kCakeSource, "cake");
+  build_food_source<T3Cake>(k, "cake_source", kCakeSource, "cake", t3::kPancakesFrom);
   for (const StoveSpot& spot : kGriddles) prefabs::stove<T3CakeStove>(k.space, *k.stove_manager, kGriddleLook, spot);
   auto& honey = build_cake_topping<T3Honey>(k, "honey", kHoneySource);
   honey.sp_list = same("honey_0");  // one honey pot whatever the level
@@ -325,6 +338,7 @@ void build_pie_line(Kitchen& k) {
   oven.oven_door_open = "t3_oven_open";
   oven.oven_door_close = "t3_oven_closed";
   oven.oven_par = &effect(k, object, "smoke");
+  padlock_until(k, object, t3::kPiesFrom);
   // The slots hold templates: no touch area, so only their copies can be touched or routed.
   for (std::size_t i = 0; i < kPieSlots.size(); ++i) {
     GameObject& slot = picture(k, "pie_slot_" + std::to_string(i), &object, kPieSlots[i], kPieSize, "pie_raw_0");
@@ -395,6 +409,7 @@ void build_fridge(Kitchen& k) {
   fridge.door_open = "t3_fridge_open";
   fridge.door_close = "t3_fridge_closed";
   fridge.fridge_par = &effect(k, object, "sparkle");
+  padlock_until(k, object, t3::kFridgeFrom);
   for (std::size_t i = 0; i < kCupSpots.size(); ++i) {
     auto& cup = build_serving_item<T3IceCream>(k, object, "ice_cream_" + std::to_string(i), kCupSpots[i],
                                                kIceCreamOrderId, "t3_icecream_0");
