@@ -113,7 +113,7 @@ const std::array<CardSlot, 7> kWorld3Kitchen{{
     CARD(T3ShakespaceUpgrade, "Blender", "blender", 1),
     CARD(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 4),
     CARD(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 4),
-    CARD(T3PieSpaceUpgrade, "Pie Oven", "pie_oven", 8),
+    CARD(T3PieSpaceUpgrade, "Pie Oven", "t3_pie_oven", 8),
     CARD(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 24),
 }};
 const std::array<CardSlot, 13> kWorld3Ingredients{{
