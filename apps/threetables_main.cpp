@@ -86,6 +86,7 @@ engine::Services make_services(const Options& options, std::shared_ptr<engine::S
   services.settings = std::move(settings);
   services.browser = std::make_unique<engine::SystemBrowser>();
   services.ads = engine::AdServices::from_settings(*services.settings, seed);
+  services.mail = std::make_unique<engine::MailOutbox>();
   engine::log_info("threetables: prefs {}, seed {}, assets {}", prefs.string(), seed,
                    services.resources->root().string());
   return services;

@@ -13,6 +13,7 @@ Services Services::for_tests(std::uint64_t seed) {
   s.settings = std::make_shared<Settings>(std::filesystem::path("/nonexistent/threetables-test-settings.json"));
   s.browser = std::make_unique<RecordingBrowser>();
   s.ads = AdServices::for_tests(seed);
+  s.mail = std::make_unique<MailOutbox>();
   return s;
 }
 

@@ -397,6 +397,7 @@ void Settings::Load() {
   reader.Number("mail.connect_timeout_seconds", mail_.connect_timeout_seconds, 1.0, 600.0);
   reader.Number("mail.total_timeout_seconds", mail_.total_timeout_seconds, 1.0, 3600.0);
   reader.Text("mail.password_file", mail_.password_file, is_plain_text, "expected a file path");
+  reader.Text("mail.ca_file", mail_.ca_file, is_plain_text, "expected a file path");
   reader.ReportUnknown(root, "");
 }
 

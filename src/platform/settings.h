@@ -78,6 +78,7 @@ struct MailSettings {
   double connect_timeout_seconds = 10.0;
   double total_timeout_seconds = 30.0;
   std::string password_file;
+  std::string ca_file;  // trusted authorities for the server's certificate; empty: the system's
 };
 
 class Settings {
