@@ -11,6 +11,7 @@
 #include "frontend/sdl_session.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/text_input.h"
 
 namespace frontend {
 namespace {
@@ -126,11 +127,39 @@ bool GameWindow::open(const std::string& title, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The system's text entry (and its input method) runs only while a text field has the focus;
+// the cursor shows as the game asks.
+class SystemInputState {
+ public:
+  SystemInputState() { SDL_StopTextInput(); }
+  void sync(const engine::Runtime& runtime) {
+    const engine::Scene* scene = runtime.scene();
+    const bool typing = scene && scene->text_input().focused();
+    if (typing != typing_) {
+      typing ? SDL_StartTextInput() : SDL_StopTextInput();
+      typing_ = typing;
+    }
+    if (runtime.cursor_visible != cursor_) {
+      SDL_ShowCursor(runtime.cursor_visible ? SDL_ENABLE : SDL_DISABLE);
+      cursor_ = runtime.cursor_visible;
+    }
+  }
+
+ private:
+  bool typing_ = false;
+  bool cursor_ = true;
+};
+
+}  // namespace
+
 int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   SceneRenderer renderer(renderer_.get());
   MessagePanel panel(renderer_.get());
   AudioPlayer audio;
   InputMapper input;
+  SystemInputState system_input;
   FixedStepClock clock;
   FramePacer pacer;
   SavingBanner banner;
@@ -153,6 +182,7 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
     for (int i = 0; i < steps && !runtime.quit_requested; ++i) runtime.Step(FixedStepClock::kStep);
     audio.sync(runtime.scene());
     banner.look(runtime, now);
+    system_input.sync(runtime);
     // Without vsync (the software renderer) a frame is drawn only when the game has moved on,
     // and now and then for the window system.
     if (!software_ || steps > 0 || last_drawn < 0 || now - last_drawn > 0.1) {

@@ -1,11 +1,34 @@
 #include "frontend/input_mapper.h"
 
 #include "platform/scene.h"
+#include "platform/text_input.h"
 
 namespace frontend {
 namespace {
 
 engine::Vec2 point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// The editing key an SDL key stands for, if any.
+bool edit_key(SDL_Keycode key, engine::EditKey& out) {
+  switch (key) {
+    case SDLK_BACKSPACE: out = engine::EditKey::Backspace; return true;
+    case SDLK_DELETE: out = engine::EditKey::Delete; return true;
+    case SDLK_LEFT: out = engine::EditKey::Left; return true;
+    case SDLK_RIGHT: out = engine::EditKey::Right; return true;
+    case SDLK_HOME: out = engine::EditKey::Home; return true;
+    case SDLK_END: out = engine::EditKey::End; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = engine::EditKey::Submit; return true;
+    default: return false;
+  }
+}
+
+void paste(engine::Scene& scene) {
+  char* clipboard = SDL_GetClipboardText();
+  if (!clipboard) return;
+  scene.text_input().post_text(clipboard);
+  SDL_free(clipboard);
+}
 
 }  // namespace
 
@@ -38,8 +61,24 @@ InputMapper::Result InputMapper::handle(const SDL_Event& event, engine::Scene* s
       held_ = false;
       scene->pointer().post(engine::PointerAction::Up, point(event.button.x, event.button.y));
       return Result::Posted;
+    case SDL_MOUSEWHEEL:
+      scene->pointer().post_wheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                    : event.wheel.y));
+      return Result::Posted;
+    case SDL_TEXTINPUT:
+      scene->text_input().post_text(event.text.text);
+      return Result::Posted;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
+      engine::EditKey edit{};
+      if (edit_key(key, edit)) {
+        scene->text_input().post_key(edit);
+        return Result::Posted;
+      }
+      if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+        paste(*scene);
+        return Result::Posted;
+      }
       if ((key != SDLK_ESCAPE && key != SDLK_AC_BACK) || event.key.repeat) return Result::Ignored;
       scene->post_key(engine::Key::Back);
       return Result::Posted;

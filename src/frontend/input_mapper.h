@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL mouse and keyboard events into the scene's pointer and key events, exactly as the
 // headless driver posts them: left button down, motion and up become pointer Down, Move and
-// Up at points of the 1280x720 virtual screen; Esc is the back key.
+// Up at points of the 1280x720 virtual screen; the wheel scrolls; Esc is the back key. Typed
+// text, the editing keys and Ctrl+V (paste) go to the focused text field.
 #include <SDL.h>
 
 namespace engine {

@@ -14,6 +14,8 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/particle_effect.h"
+#include "platform/pointer_dispatcher.h"
+#include "platform/rect_mask.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -130,9 +132,10 @@ void SceneRenderer::draw(const engine::Scene* scene) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   items_.clear();
+  clips_.clear();
   if (!scene) return;
   for (const auto& object : scene->objects()) {
-    if (!object->transform().parent()) collect(*object, nullptr, 0);
+    if (!object->transform().parent()) collect(*object, nullptr, 0, -1);
   }
   // Stable: equal keys keep hierarchy order.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -154,7 +157,33 @@ void SceneRenderer::draw_items(SDL_Color background) {
     if (from == 0) from = static_layer_.rebuild(background, [this](std::size_t i) { draw_item(items_[i]); });
     static_layer_.draw();
   }
-  for (std::size_t i = from; i < items_.size(); ++i) draw_item(items_[i]);
+  for (std::size_t i = from; i < items_.size(); ++i) {
+    apply_clip(items_[i].clip);
+    draw_item(items_[i]);
+  }
+  apply_clip(-1);
+}
+
+void SceneRenderer::apply_clip(int clip) {
+  if (clip == current_clip_) return;
+  current_clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip < 0 ? nullptr : &clips_[static_cast<std::size_t>(clip)]);
+}
+
+// The rectangle a mask on `object` clips its children to, inside the one it lies in already.
+int SceneRenderer::mask_clip(const engine::GameObject& object, int clip) {
+  const auto* mask = object.GetComponent<engine::RectMask>();
+  engine::Vec2 min, max;
+  if (!mask || !mask->enabled || !engine::PointerDispatcher::screen_rect_of(object, min, max)) return clip;
+  SDL_Rect rect{static_cast<int>(std::floor(min.x)), static_cast<int>(std::floor(min.y)),
+                static_cast<int>(std::ceil(max.x - min.x)), static_cast<int>(std::ceil(max.y - min.y))};
+  if (clip >= 0) {
+    SDL_Rect inner{};
+    if (!SDL_IntersectRect(&rect, &clips_[static_cast<std::size_t>(clip)], &inner)) inner = {rect.x, rect.y, 0, 0};
+    rect = inner;
+  }
+  clips_.push_back(rect);
+  return static_cast<int>(clips_.size()) - 1;
 }
 
 namespace {
@@ -191,7 +220,7 @@ std::uint64_t SceneRenderer::signature(const Item& item) const {
   return h;
 }
 
-void SceneRenderer::collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order) {
+void SceneRenderer::collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order, int clip) {
   if (!object.activeSelf() || object.is_destroying()) return;
   if (const auto* c = object.GetComponent<engine::Canvas>(); c && c->enabled) {
     canvas = c;
@@ -202,26 +231,28 @@ void SceneRenderer::collect(const engine::GameObject& object, const engine::Canv
     if (!c.enabled) continue;
     if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&c)) {
       if (!sprite->sprite.empty())
-        add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder, locked_under(object));
+        add(Kind::Sprite, c, canvas, canvas && canvas->screenSpace ? canvas_order : sprite->sortingOrder, clip,
+            locked_under(object));
     } else if (const auto* image = dynamic_cast<const engine::Image*>(&c)) {
       // An image in the world (a countdown fill) lies just over the sprite of its object.
       const int world_order = object.GetComponent<engine::SpriteRenderer>()
                                   ? object.GetComponent<engine::SpriteRenderer>()->sortingOrder + 1
                                   : world_order_above(object);
-      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas ? canvas_order : world_order, locked_under(object));
+      if (!image->sprite.empty()) add(Kind::Image, c, canvas, canvas ? canvas_order : world_order, clip, locked_under(object));
     } else if (const auto* text = dynamic_cast<const engine::Text*>(&c)) {
-      if (!text->text.empty()) add(Kind::Text, c, canvas, canvas ? canvas_order : world_order_above(object));
+      if (!text->text.empty()) add(Kind::Text, c, canvas, canvas ? canvas_order : world_order_above(object), clip);
     } else if (const auto* effect = dynamic_cast<const engine::ParticleEffect*>(&c)) {
-      if (effect->isPlaying()) add(Kind::Particles, c, canvas, canvas ? canvas_order : world_order_above(object));
+      if (effect->isPlaying()) add(Kind::Particles, c, canvas, canvas ? canvas_order : world_order_above(object), clip);
     }
   }
-  for (const engine::GameObject* child : object.transform().children()) collect(*child, canvas, canvas_order);
+  const int inner = canvas && canvas->screenSpace ? mask_clip(object, clip) : clip;
+  for (const engine::GameObject* child : object.transform().children()) collect(*child, canvas, canvas_order, inner);
 }
 
-void SceneRenderer::add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order,
+void SceneRenderer::add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, int clip,
                         bool greyed) {
   const bool screen = canvas && canvas->screenSpace;
-  items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component, greyed});
+  items_.push_back({kind, screen, order, static_cast<int>(items_.size()), &component, greyed, screen ? clip : -1});
 }
 
 // Texts and effects in the world belong to the object they hang from (the smoke of a stove,
@@ -341,20 +372,30 @@ void SceneRenderer::draw_text(const engine::Text& text, const Placement& at) {
   const float wanted_px = text.fontSize * sy;
   if (wanted_px < 2) return;
   const int font_px = quantized_font_size(wanted_px);
-  const float box_w = text.size.x * sx;
+  const float box_w = text.size.x * sx, box_h = text.size.y * sy;
   const float ratio = wanted_px / static_cast<float>(font_px);
-  const TextTexture tex = texts_.get(text.text, font_px, static_cast<int>(box_w / ratio));
+  const auto lines = text.alignment == engine::TextAlign::Left    ? TextCache::LineAlign::Left
+                     : text.alignment == engine::TextAlign::Right ? TextCache::LineAlign::Right
+                                                                  : TextCache::LineAlign::Center;
+  const TextTexture tex = texts_.get(text.text, font_px, text.wrap ? static_cast<int>(box_w / ratio) : 0, lines);
   if (!tex.texture) return;
-  const float w = static_cast<float>(tex.width) * ratio, h = static_cast<float>(tex.height) * ratio;
+  // One line wider than its box shows its end, cut at the box's left edge.
+  SDL_Rect src{0, 0, tex.width, tex.height};
+  if (!text.wrap && static_cast<float>(tex.width) * ratio > box_w && box_w > 0) {
+    src.w = std::max(1, static_cast<int>(box_w / ratio));
+    src.x = tex.width - src.w;
+  }
+  const float w = static_cast<float>(src.w) * ratio, h = static_cast<float>(tex.height) * ratio;
   float x = at.center.x - w / 2;
-  if (text.alignment == engine::TextAlign::Left) x = at.center.x - box_w / 2;
-  if (text.alignment == engine::TextAlign::Right) x = at.center.x + box_w / 2 - w;
-  const SDL_FRect dst{x, at.center.y - h / 2, w, h};
+  if (text.alignment == engine::TextAlign::Left || src.x > 0) x = at.center.x - box_w / 2;
+  if (text.alignment == engine::TextAlign::Right && src.x == 0) x = at.center.x + box_w / 2 - w;
+  const float y = text.verticalAlignment == engine::TextVerticalAlign::Top ? at.center.y - box_h / 2 : at.center.y - h / 2;
+  const SDL_FRect dst{x, y, w, h};
   const SDL_Color c = sdl_color(text.color);
   SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex.texture, c.a);
   const SDL_FPoint pivot{at.center.x - dst.x, at.center.y - dst.y};
-  SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &dst, -text.transform().eulerAngles().z, &pivot, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, -text.transform().eulerAngles().z, &pivot, SDL_FLIP_NONE);
 }
 
 }  // namespace frontend

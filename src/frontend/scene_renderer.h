@@ -56,14 +56,18 @@ class SceneRenderer {
     int sequence;
     const engine::Component* component;
     bool greyed;  // a lock over it says the station is not bought yet
+    int clip;     // index in clips_ of the mask it is drawn inside, or -1
   };
   struct Placement {
     SDL_FPoint center;
     float unit;  // pixels per unit of the component's size
   };
 
-  void collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order);
-  void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, bool greyed = false);
+  void collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order, int clip);
+  void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, int clip,
+           bool greyed = false);
+  int mask_clip(const engine::GameObject& object, int clip);
+  void apply_clip(int clip);
   void draw_item(const Item& item);
   bool place(const Item& item, Placement& out) const;
   void draw_quad(const std::string& id, const Item& item, const Placement& at, engine::Vec2 size,
@@ -81,6 +85,8 @@ class SceneRenderer {
   ArtLibrary art_;
   const engine::Camera* camera_ = nullptr;
   std::vector<Item> items_;          // reused every frame
+  std::vector<SDL_Rect> clips_;      // rectangles of the masks met this frame
+  int current_clip_ = -1;
   std::vector<SDL_Vertex> vertices_;  // reused every quad
   std::vector<int> indices_;
   bool copy_path_ = true;

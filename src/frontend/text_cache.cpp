@@ -9,7 +9,8 @@ namespace frontend {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   const std::size_t h = std::hash<std::string>{}(k.text);
-  return h ^ (static_cast<std::size_t>(k.size) * 0x9e3779b97f4a7c15ull) ^ (static_cast<std::size_t>(k.wrap) << 20);
+  return h ^ (static_cast<std::size_t>(k.size) * 0x9e3779b97f4a7c15ull) ^ (static_cast<std::size_t>(k.wrap) << 20) ^
+         (static_cast<std::size_t>(k.align) << 40);
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string font_path, std::size_t capacity)
@@ -31,11 +32,12 @@ TTF_Font* TextCache::font(int pixel_size) {
   return raw;
 }
 
-TextTexture TextCache::get(std::string_view text, int pixel_size, int wrap_width) {
+TextTexture TextCache::get(std::string_view text, int pixel_size, int wrap_width, LineAlign align) {
   if (text.empty()) return {};
   probe_.text.assign(text);
   probe_.size = std::clamp(pixel_size, 4, 200);
   probe_.wrap = std::max(wrap_width, 0);
+  probe_.align = align;
   if (auto it = index_.find(probe_); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     const Entry& e = *it->second;
@@ -52,6 +54,12 @@ TextTexture TextCache::render(const Key& key) {
   int line_width = 0;
   const bool needs_wrap = key.wrap > 0 && (key.text.find('\n') != std::string::npos ||
                                            (TTF_SizeUTF8(f, key.text.c_str(), &line_width, nullptr) == 0 && line_width > key.wrap));
+  if (needs_wrap) {
+    const int wrapped_align = key.align == LineAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                              : key.align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(f, wrapped_align);
+  }
   SurfacePtr surface(needs_wrap ? TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), white, static_cast<Uint32>(key.wrap))
                                   : TTF_RenderUTF8_Blended(f, key.text.c_str(), white));
   if (!surface) return {};

@@ -24,8 +24,10 @@ class TextCache {
  public:
   TextCache(SDL_Renderer* renderer, std::string font_path, std::size_t capacity = 256);
 
-  // The texture of `text` at `pixel_size`, wrapped at `wrap_width` pixels (0 = one line).
-  TextTexture get(std::string_view text, int pixel_size, int wrap_width);
+  enum class LineAlign { Center, Left, Right };
+  // The texture of `text` at `pixel_size`, wrapped at `wrap_width` pixels (0 = one line), its
+  // wrapped lines aligned in the texture as asked.
+  TextTexture get(std::string_view text, int pixel_size, int wrap_width, LineAlign align = LineAlign::Center);
   // The font at a pixel size, opened on first use; null when the font file cannot be read.
   TTF_Font* font(int pixel_size);
 
@@ -36,6 +38,7 @@ class TextCache {
   struct Key {
     std::string text;
     int size = 0, wrap = 0;
+    LineAlign align = LineAlign::Center;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

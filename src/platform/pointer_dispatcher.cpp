@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/rect_mask.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 
@@ -32,17 +33,22 @@ std::vector<int> hierarchy_path(const Scene& scene, const GameObject& object) {
   return path;
 }
 
+bool inside(const GameObject& object, Vec2 canvas_point) {
+  Vec2 min, max;
+  if (!PointerDispatcher::screen_rect_of(object, min, max)) return false;
+  // screen_rect_of gives screen pixels; compare in the same space. A rectangle shrunk to
+  // nothing (a dialog hidden at scale 0) takes no press.
+  const Vec2 screen{canvas_point.x + kScreenWidth / 2, kScreenHeight / 2 - canvas_point.y};
+  return max.x > min.x && max.y > min.y && screen.x >= min.x && screen.x <= max.x && screen.y >= min.y &&
+         screen.y <= max.y;
+}
+
 void collect_ui_hits(const GameObject& object, Vec2 canvas_point, std::vector<const GameObject*>& hits) {
   if (!object.activeInHierarchy() || object.is_destroying()) return;
   const Image* image = object.GetComponent<Image>();
-  if (image && image->enabled && image->raycastTarget) {
-    Vec2 min, max;
-    if (PointerDispatcher::screen_rect_of(object, min, max)) {
-      // screen_rect_of gives screen pixels; compare in the same space.
-      const Vec2 screen{canvas_point.x + kScreenWidth / 2, kScreenHeight / 2 - canvas_point.y};
-      if (screen.x >= min.x && screen.x <= max.x && screen.y >= min.y && screen.y <= max.y) hits.push_back(&object);
-    }
-  }
+  if (image && image->enabled && image->raycastTarget && inside(object, canvas_point)) hits.push_back(&object);
+  // What a mask clips away cannot be pressed either.
+  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled && !inside(object, canvas_point)) return;
   for (const GameObject* child : object.transform().children()) collect_ui_hits(*child, canvas_point, hits);
 }
 
@@ -137,6 +143,7 @@ void PointerDispatcher::down(Scene& scene, Vec2 screen) {
   GameObject* hit = hit_test(scene, screen);
   captured_ = hit;
   pressed_button_.reset();
+  scene.text_input().pressed(hit);
   if (!hit) return;
   if (Button* button = hit->GetComponent<Button>(); button && button->interactable && button->enabled)
     pressed_button_ = button;
@@ -169,6 +176,8 @@ void PointerDispatcher::up(Scene& scene, Vec2 screen) {
 }
 
 void PointerDispatcher::step(Scene& scene) {
+  wheel_ = wheel_queued_;
+  wheel_queued_ = 0;
   auto events = std::move(queue_);
   queue_.clear();
   bool moved = false;

@@ -23,6 +23,9 @@ struct QueuedPointer {
 class PointerDispatcher {
  public:
   void post(PointerAction action, Vec2 screen) { queue_.push_back({action, screen}); }
+  // Mouse wheel notches (positive: away from the person), read by scrolling lists this frame.
+  void post_wheel(float notches) { wheel_queued_ += notches; }
+  float wheel() const { return wheel_; }
   void step(Scene& scene);
   void release_capture() { captured_.reset(); held_ = false; }
 
@@ -44,6 +47,7 @@ class PointerDispatcher {
   Ref<Button> pressed_button_;
   bool held_ = false;
   Vec2 position_;
+  float wheel_queued_ = 0, wheel_ = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ class Runtime {
   void Step(double dt);
 
   double timeScale = 1.0;
+  bool cursor_visible = true;  // the system's mouse cursor over the window
   bool quit_requested = false;
   int exit_code = 0;
   void Quit(int code = 0) {

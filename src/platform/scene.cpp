@@ -279,7 +279,8 @@ void Scene::Step(double dt) {
   //     it is made);
   //  2. trigger step: overlaps are recomputed; end events, then begin events;
   //  3. input: pointer and key events, each handled to completion (a release and all the
-  //     routing it causes finish inside its handler, before any contact its snap back ends);
+  //     routing it causes finish inside its handler, before any contact its snap back ends),
+  //     then typing, to the field the pointer left focused;
   //  4. Update;
   //  5. routines;
   //  6. tweens and animators;
@@ -298,6 +299,7 @@ void Scene::Step(double dt) {
   back_down_ = back_queued_;
   back_queued_ = false;
   pointer_.step(*this);
+  text_input_.step();
   run_updates();
   routines_.step(time_, real_time_, frame_);
   tweens_.step(delta_time_);

@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/pointer_dispatcher.h"
 #include "platform/routine_scheduler.h"
+#include "platform/text_input.h"
 #include "platform/tween.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ class Scene {
   }
 
   PointerDispatcher& pointer() { return pointer_; }
+  TextInput& text_input() { return text_input_; }
+  const TextInput& text_input() const { return text_input_; }
   ContactTracker& contacts() { return contacts_; }
   RoutineScheduler& routines() { return routines_; }
   TweenRunner& tweens() { return tweens_; }
@@ -143,6 +146,7 @@ class Scene {
 
   ContactTracker contacts_;
   PointerDispatcher pointer_;
+  TextInput text_input_;
   RoutineScheduler routines_;
   TweenRunner tweens_;
 };

@@ -59,6 +59,16 @@ void Driver::advance(double seconds) {
   step(frames);
 }
 
+void Driver::type(std::string_view text) {
+  scene().text_input().post_text(text);
+  step(1);
+}
+
+void Driver::press_key(engine::EditKey key) {
+  scene().text_input().post_key(key);
+  step(1);
+}
+
 GameObject* Driver::find(std::string_view name) {
   if (!runtime_->scene()) return nullptr;
   if (GameObject* active = scene().Find(name)) return active;

@@ -12,6 +12,7 @@
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "platform/text_input.h"
 
 namespace game::sim {
 
@@ -51,6 +52,9 @@ class Driver {
   // Where on screen a press on `object` lands on it (its area's centre, or the first point of
   // its area not covered by something drawn above it).
   engine::Vec2 screen_point_of(engine::GameObject& object);
+  // Types into the focused text field (tap or press a field first), then runs one frame.
+  void type(std::string_view text);
+  void press_key(engine::EditKey key);
   // Drops the pointer at a screen point, as a player's mistaken tap does.
   void tap_at(engine::Vec2 screen);
   void drag_to_point(engine::GameObject* what, engine::Vec2 screen);
