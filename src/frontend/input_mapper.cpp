@@ -26,7 +26,7 @@ bool edit_key(SDL_Keycode key, engine::EditKey& out) {
 void paste(engine::Scene& scene) {
   char* clipboard = SDL_GetClipboardText();
   if (!clipboard) return;
-  scene.text_input().post_text(clipboard);
+  scene.post_text(clipboard);
   SDL_free(clipboard);
 }
 
@@ -66,13 +66,13 @@ InputMapper::Result InputMapper::handle(const SDL_Event& event, engine::Scene* s
                                                                                                     : event.wheel.y));
       return Result::Posted;
     case SDL_TEXTINPUT:
-      scene->text_input().post_text(event.text.text);
+      scene->post_text(event.text.text);
       return Result::Posted;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       engine::EditKey edit{};
       if (edit_key(key, edit)) {
-        scene->text_input().post_key(edit);
+        scene->post_edit(edit);
         return Result::Posted;
       }
       if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {

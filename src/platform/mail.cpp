@@ -233,7 +233,7 @@ MailResult send_mail(const SmtpConfig& config, const MailMessage& message, const
   }
   if (!config.password || config.password->empty()) {
     log_warn("mail: no password is configured for the account {}", config.user);
-    return {false, "mail is not configured: the support account has no password (see the README)"};
+    return {false, "mail is not set up: the support account has no password"};
   }
   init_curl_once();
   CURL* curl = curl_easy_init();

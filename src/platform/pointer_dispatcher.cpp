@@ -175,13 +175,15 @@ void PointerDispatcher::up(Scene& scene, Vec2 screen) {
   if (over && over->transform().IsChildOf(button->gameObject())) button->Click();
 }
 
-void PointerDispatcher::step(Scene& scene) {
+void PointerDispatcher::step(Scene& scene, const std::function<void(std::uint64_t)>& before_event) {
   wheel_ = wheel_queued_;
   wheel_queued_ = 0;
   auto events = std::move(queue_);
   queue_.clear();
+  std::uint64_t number = posted_ - events.size();
   bool moved = false;
   for (const auto& e : events) {
+    if (before_event) before_event(number++);
     switch (e.action) {
       case PointerAction::Down: down(scene, e.screen); break;
       case PointerAction::Move:

@@ -2,6 +2,8 @@
 // Turns queued pointer events into down, drag and up calls: the topmost hit object takes the
 // press and keeps receiving drag and up wherever the pointer goes. Screen-space interface
 // first, then world objects by draw order and child order.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/math.h"
@@ -22,11 +24,17 @@ struct QueuedPointer {
 
 class PointerDispatcher {
  public:
-  void post(PointerAction action, Vec2 screen) { queue_.push_back({action, screen}); }
+  void post(PointerAction action, Vec2 screen) {
+    queue_.push_back({action, screen});
+    ++posted_;
+  }
+  // Pointer events posted so far (the stamp that orders typing among them).
+  std::uint64_t posted() const { return posted_; }
   // Mouse wheel notches (positive: away from the person), read by scrolling lists this frame.
   void post_wheel(float notches) { wheel_queued_ += notches; }
   float wheel() const { return wheel_; }
-  void step(Scene& scene);
+  // Handles the queued events in order; `before_event(n)` runs before event number n.
+  void step(Scene& scene, const std::function<void(std::uint64_t)>& before_event = {});
   void release_capture() { captured_.reset(); held_ = false; }
 
   // The object that would take a press at this screen point, or nullptr.
@@ -48,6 +56,7 @@ class PointerDispatcher {
   bool held_ = false;
   Vec2 position_;
   float wheel_queued_ = 0, wheel_ = 0;
+  std::uint64_t posted_ = 0;
 };
 
 }  // namespace engine

@@ -298,7 +298,7 @@ void Scene::Step(double dt) {
   contacts_.step(*this);
   back_down_ = back_queued_;
   back_queued_ = false;
-  pointer_.step(*this);
+  pointer_.step(*this, [this](std::uint64_t event) { text_input_.deliver_before(event); });
   text_input_.step();
   run_updates();
   routines_.step(time_, real_time_, frame_);

@@ -91,6 +91,9 @@ class Scene {
   void post_key(Key key) {
     if (key == Key::Back) back_queued_ = true;
   }
+  // Typing, for the focused text field, in order with the pointer events.
+  void post_text(std::string_view utf8) { text_input_.post_text(utf8, pointer_.posted()); }
+  void post_edit(EditKey key) { text_input_.post_key(key, pointer_.posted()); }
 
   PointerDispatcher& pointer() { return pointer_; }
   TextInput& text_input() { return text_input_; }

@@ -5,11 +5,13 @@
 
 namespace engine {
 
-void TextInput::post_text(std::string_view utf8) {
-  if (!utf8.empty()) queue_.push_back({std::string(utf8), EditKey::Submit});
+void TextInput::post_text(std::string_view utf8, std::uint64_t pointer_events_before) {
+  if (!utf8.empty()) queue_.push_back({std::string(utf8), EditKey::Submit, pointer_events_before});
 }
 
-void TextInput::post_key(EditKey key) { queue_.push_back({{}, key}); }
+void TextInput::post_key(EditKey key, std::uint64_t pointer_events_before) {
+  queue_.push_back({{}, key, pointer_events_before});
+}
 
 InputField* TextInput::focused() const {
   InputField* field = focused_.get();
@@ -28,19 +30,26 @@ void TextInput::pressed(GameObject* hit) {
   focused_.reset();
 }
 
+void TextInput::deliver(const Typed& typed) {
+  InputField* field = focused();
+  if (!field) return;  // typing with nothing focused goes nowhere
+  if (!typed.text.empty()) {
+    field->Type(typed.text);
+  } else {
+    field->Edit(typed.key);
+  }
+}
+
+void TextInput::deliver_before(std::uint64_t pointer_event) {
+  std::size_t handed = 0;
+  while (handed < queue_.size() && queue_[handed].stamp <= pointer_event) deliver(queue_[handed++]);
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(handed));
+}
+
 void TextInput::step() {
   auto typed = std::move(queue_);
   queue_.clear();
-  InputField* field = focused();
-  if (!field) return;  // typing with nothing focused goes nowhere
-  for (const Typed& t : typed) {
-    if (!t.text.empty()) {
-      field->Type(t.text);
-    } else {
-      field->Edit(t.key);
-    }
-    if (focused() != field) return;  // a submit may move the focus
-  }
+  for (const Typed& t : typed) deliver(t);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "kitchen_world3/world3_top_prices.h"
 #include "platform/log.h"
 #include "scenes/level_map_scenes.h"
+#include "scenes/dessert_table_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/loading_screen_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -56,6 +57,7 @@ void register_scenes(engine::SceneRegistry& registry) {
   registry.add("T2UpgradeScene", build_t2_upgrade_scene);
   registry.add("T3UpgradeScene", build_t3_upgrade_scene);
   registry.add("LoadingScene", build_loading_scene);
+  registry.add(kDessertTableScene, build_dessert_table_scene);
 }
 
 namespace {

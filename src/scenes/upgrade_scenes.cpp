@@ -13,6 +13,7 @@
 #include "scenes/back_key_popups.h"
 #include "scenes/process_wide_objects.h"
 #include "scenes/reward_prefabs.h"
+#include "scenes/settings_dialog_prefab.h"
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
@@ -37,6 +38,7 @@ constexpr int kColumns = 5;
 constexpr float kGridLeft = -480, kGridTop = 130, kColumnStep = 240, kRowStep = 180;
 constexpr float kCardW = 228, kCardH = 172;
 constexpr float kHeaderY = 320, kTabsY = 255;
+constexpr float kSettingsX = 612;
 
 const engine::Color kBackdrop{0.25f, 0.18f, 0.14f, 1};
 const engine::Color kHeaderColor{0.35f, 0.25f, 0.2f, 1};
@@ -321,6 +323,7 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
 
   build_claim_panel(scene, canvas, ui_manager);
   add_back_key_popups(scene);
+  build_settings_dialog(scene, ui::group(scene, "settings_slot", canvas, kSettingsX, kHeaderY), {&ui_manager});
 }
 
 }  // namespace

@@ -60,12 +60,12 @@ void Driver::advance(double seconds) {
 }
 
 void Driver::type(std::string_view text) {
-  scene().text_input().post_text(text);
+  scene().post_text(text);
   step(1);
 }
 
 void Driver::press_key(engine::EditKey key) {
-  scene().text_input().post_key(key);
+  scene().post_edit(key);
   step(1);
 }
 

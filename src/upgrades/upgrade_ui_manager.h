@@ -9,13 +9,14 @@
 #include "platform/image.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "presentation/setting.h"
 #include "state/top_bar.h"
 
 namespace game {
 
 class Shop;
 
-class UpgradeUIManager : public TopBar {
+class UpgradeUIManager : public TopBar, public ShopPanelHost {
  public:
   ENGINE_COMPONENT(UpgradeUIManager)
   engine::Ref<engine::GameObject> ingrediatns_panel, kitchen_panel;
@@ -38,7 +39,7 @@ class UpgradeUIManager : public TopBar {
   void GemsShop();
   void coins_btn_fun();
   void gems_btn_fun();
-  void CLoseShop();
+  void CLoseShop() override;
   void PLAYGAME();
   void CrossBtnFUnction();
   void XpNextReward();

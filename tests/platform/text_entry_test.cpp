@@ -92,6 +92,21 @@ TEST_F(TextFields, APressFocusesAFieldTypingGoesThereAndAPressElsewhereEndsIt) {
   EXPECT_FALSE(name->isFocused());
 }
 
+// A fast typist (or a tool) may type and press within one frame: what was typed before a press
+// belongs to the field that had the focus then, what comes after it to the new one.
+TEST_F(TextFields, TypingAndPressesInOneFrameKeepTheirOrder) {
+  driver.tap(driver.find("name"));
+  const engine::Vec2 other = driver.screen_point_of(*driver.find("short"));
+  engine::Scene& scene = driver.scene();
+  scene.post_text("ab");
+  scene.pointer().post(engine::PointerAction::Down, other);
+  scene.pointer().post(engine::PointerAction::Up, other);
+  scene.post_text("cd");
+  driver.step(1);
+  EXPECT_EQ(name->text(), "ab");
+  EXPECT_EQ(limited->text(), "cd");
+}
+
 TEST_F(TextFields, EditingKeysMoveAndDeleteWholeCharacters) {
   driver.tap(driver.find("name"));
   driver.type("añb€");

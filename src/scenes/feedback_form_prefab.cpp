@@ -1,0 +1,170 @@
+#include "scenes/feedback_form_prefab.h"
+
+#include <array>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/dropdown.h"
+#include "platform/input_field.h"
+#include "platform/rect_mask.h"
+#include "platform/scroll_view.h"
+#include "scenes/ui_prefabs.h"
+#include "support/email_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+// ---------------------------------------------------------------------------------------
+// Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
+
+constexpr int kSortingOrder = 65;  // over the settings dialog
+constexpr float kPanelW = 1080, kPanelH = 650;
+constexpr float kFormX = -265, kFormW = 480;
+constexpr float kHistoryX = 265, kHistoryW = 470, kHistoryH = 500, kHistoryY = -20;
+constexpr float kBubbleW = 430;
+constexpr int kMessageLimit = 200;
+constexpr int kAddressLimit = 254;
+constexpr float kRowHeight = 44;
+
+const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kLabel{0.35f, 0.22f, 0.12f, 1};
+const engine::Color kInk{0.12f, 0.1f, 0.08f, 1};
+const engine::Color kHint{0.55f, 0.52f, 0.48f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
+
+const std::array<const char*, 6> kSubjects = {EmailManager::kSubjectPrompt, "Bug report",       "Question",
+                                              "Suggestion",               "Purchase problem", "Other"};
+const std::array<const char*, 4> kAutoAnswers = {
+    "Thank you for your message! Our team will read it and answer you by e-mail soon.",
+    "Thanks for writing to us. We read every message and reply as fast as we can.",
+    "We have your message. Thank you for helping us make the restaurants better!",
+    "Got it! Someone from the kitchen crew will get back to you by e-mail.",
+};
+
+engine::Text& label(Scene& s, const std::string& name, GameObject& parent, float x, float y, float w, const std::string& text,
+                    float size = 20) {
+  engine::Text& t = ui::text(s, name, parent, {x, y, w, 30}, text, size);
+  t.alignment = engine::TextAlign::Left;
+  t.color = kLabel;
+  return t;
+}
+
+// A box to type into, with its text, a grey hint while it is empty and a character limit.
+engine::InputField& text_box(Scene& s, const std::string& name, GameObject& parent, ui::Box box, const std::string& hint,
+                             int limit, bool multi_line) {
+  engine::Image& back = ui::image(s, name, parent, box, "feedback_input_box", kWhite, true);
+  auto& field = back.gameObject().AddComponent<engine::InputField>();
+  field.characterLimit = limit;
+  const ui::Box inner{0, 0, box.w - 28, box.h - 18};
+  engine::Text& text = ui::text(s, name + "_text", back.gameObject(), inner, "", multi_line ? 19 : 21);
+  text.alignment = engine::TextAlign::Left;
+  text.color = kInk;
+  text.wrap = multi_line;
+  if (multi_line) text.verticalAlignment = engine::TextVerticalAlign::Top;
+  field.textComponent = text;
+  engine::Text& shown_hint = ui::text(s, name + "_hint", back.gameObject(), inner, hint, multi_line ? 18 : 20);
+  shown_hint.alignment = engine::TextAlign::Left;
+  shown_hint.color = kHint;
+  if (multi_line) shown_hint.verticalAlignment = engine::TextVerticalAlign::Top;
+  field.placeholder = shown_hint.gameObject();
+  return field;
+}
+
+engine::Dropdown& subject_chooser(Scene& s, GameObject& form, GameObject& list_parent, ui::Box box) {
+  engine::Image& back = ui::image(s, "subject_drop_down", form, box, "feedback_input_box", kWhite, true);
+  back.gameObject().AddComponent<engine::Button>();
+  auto& dropdown = back.gameObject().AddComponent<engine::Dropdown>();
+  for (const char* subject : kSubjects) dropdown.options.emplace_back(subject);
+  engine::Text& caption = ui::text(s, "subject_caption", back.gameObject(), {-20, 0, box.w - 68, box.h - 12}, "", 21);
+  caption.alignment = engine::TextAlign::Left;
+  caption.color = kInk;
+  dropdown.captionText = caption;
+  ui::image(s, "subject_arrow", back.gameObject(), {box.w / 2 - 26, 0, 28, 28}, "feedback_dropdown_arrow");
+
+  // The open list lies over the form, so it is made after everything else of it.
+  engine::Image& list = ui::image(s, "subject_list", list_parent, {box.x, 0, box.w, kRowHeight}, "feedback_list_panel", kWhite, true);
+  dropdown.list = list.gameObject();
+  engine::Image& row = ui::image(s, "subject_option", list_parent, {0, 0, box.w - 8, kRowHeight - 4}, "feedback_list_row", kWhite, true);
+  row.gameObject().AddComponent<engine::Button>();
+  engine::Text& row_text = ui::text(s, "subject_option_text", row.gameObject(), {0, 0, box.w - 40, kRowHeight - 8}, "", 20);
+  row_text.alignment = engine::TextAlign::Left;
+  row_text.color = kInk;
+  row.gameObject().SetActive(false);
+  dropdown.itemTemplate = row.gameObject();
+  dropdown.itemHeight = kRowHeight;
+  return dropdown;
+}
+
+// The chat history: a scrolling list clipped to its panel, and the template of one bubble.
+void history(Scene& s, GameObject& form, EmailManager& manager) {
+  label(s, "history_label", form, kHistoryX, kHistoryY + kHistoryH / 2 + 24, kHistoryW, "Your messages");
+  engine::Image& view = ui::image(s, "chat_view", form, {kHistoryX, kHistoryY, kHistoryW, kHistoryH}, "feedback_history_panel",
+                                  kWhite, true);
+  ui::text(s, "chat_empty_hint", view.gameObject(), {0, kHistoryH / 2 - 40, kHistoryW - 40, 30},
+           "Messages you send appear here.", 18)
+      .color = kHint;
+  view.gameObject().AddComponent<engine::RectMask>();
+  auto& scroll = view.gameObject().AddComponent<engine::ScrollView>();
+  GameObject& inner = ui::group(s, "chat_inner_panel", view.gameObject());
+  scroll.content = inner;
+  manager.chat_inner_panel = inner;
+
+  engine::Image& bubble = ui::image(s, "one_chat_sample", form, {0, 0, kBubbleW, 80}, "feedback_bubble");
+  GameObject& sample = bubble.gameObject();
+  manager.user_logo = ui::image(s, "user_logo", sample, {-kBubbleW / 2 + 26, 0, 38, 38}, "feedback_user_logo").gameObject();
+  manager.company_logo = ui::image(s, "company_logo", sample, {kBubbleW / 2 - 26, 0, 38, 38}, "feedback_company_logo").gameObject();
+  engine::Text& text = ui::text(s, "text_filed", sample, {0, 0, kBubbleW - 120, 40}, "", 17);
+  text.color = kInk;
+  manager.text_filed = text;
+  manager.one_chat_sample = sample;
+  manager.bubble_lean = (kHistoryW - kBubbleW) / 2 - scroll.padding;
+  sample.SetActive(false);
+}
+
+}  // namespace
+
+GameObject& build_feedback_form(Scene& scene, std::function<void()> close) {
+  GameObject& root = scene.CreateObject("FeedbackCanvas");
+  root.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+  ui::image(scene, "feedback_dim", root, {0, 0, 1280, 720}, "settings_dim", kDim, true);
+  GameObject& form = ui::image(scene, "feedback_panel", root, {0, 0, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
+  auto& manager = form.AddComponent<EmailManager>();
+  for (const char* answer : kAutoAnswers) manager.auto_answer_statements.emplace_back(answer);
+  const engine::Ref<EmailManager> manager_ref(manager);
+
+  ui::text(scene, "feedback_title", form, {0, 288, 600, 50}, "FEEDBACK", 38).color = kLabel;
+  ui::button(scene, "feedback_close", form, {kPanelW / 2 - 44, 288, 56, 56}, "", "settings_close", std::move(close));
+
+  label(scene, "email_label", form, kFormX, 232, kFormW, "Your e-mail");
+  manager.email_input = text_box(scene, "email_input", form, {kFormX, 194, kFormW, 50}, "name@example.com", kAddressLimit, false);
+  label(scene, "subject_label", form, kFormX, 144, kFormW, "Subject");
+  label(scene, "message_label", form, kFormX, 56, kFormW, "Message");
+  engine::InputField& message = text_box(scene, "message_input", form, {kFormX, -40, kFormW, 160},
+                                         "Tell us what you think", kMessageLimit, true);
+  message.onValueChanged.push_back([manager_ref](const std::string&) {
+    if (manager_ref) manager_ref->OnValueChanged();
+  });
+  manager.message_input = message;
+  engine::Text& counter = ui::text(scene, "char_limit_txt", form, {kFormX, -134, kFormW, 24},
+                                   "0/" + std::to_string(kMessageLimit), 17);
+  counter.alignment = engine::TextAlign::Right;
+  counter.color = kHint;
+  manager.char_limit_txt = counter;
+  engine::Text& status = ui::text(scene, "feedback_status", form, {kFormX, -182, kFormW, 52}, "", 17);
+  manager.status_txt = status;
+  manager.send_button = ui::button(scene, "send_button", form, {kFormX, -262, 220, 58}, "SEND", "button_green", [manager_ref] {
+    if (manager_ref) manager_ref->SendEmail();
+  });
+
+  history(scene, form, manager);
+  // Last, so the open list lies over the form.
+  manager.subject_drop_down = subject_chooser(scene, form, form, {kFormX, 106, kFormW, 50});
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace game

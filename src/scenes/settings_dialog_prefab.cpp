@@ -1,0 +1,148 @@
+#include "scenes/settings_dialog_prefab.h"
+
+#include "ads/brisko_ads.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "presentation/setting.h"
+#include "presentation/sounds_manager.h"
+#include "scenes/feedback_form_prefab.h"
+#include "scenes/ui_prefabs.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+// ---------------------------------------------------------------------------------------
+// Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
+
+constexpr int kSortingOrder = 60;  // over the screen, its shop and its reward panels
+constexpr float kOpenerSize = 52;
+constexpr float kPanelW = 580, kPanelH = 480;
+constexpr float kResetW = 520, kResetH = 300;
+constexpr engine::Vec3 kHidden{0, 0, 1};
+
+const engine::Color kDim{0, 0, 0, 0.55f};
+const engine::Color kTitle{0.35f, 0.22f, 0.12f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
+
+constexpr const char* kMusicOn = "settings_music_on";
+constexpr const char* kMusicOff = "settings_music_off";
+constexpr const char* kSoundOn = "settings_sound_on";
+constexpr const char* kSoundOff = "settings_sound_off";
+
+template <class Fn>
+std::function<void()> on(Setting& setting, Fn fn) {
+  const engine::Ref<Setting> ref(setting);
+  return [ref, fn] {
+    if (ref) fn(*ref);
+  };
+}
+
+engine::Button& toggle_row(Scene& s, GameObject& panel, const std::string& name, float y, const std::string& text,
+                           const char* picture, std::function<void()> action) {
+  engine::Text& label = ui::text(s, name + "_label", panel, {-95, y, 220, 50}, text, 28);
+  label.alignment = engine::TextAlign::Left;
+  label.color = kTitle;
+  return ui::button(s, name, panel, {130, y, 128, 64}, "", picture, std::move(action));
+}
+
+void build_panel(Scene& s, GameObject& canvas, Setting& setting) {
+  GameObject& dialog = ui::group(s, "settings_dialouge", canvas);
+  ui::image(s, "settings_dim", dialog, {0, 0, 1280, 720}, "settings_dim", kDim, true);
+  GameObject& panel = ui::image(s, "settings_panel", dialog, {0, 0, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
+  ui::text(s, "settings_title", panel, {0, 190, 400, 56}, "SETTINGS", 40).color = kTitle;
+  ui::button(s, "settings_close", panel, {kPanelW / 2 - 40, kPanelH / 2 - 40, 56, 56}, "", "settings_close",
+             on(setting, [](Setting& m) { m.CloseSettingsPanel(); }));
+  setting.music_button = toggle_row(s, panel, "music_button", 104, "Music", kMusicOn, on(setting, [](Setting& m) { m.MusicButton(); }));
+  setting.sound_button = toggle_row(s, panel, "sound_button", 26, "Sounds", kSoundOn, on(setting, [](Setting& m) { m.SoundsButton(); }));
+  const struct {
+    const char* name;
+    const char* label;
+    ui::Box box;
+    const char* picture;
+    void (Setting::*action)();
+  } buttons[] = {
+      {"privacy_button", "PRIVACY POLICY", {-135, -70, 250, 60}, "settings_button", &Setting::PrivacypolicyLink},
+      {"feedback_button", "FEEDBACK", {135, -70, 250, 60}, "settings_button", &Setting::OpenFeedback},
+      {"reset_button", "RESET GAME", {-135, -150, 250, 60}, "button_red", &Setting::ShowReset_Dialogue},
+      {"advert_button", "ADVERT", {135, -150, 250, 60}, "button_green", &Setting::ShowAd},
+  };
+  for (const auto& b : buttons) {
+    const auto action = b.action;
+    ui::button(s, b.name, panel, b.box, b.label, b.picture, on(setting, [action](Setting& m) { (m.*action)(); }));
+  }
+  setting.settings_dialouge = dialog;
+  dialog.transform().setLocalScale(kHidden);
+}
+
+// The box pops in; closing shrinks it and then puts the confirmation away as a whole.
+std::vector<engine::AnimationClip> reset_clips(GameObject& reset_dialogue) {
+  engine::AnimationClip open{Setting::kResetOpenState, 0.3f, false,
+                             {{engine::AnimatedProperty::Scale, {{0, {0, 0, 1}}, {0.2f, {1.08f, 1.08f, 1}}, {0.3f, {1, 1, 1}}}}},
+                             {}};
+  const engine::Ref<GameObject> whole(reset_dialogue);
+  engine::AnimationClip close{Setting::kResetCloseState, 0.2f, false,
+                              {{engine::AnimatedProperty::Scale, {{0, {1, 1, 1}}, {0.2f, {0, 0, 1}}}}},
+                              {{0.2f, [whole] {
+                                  if (whole) whole->transform().setLocalScale(kHidden);
+                                }}}};
+  return {open, close};
+}
+
+void build_reset_dialogue(Scene& s, GameObject& canvas, Setting& setting) {
+  // The confirmation is a dimmed cover; its child 0, the box, carries the animator.
+  GameObject& reset = ui::image(s, "reset_dialogue", canvas, {0, 0, 1280, 720}, "settings_dim", kDim, true).gameObject();
+  GameObject& box = ui::image(s, "reset_box", reset, {0, 0, kResetW, kResetH}, "dialog_panel", kWhite, true).gameObject();
+  auto& animator = box.AddComponent<engine::Animator>();
+  animator.clips = reset_clips(reset);
+  animator.unscaledTime = true;
+  animator.enabled = false;
+  ui::text(s, "reset_title", box, {0, 100, 440, 50}, "RESET GAME?", 34).color = kTitle;
+  ui::text(s, "reset_text", box, {0, 20, 440, 90},
+           "Every coin, gem, level, star, upgrade and setting will be deleted. This cannot be undone.", 20)
+      .color = kTitle;
+  ui::button(s, "reset_yes", box, {-115, -90, 200, 60}, "YES, RESET", "button_red",
+             on(setting, [](Setting& m) { m.ResetGameData(); }));
+  ui::button(s, "reset_no", box, {115, -90, 200, 60}, "NO", "button_green",
+             on(setting, [](Setting& m) { m.CloseReset_Dialogue(); }));
+  setting.reset_dialogue = reset;
+  reset.transform().setLocalScale(kHidden);
+}
+
+// The music of the run, made by the start scene; none on a screen opened on its own.
+engine::AudioSource* background_music(Scene& s) {
+  auto* script = s.FindObjectOfType<BgSoundScript>(true);
+  return script ? script->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+Setting& build_settings_dialog(Scene& scene, GameObject& slot, SettingsDialogParts parts) {
+  GameObject& canvas = scene.CreateObject("SettingsCanvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+  auto& setting = canvas.AddComponent<Setting>();
+  setting.music_on_sp = kMusicOn;
+  setting.music_off_sp = kMusicOff;
+  setting.sound_on_sp = kSoundOn;
+  setting.sound_off_sp = kSoundOff;
+  setting.bg_sound = background_music(scene);
+  if (engine::Camera* camera = scene.mainCamera()) setting.cam = camera->gameObject();
+  setting.ui_manager = parts.upgrade_screen;
+  setting.show_interstitial = [] {
+    if (BriskoAds::instance) BriskoAds::instance->Show_Mediation_Interstatial();
+  };
+
+  ui::button(scene, "settings_button", slot, {0, 0, kOpenerSize, kOpenerSize}, "", "settings_gear",
+             on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
+  build_panel(scene, canvas, setting);
+  build_reset_dialogue(scene, canvas, setting);
+  setting.feedback_canvas = build_feedback_form(scene, on(setting, [](Setting& m) { m.CloseFeedback(); }));
+  return setting;
+}
+
+}  // namespace game
