@@ -33,6 +33,7 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "progression/world_selection.h"
+#include "presentation/setting.h"
 #include "shop/shop.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_ui_manager.h"
@@ -143,6 +144,10 @@ inline void collect_lists(const engine::Component& c, PictureIds& ids) {
   if (const auto* selection = dynamic_cast<const game::WorldSelection*>(&c)) {
     add_picture(ids, selection->table_2_sp);
     add_picture(ids, selection->table_3_sp);
+  }
+  if (const auto* setting = dynamic_cast<const game::Setting*>(&c)) {
+    for (const auto* s : {&setting->music_on_sp, &setting->music_off_sp, &setting->sound_on_sp, &setting->sound_off_sp})
+      add_picture(ids, *s);
   }
   if (const auto* shop = dynamic_cast<const game::Shop*>(&c)) {
     for (const auto* s : {&shop->coin_select, &shop->gem_select, &shop->bundle_select, &shop->special_select,
