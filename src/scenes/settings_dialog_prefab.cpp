@@ -43,6 +43,12 @@ std::function<void()> on(Setting& setting, Fn fn) {
   };
 }
 
+// The label of a button, at a size that fits its longest text.
+void label_size(engine::Button& button, float size) {
+  for (GameObject* child : button.gameObject().transform().children())
+    if (auto* label = child->GetComponent<engine::Text>()) label->fontSize = size;
+}
+
 engine::Button& toggle_row(Scene& s, GameObject& panel, const std::string& name, float y, const std::string& text,
                            const char* picture, std::function<void()> action) {
   engine::Text& label = ui::text(s, name + "_label", panel, {-95, y, 220, 50}, text, 28);
@@ -74,7 +80,7 @@ void build_panel(Scene& s, GameObject& canvas, Setting& setting) {
   };
   for (const auto& b : buttons) {
     const auto action = b.action;
-    ui::button(s, b.name, panel, b.box, b.label, b.picture, on(setting, [action](Setting& m) { (m.*action)(); }));
+    label_size(ui::button(s, b.name, panel, b.box, b.label, b.picture, on(setting, [action](Setting& m) { (m.*action)(); })), 24);
   }
   setting.settings_dialouge = dialog;
   dialog.transform().setLocalScale(kHidden);
@@ -106,10 +112,12 @@ void build_reset_dialogue(Scene& s, GameObject& canvas, Setting& setting) {
   ui::text(s, "reset_text", box, {0, 20, 440, 90},
            "Every coin, gem, level, star, upgrade and setting will be deleted. This cannot be undone.", 20)
       .color = kTitle;
-  ui::button(s, "reset_yes", box, {-115, -90, 200, 60}, "YES, RESET", "button_red",
-             on(setting, [](Setting& m) { m.ResetGameData(); }));
-  ui::button(s, "reset_no", box, {115, -90, 200, 60}, "NO", "button_green",
-             on(setting, [](Setting& m) { m.CloseReset_Dialogue(); }));
+  label_size(ui::button(s, "reset_yes", box, {-115, -90, 200, 60}, "YES, RESET", "button_red",
+                        on(setting, [](Setting& m) { m.ResetGameData(); })),
+             24);
+  label_size(ui::button(s, "reset_no", box, {115, -90, 200, 60}, "NO", "button_green",
+                        on(setting, [](Setting& m) { m.CloseReset_Dialogue(); })),
+             24);
   setting.reset_dialogue = reset;
   reset.transform().setLocalScale(kHidden);
 }

@@ -12,6 +12,7 @@
 #include "level/restaurant_manager.h"
 #include "level/target.h"
 #include "platform/runtime.h"
+#include "presentation/setting.h"
 #include "rewards/achievment.h"
 #include "rewards/spin_wheel.h"
 #include "shop/coin_pack.h"
@@ -114,6 +115,12 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
   if (const OtherUI* hud = view.scene.FindObjectOfType<OtherUI>(true);
       hud && pressed_inside(view.pressed, hud->coins_dialog.get()))
     fired.push_back({"the rate-us follow-up gives 1200 coins", {{1200, 0}}, true});
+  if (const Setting* settings = view.scene.FindObjectOfType<Setting>(true);
+      settings && pressed_inside(view.pressed, settings->reset_dialogue.get()))
+    fired.push_back({"resetting the game data brings back the starting balances",
+                     {{Preferences::total_coins.default_value() - last_.balance.coins,
+                       Preferences::total_gems.default_value() - last_.balance.gems}},
+                     true});
   if (const LevelComplete* dialogs = view.scene.FindObjectOfType<LevelComplete>(true);
       dialogs && pressed_inside(view.pressed, dialogs->Bonus_Dialog.get()))
     fired.push_back({"the bonus offer tops up to 2500 or gives 300",

@@ -3,7 +3,7 @@
 // balances after the previous frame and explains each change by what it can observe this
 // frame: a level won (its earnings banked), an upgrade bought (the card's price), a
 // level-up reward claimed, a coin pack bought, the rate-us reward, the bonus offer, a
-// reward video watched, a wheel prize or an achievement claimed.
+// reward video watched, a wheel prize or an achievement claimed, the game data reset.
 // Anything else is a fault, and so is a balance below 0.
 #include <cstdint>
 #include <memory>
