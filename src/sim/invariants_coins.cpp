@@ -82,12 +82,23 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
     s.videos_paid.coins += button->videos_paid() * button->rules().coins;
     s.videos_paid.gems += button->videos_paid() * button->rules().gems;
   }
+  if (const Setting* settings = scene.FindObjectOfType<Setting>(true); settings && settings->reset_dialogue) {
+    const engine::GameObject& box = *settings->reset_dialogue;
+    s.reset_offered = box.activeInHierarchy() && box.transform().localScale().x > 0;
+  }
   return s;
 }
 
 std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& now, const FrameView& view) const {
   std::vector<Explanation> fired;
   const bool same_scene = now.scene == last_.scene && now.scene_frame >= last_.scene_frame;
+  // The reset loads another scene, so its press is gone by the time the balances change; it
+  // takes every counter the other rules watch back to its start, so it alone explains them.
+  if (!same_scene && last_.reset_offered)
+    return {{"resetting the game data brings back the starting balances",
+             {{Preferences::total_coins.default_value() - last_.balance.coins,
+               Preferences::total_gems.default_value() - last_.balance.gems}},
+             true}};
   if (same_scene && !last_.result_declared && now.result_declared) {
     const int earned = level_earnings(view.scene);
     if (earned >= level_target(view.scene)) fired.push_back({"a won level banks its earnings", {{earned, 0}}});
@@ -115,12 +126,6 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
   if (const OtherUI* hud = view.scene.FindObjectOfType<OtherUI>(true);
       hud && pressed_inside(view.pressed, hud->coins_dialog.get()))
     fired.push_back({"the rate-us follow-up gives 1200 coins", {{1200, 0}}, true});
-  if (const Setting* settings = view.scene.FindObjectOfType<Setting>(true);
-      settings && pressed_inside(view.pressed, settings->reset_dialogue.get()))
-    fired.push_back({"resetting the game data brings back the starting balances",
-                     {{Preferences::total_coins.default_value() - last_.balance.coins,
-                       Preferences::total_gems.default_value() - last_.balance.gems}},
-                     true});
   if (const LevelComplete* dialogs = view.scene.FindObjectOfType<LevelComplete>(true);
       dialogs && pressed_inside(view.pressed, dialogs->Bonus_Dialog.get()))
     fired.push_back({"the bonus offer tops up to 2500 or gives 300",

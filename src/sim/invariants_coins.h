@@ -41,6 +41,7 @@ class CoinLedger {
     Amount videos_paid;               // what the reward buttons on screen have paid so far
     Amount wheel_prize;               // the prize waiting in the wheel's claim panel
     Amount cards_claimed;             // the rewards of the achievement cards claimed so far
+    bool reset_offered = false;       // the confirmation of a game data reset is up
   };
   // One rule that fired this frame: the changes it may explain; `optional` rules (a press
   // that the game may refuse) may also explain nothing.
