@@ -6,9 +6,12 @@
 #include "platform/audio_listener.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/runtime.h"
 #include "progression/main_menu.h"
 #include "scenes/back_key_popups.h"
+#include "scenes/dessert_table_scene.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/settings_dialog_prefab.h"
 #include "scenes/ui_prefabs.h"
 
 namespace game {
@@ -67,8 +70,12 @@ void build_main_menu_scene(engine::Scene& scene) {
   for (std::size_t i = 0; i < restaurants.size(); ++i)
     ui::image(scene, std::string("menu_picture_") + std::to_string(i + 1), canvas,
               {-220 + 220 * static_cast<float>(i), -265, 120, 120}, restaurants[i]);
-  // The settings dialog and its opener take this corner.
-  ui::group(scene, "settings_slot", canvas, 580, 300);
+  // Top left, across from the settings: the dessert table, a break from the kitchens.
+  ui::click_button(scene, "dessert_button", canvas, {-540, 300, 170, 60}, "DESSERT", "button_gold", [] {
+    if (auto* runtime = engine::Runtime::current()) runtime->LoadScene(kDessertTableScene);
+  }, kWhite);
+  // The settings dialog's opener takes this corner.
+  build_settings_dialog(scene, ui::group(scene, "settings_slot", canvas, 580, 300));
   add_back_key_popups(scene);
 }
 

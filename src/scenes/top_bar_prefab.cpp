@@ -2,6 +2,7 @@
 
 #include "progression/t1_level_manager.h"
 #include "scenes/reward_prefabs.h"
+#include "scenes/settings_dialog_prefab.h"
 #include "scenes/ui_prefabs.h"
 
 namespace game {
@@ -48,8 +49,8 @@ void build_top_bar(engine::Scene& scene, GameObject& canvas, LevelMapManager& ma
   if (parts.upgrades_button)
     ui::click_button(scene, "upgrades_button", canvas, {470, kBarY, 190, 52}, "UPGRADES", "button_green",
                      on(manager, [](LevelMapManager& m) { m.UPGRADES(); }));
-  // The settings dialog and its opener take this corner.
-  ui::group(scene, "settings_slot", canvas, 605, kBarY);
+  // The settings dialog's opener takes this corner.
+  build_settings_dialog(scene, ui::group(scene, "settings_slot", canvas, 605, kBarY));
 }
 
 void build_next_reward_preview(engine::Scene& scene, GameObject& canvas, T1LevelManager& manager) {
