@@ -116,7 +116,7 @@ GameObject& build_unlock_dialog(engine::Scene& scene, GameObject& canvas, WorldS
   ui::text(scene, std::string(d.name) + "_gems", dialog, {130, 20, 100, 44}, "10", 32);
   ui::image(scene, std::string(d.name) + "_gem_icon", dialog, {60, 20, 40, 40}, "icon_gem");
   const auto unlock = d.unlock;
-  now = ui::click_button(scene, d.unlock_name, dialog, {0, -100, 260, 70}, "UNLOCK NOW", "button_green",
+  now = ui::click_button(scene, d.unlock_name, dialog, {0, -100, 300, 70}, "UNLOCK NOW", "button_green",
                          on(selection, [unlock](WorldSelection& s) { (s.*unlock)(); }))
             .gameObject();
   notice = ui::text(scene, d.notice_name, dialog, {0, -100, 560, 60}, "Opens at XP level 4", 28).gameObject();
