@@ -240,7 +240,12 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
       err << kPrefix << outcome.error << "\n";
       return kExitFailed;
     }
-    if (!outcome.stop_reason.empty()) out << "journey stopped: " << outcome.stop_reason << "\n";
+    if (!outcome.stop_reason.empty()) {
+      out << "journey stopped: " << outcome.stop_reason << "\n";
+    } else {
+      out << "journey finished: every world played to its last level, at " << std::fixed << std::setprecision(1)
+          << outcome.game_seconds / 60 << " game minutes\n";
+    }
     for (const auto& problem : journey_problems(outcome, pace, world1_levels))
       problems.push_back(std::string(pace_profile(pace).name) + ": " + problem);
     for (auto& report : outcome.reports) reports.push_back(std::move(report));

@@ -412,8 +412,11 @@ TEST_F(ProgramTest, TheMouseGoesFromTheStartSceneIntoALevelUnderXvfb) {
                  "game=$!\n"
                  "log=threetables/threetables.log\n"
                  "shown() { for i in $(seq 300); do grep -q \"scene \\\"$1\\\" loaded\" $log 2>/dev/null && return 0; sleep 0.2; done; return 1; }\n"
-                 "window=$(timeout 30 xdotool search --sync --name 'Three Tables' | head -n 1)\n"
-                 "click() { shown \"$1\" || return 1; sleep 1.5; xdotool mousemove --window \"$window\" $2 $3 click 1; }\n"
+                 // The window is looked up at each click: the one first mapped may be replaced when
+                 // the game changes renderer, and an old id fails.
+                 "window() { timeout 30 xdotool search --sync --onlyvisible --name 'Three Tables' | tail -n 1; }\n"
+                 "click() { shown \"$1\" || { echo \"$1 not shown\" >&2; return 1; }; sleep 1.5;\n"
+                 "  xdotool mousemove --window \"$(window)\" $2 $3 click 1 || { echo \"click on $1 failed\" >&2; return 1; }; }\n"
                  "click StartScene 790 470 && click MainMenu 640 340 && click WorldSelection 266 338 &&\n"
                  "  click LevelMap 120 370 && shown GamePlay\n"
                  "reached=$?\n"
@@ -423,7 +426,8 @@ TEST_F(ProgramTest, TheMouseGoesFromTheStartSceneIntoALevelUnderXvfb) {
                  bin().c_str());
     std::fclose(script);
   }
-  EXPECT_EQ(run("LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " sh clicks.sh", dir_), 0);
+  EXPECT_EQ(run("LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " sh clicks.sh", dir_), 0)
+      << read_file(dir_ / "err.txt");
   const std::string log = read_file(dir_ / "threetables" / "threetables.log");
   std::size_t at = 0;
   for (const char* scene : {"StartScene", "MainMenu", "WorldSelection", "LevelMap", "LoadingScene", "GamePlay"}) {

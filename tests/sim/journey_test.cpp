@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20261223;
 
-TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndStopsWhereTheGameEnds) {
+TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndPlaysTheWholeGame) {
 #ifdef TT_SANITIZED
   const JourneyOutcome outcome = run_journey({kSeed, Pace::Casual, 3, 3, 3}, {});
   ASSERT_EQ(outcome.error, "");
@@ -53,9 +53,10 @@ TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndStopsWhereTheGameEnds)
     ASSERT_FALSE(outcome.reports[i].rows.empty());
     EXPECT_EQ(outcome.reports[i].rows.front().result.level, 1);
   }
-  if (outcome.reports.size() < 3) {
-    EXPECT_NE(outcome.stop_reason, "");
-  }
+  // Every kitchen is built: the casual player gets through the whole game.
+  ASSERT_EQ(outcome.reports.size(), 3u) << outcome.stop_reason;
+  EXPECT_EQ(outcome.stop_reason, "");
+  EXPECT_EQ(outcome.reports[2].rows.back().result.level, 50);
   EXPECT_EQ(journey_problems(outcome, Pace::Casual, 40), std::vector<std::string>{});
 #endif
 }
