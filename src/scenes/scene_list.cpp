@@ -5,6 +5,7 @@
 #include "economy/economy_data.h"
 #include "economy/game_economy.h"
 #include "kitchen_world1/world1_top_prices.h"
+#include "kitchen_world2/world2_top_prices.h"
 #include "kitchen_world3/world3_top_prices.h"
 #include "platform/log.h"
 #include "scenes/level_map_scenes.h"
@@ -31,6 +32,7 @@ void add_dish_values() {
   engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime) return;
   runtime->global<DishValues>().set(0, world1::top_price_of, Customer::kTipPerDish);
+  runtime->global<DishValues>().set(1, world2::top_price_of, Customer::kTipPerDish);
   runtime->global<DishValues>().set(2, world3::top_price_of, Customer::kTipPerDish);
 }
 
