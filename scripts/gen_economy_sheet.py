@@ -135,19 +135,25 @@ WORLD2 = Knobs(
 )
 
 # ---- world 3: eggs, pancakes, pies, shakes, ice cream ---------------------------------------
-# Follows the simulator's campaigns (threetables-sim campaign --world 3 --pace all): a casual
-# player wins with one or two stars on most levels, an expert with three. The kitchen starts
-# with one pan, one griddle and one of each plate, and the casual player buys the gem-priced
-# stations late, so one slow dish holds up the next: patience stays a little above world 1's.
-# The dip from level 10 gives room to learn toast and steak on a single egg plate, the one at
-# 47 eases a level of full pancake plates; from level 31 the target asks for more than a
-# kitchen at base upgrades can pay, so the upgrades bought on the way count.
+# Follows the simulator's campaigns over twelve seeds (threetables-sim campaign --world 3 --pace
+# all --seeds A-B): each level's share is where the casual player's mean earnings leave about
+# 25 coins over the target (three stars ask for 40) and its worst seed, and the expert's, still
+# win, so a casual player wins with one or two stars on most levels and an expert with three.
+# The kitchen starts with one pan, one griddle and one of each plate, and the casual player buys
+# the gem-priced stations late, so one slow dish holds up the next: patience stays a little
+# above world 1's. The dip at level 10 gives room to learn toast and steak on a single egg
+# plate, the one at 47 eases a level of full pancake plates; from level 35 the target asks for
+# more than a kitchen at base upgrades can pay, so the upgrades bought on the way count.
 WORLD3 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
-    target_share_points=[(1, 0.55), (3, 0.55), (4, 0.68), (9, 0.74), (10, 0.52), (13, 0.55), (14, 0.72),
-                         (19, 0.78), (20, 0.84), (29, 0.82), (30, 0.76), (33, 0.88), (36, 1.05), (40, 1.12), (46, 1.14),
-                         (47, 1.06), (48, 1.14), (50, 1.15)],
+    target_share_points=[(1, 0.55), (3, 0.55), (4, 0.802), (5, 0.792), (6, 0.702), (7, 0.786), (8, 0.829), (9, 0.917),
+                         (10, 0.521), (11, 0.704), (12, 0.610), (13, 0.558), (14, 0.719), (15, 0.731), (16, 0.744),
+                         (17, 0.757), (18, 0.807), (19, 0.797), (20, 0.901), (21, 0.919), (22, 0.835), (23, 0.833),
+                         (24, 0.840), (25, 0.924), (26, 0.828), (27, 0.909), (28, 0.830), (29, 0.819), (30, 0.761),
+                         (31, 0.982), (32, 0.843), (33, 0.880), (34, 0.937), (35, 1.080), (36, 1.100), (37, 1.078),
+                         (38, 1.084), (39, 1.192), (40, 1.119), (41, 1.135), (42, 1.263), (43, 1.129), (44, 1.134),
+                         (45, 1.137), (46, 1.253), (47, 1.059), (48, 1.157), (49, 1.165), (50, 1.167)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=680,
     customer_time_first=80, customer_time_last=55,
