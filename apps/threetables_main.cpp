@@ -49,6 +49,7 @@ struct Options {
   double after = 1.0;
   std::string scene;
   double run_for = 0;
+  bool report_first_frame = false;
   std::string art_sheet;
 };
 
@@ -175,6 +176,9 @@ void add_flags(CLI::App& app, Options& options) {
   app.add_option("--run-for", options.run_for, "Close the window after this many real seconds (testing)")
       ->check(CLI::Range(0.0, 3600.0))
       ->group("");
+  app.add_flag("--report-first-frame", options.report_first_frame,
+               "Print a line on standard output once the first frame is on the screen (testing)")
+      ->group("");
 }
 
 // Every dish of the catalogue at the first and the last upgrade level.
@@ -238,28 +242,34 @@ int main(int argc, char** argv) {
   auto settings = read_settings();
 
   const bool screenshot = !options.screenshot.empty();
+  const std::string title = settings->game_title();
   frontend::GameWindow window;
-  if (!screenshot) {
-    std::string error;
-    if (!window.open(settings->game_title(), error)) {
-      std::fprintf(stderr,
-                   "threetables: cannot open a window: %s.\n"
-                   "Run it on a desktop session, or play without a window:\n"
-                   "  threetables-sim play --world 1 --level 1\n",
-                   error.c_str());
-      return 1;
-    }
-  }
   frontend::GameWindow* shown = screenshot ? nullptr : &window;
+  // With the first scene loaded already, its pictures are made while the window opens.
+  const auto open_window = [&](const engine::Scene* first_scene) {
+    std::string error;
+    if (window.open(title, error, first_scene)) return true;
+    std::fprintf(stderr,
+                 "threetables: cannot open a window: %s.\n"
+                 "Run it on a desktop session, or play without a window:\n"
+                 "  threetables-sim play --world 1 --level 1\n",
+                 error.c_str());
+    return false;
+  };
   // One program per save, for the whole run: two would overwrite each other's progress.
   std::string lock_problem;
   const auto lock = engine::SaveLock::acquire(save_path(options), lock_problem);
-  if (!lock) return refuse({1, lock_problem}, log, options, shown);
+  if (!lock) {
+    if (!screenshot && !open_window(nullptr)) return 1;
+    return refuse({1, lock_problem}, log, options, shown);
+  }
 
   auto runtime = std::make_unique<engine::Runtime>(make_services(options, std::move(settings)));
   game::register_scenes(runtime->registry());
   check_dish_pictures_against_art(*runtime);
-  if (const Start started = start(*runtime, options); started.code != 0) {
+  const Start started = start(*runtime, options);
+  if (!screenshot && !open_window(started.code == 0 ? runtime->scene() : nullptr)) return 1;
+  if (started.code != 0) {
     const int code = refuse(started, log, options, shown);
     runtime.reset();
     return code;
@@ -273,6 +283,11 @@ int main(int argc, char** argv) {
       code = 1;
     }
   } else {
+    if (options.report_first_frame)
+      window.on_first_present([] {
+        std::fputs("first frame presented\n", stdout);
+        std::fflush(stdout);
+      });
     code = window.run(*runtime, options.run_for);
   }
   runtime.reset();  // closes the saved game before SDL goes away

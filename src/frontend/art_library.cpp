@@ -82,13 +82,23 @@ Picture ArtLibrary::upload_placeholder(std::string_view id, bool greyed) {
   return {atlas_.add(*surface), PictureFit::Stretch, rule && rule->shape == ArtShape::Lock};
 }
 
+void ArtLibrary::adopt(std::unordered_map<std::string, SurfacePtr, StringHash, std::equal_to<>> composed) {
+  for (auto& [id, surface] : composed) composed_ahead_.insert_or_assign(id, std::move(surface));
+}
+
 Picture ArtLibrary::make(std::string_view id, bool greyed) {
   const PictureEntry* entry = composer_ ? table_->find(id) : nullptr;
   if (!entry) {
     if (composer_) engine::log_warn("art: the picture table has no picture \"{}\"; drawing a simple shape", id);
     return upload_placeholder(id, greyed);
   }
-  SurfacePtr surface = composer_->compose(*entry);
+  SurfacePtr surface;
+  if (auto ahead = composed_ahead_.find(id); ahead != composed_ahead_.end()) {
+    // The greyed form is a grey copy; the plain one takes the surface itself.
+    surface = greyed ? SurfacePtr(SDL_DuplicateSurface(ahead->second.get())) : std::move(ahead->second);
+    if (!greyed) composed_ahead_.erase(ahead);
+  }
+  if (!surface) surface = composer_->compose(*entry);
   if (!surface) return {};
   if (greyed) PictureComposer::make_grey(*surface);
   return {atlas_.add(*surface), entry->fit, entry->greys_parent};

@@ -50,6 +50,10 @@ class ArtLibrary {
   static constexpr int kLargestSide = 2048;
   static constexpr std::size_t kMaxWatchedSizes = 4096;
 
+  // Pictures composed ahead (by id, at their table size), used instead of composing them
+  // again when they are first asked for.
+  void adopt(std::unordered_map<std::string, SurfacePtr, StringHash, std::equal_to<>> composed);
+
   // A soft white disc for particles.
   SDL_Texture* dot() { return placeholder_.dot(); }
 
@@ -71,6 +75,7 @@ class ArtLibrary {
   PlaceholderArt placeholder_;
   // Key: the id, with a trailing "\x01" for its greyed form.
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> cache_;
+  std::unordered_map<std::string, SurfacePtr, StringHash, std::equal_to<>> composed_ahead_;
   std::string probe_;
   struct Asked {
     std::uint64_t last_frame = 0;

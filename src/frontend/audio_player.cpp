@@ -78,7 +78,12 @@ int volume_of(const engine::AudioSource& source) {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer() {
+// Started in the body, once every member the opener writes has been made.
+AudioPlayer::AudioPlayer() { opener_ = std::thread([this] { open_device(); }); }
+
+void AudioPlayer::open_device() {
+  // While the device is looked for, what the back-end prints on the process's stderr is
+  // kept for the log.
   StderrCapture capture;
   const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   const std::string subsystem_error = subsystem ? std::string() : SDL_GetError();
@@ -87,22 +92,36 @@ AudioPlayer::AudioPlayer() {
   log_backend_output(capture.finish());
   if (!subsystem) {
     engine::log_warn("audio: no audio device ({}); the game runs silent", subsystem_error);
-    return;
-  }
-  if (!device) {
+  } else if (!device) {
     engine::log_warn("audio: no audio device ({}); the game runs silent", device_error);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  } else {
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
+    Mix_AllocateChannels(kChannels);
+    device_open_ = true;
   }
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channels_);
-  Mix_AllocateChannels(kChannels);
-  owner_of_channel_.assign(kChannels, 0);
-  open_ = true;
+  opener_done_.store(true, std::memory_order_release);
+}
+
+void AudioPlayer::take_over_device() {
+  opener_.join();
+  open_ = device_open_;
+  if (open_) owner_of_channel_.assign(kChannels, 0);
+}
+
+bool AudioPlayer::opened() {
+  if (opener_.joinable() && opener_done_.load(std::memory_order_acquire)) take_over_device();
+  return open_;
+}
+
+bool AudioPlayer::available() {
+  if (opener_.joinable()) take_over_device();
+  return open_;
 }
 
 AudioPlayer::~AudioPlayer() {
-  if (!open_) return;
+  if (!available()) return;
   Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
   Mix_CloseAudio();
@@ -171,7 +190,7 @@ void AudioPlayer::follow(const engine::AudioSource& source, bool audible) {
 }
 
 void AudioPlayer::sync(const engine::Scene* scene) {
-  if (!open_) return;
+  if (!opened()) return;
   for (auto& [key, track] : tracks_) track.seen = false;
   if (scene) {
     const bool audible = listening(*scene);

@@ -2,9 +2,13 @@
 // Plays the scene's audio sources through SDL_mixer. Each frame `sync` compares every source
 // with what it last saw: a new play (its generation changed) starts its clip, a looping source
 // loops until it stops, and a scene whose listeners are all off (or that has none) is silent.
-// Without an audio device the game runs silent after one log line.
+// Without an audio device the game runs silent after one log line. The device is opened on a
+// thread of its own (finding out that there is none can take a tenth of a second), so the
+// first frames do not wait for it; they are silent until it is open.
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -21,13 +25,15 @@ namespace frontend {
 
 class AudioPlayer {
  public:
-  AudioPlayer();  // opens the audio device; failure leaves the player silent
+  AudioPlayer();  // starts opening the audio device; failure leaves the player silent
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
   ~AudioPlayer();
 
+  // Never waits for the device: until it is open, nothing is heard.
   void sync(const engine::Scene* scene);
-  bool available() const { return open_; }
+  // Waits until opening the device has ended; true when it opened.
+  bool available();
   // Sources being followed (tests and tools).
   std::size_t tracked() const { return tracks_.size(); }
 
@@ -49,7 +55,13 @@ class AudioPlayer {
   void start(Track& track, const engine::AudioSource& source);
   void halt(Track& track);
   void follow(const engine::AudioSource& source, bool audible);
+  void open_device();  // on the opener thread
+  bool opened();       // takes over the device once the opener is done; never waits
+  void take_over_device();
 
+  std::thread opener_;
+  std::atomic<bool> opener_done_{false};
+  bool device_open_ = false;  // written by the opener before it is done
   bool open_ = false;
   int rate_ = 44100;
   int channels_ = 2;

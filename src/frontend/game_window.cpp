@@ -1,6 +1,10 @@
 #include "frontend/game_window.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "frontend/audio_player.h"
 #include "frontend/fixed_step_clock.h"
@@ -91,13 +95,28 @@ GameWindow::~GameWindow() {
   session_.reset();
 }
 
-bool GameWindow::open(const std::string& title, std::string& error) {
+bool GameWindow::open(const std::string& title, std::string& error, const engine::Scene* first_scene) {
   if (!SdlSession::display_configured()) {
     error = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)";
     return false;
   }
   session_ = SdlSession::start(true, error);
   if (!session_) return false;
+  // The font library is started by now, and making the window and its renderer does not use
+  // it: the workers have it to themselves until they are taken in.
+  std::optional<PicturePreparer> preparer;
+  if (first_scene) preparer.emplace(*first_scene, preparing_threads());
+  const bool opened = open_window(title, error);
+  if (preparer) prepared_ = preparer->take();
+  return opened;
+}
+
+int GameWindow::preparing_threads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 4);
+}
+
+bool GameWindow::open_window(const std::string& title, std::string& error) {
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
@@ -156,6 +175,8 @@ class SystemInputState {
 
 int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   SceneRenderer renderer(renderer_.get());
+  renderer.art().adopt(std::move(prepared_));
+  prepared_.clear();
   MessagePanel panel(renderer_.get());
   AudioPlayer audio;
   InputMapper input;
@@ -190,6 +211,7 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
       if (banner.shown(now)) panel.draw_banner(banner.notice());
       SDL_RenderPresent(renderer_.get());
       last_drawn = now;
+      if (auto first = std::exchange(on_first_present_, nullptr)) first();
     }
   }
   return runtime.quit_requested ? runtime.exit_code : 0;

@@ -2,13 +2,16 @@
 // The desktop window: a resizable window whose 1280x720 picture is letterboxed, a fixed-step
 // game loop held at 60 frames a second, mouse and Esc input, sound, notices about saving, and
 // clean shutdown when it is closed.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "frontend/picture_preparer.h"
 #include "frontend/sdl_handles.h"
 
 namespace engine {
 class Runtime;
+class Scene;
 }
 
 namespace frontend {
@@ -23,14 +26,18 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow();
 
-  // Opens the window; false with a reason in `error` when no display can be reached.
-  bool open(const std::string& title, std::string& error);
+  // Opens the window; false with a reason in `error` when no display can be reached. With
+  // the scene that will be shown first, its pictures are composed meanwhile on other
+  // threads, so the first frame has little left to do.
+  bool open(const std::string& title, std::string& error, const engine::Scene* first_scene = nullptr);
   // Runs until the window is closed or the game quits (or, when `max_seconds` > 0, that much
   // real time has passed: smoke tests); returns the game's exit code. When the save stops
   // keeping progress, a notice says so once, across the top of the picture.
   int run(engine::Runtime& runtime, double max_seconds = 0);
   // Shows `notice` on the whole window until it is closed or Esc is pressed (or `max_seconds`).
   void show(const Notice& notice, double max_seconds = 0);
+  // Called once, right after the first frame is on the screen (start-up measurements).
+  void on_first_present(std::function<void()> action) { on_first_present_ = std::move(action); }
 
   // True when `renderer` is OpenGL rasterized on the processor (Mesa's llvmpipe and kin).
   static bool rasterizes_on_the_cpu(SDL_Renderer* renderer);
@@ -38,10 +45,15 @@ class GameWindow {
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
  private:
+  bool open_window(const std::string& title, std::string& error);
+  static int preparing_threads();
+
   std::unique_ptr<SdlSession> session_;
   WindowPtr window_;
   RendererPtr renderer_;
   bool software_ = false;
+  std::function<void()> on_first_present_;
+  PreparedPictures prepared_;
 };
 
 }  // namespace frontend

@@ -12,12 +12,10 @@ PictureAtlas::Page* PictureAtlas::new_page(int width, int height) {
   if (!page->texture) return nullptr;
   SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
-  // Start fully transparent: the gaps between pictures are sampled at their edges.
-  std::vector<Uint32> clear(static_cast<std::size_t>(width), 0);
-  for (int y = 0; y < height; ++y) {
-    const SDL_Rect row{0, y, width, 1};
-    SDL_UpdateTexture(page->texture.get(), &row, clear.data(), width * 4);
-  }
+  // Start fully transparent: the gaps between pictures are sampled at their edges. One
+  // update of the whole page (a row at a time costs a call per row on every renderer).
+  const std::vector<Uint32> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  SDL_UpdateTexture(page->texture.get(), nullptr, clear.data(), width * 4);
   pages_.push_back(std::move(page));
   return pages_.back().get();
 }
