@@ -268,6 +268,7 @@ int main(int argc, char** argv) {
   game::register_scenes(runtime->registry());
   check_dish_pictures_against_art(*runtime);
   const Start started = start(*runtime, options);
+  if (!screenshot && started.code == 0) frontend::GameWindow::start_first_scene(*runtime);
   if (!screenshot && !open_window(started.code == 0 ? runtime->scene() : nullptr)) return 1;
   if (started.code != 0) {
     const int code = refuse(started, log, options, shown);

@@ -111,6 +111,12 @@ bool GameWindow::open(const std::string& title, std::string& error, const engine
   return opened;
 }
 
+void GameWindow::start_first_scene(engine::Runtime& runtime) {
+  // A level is requested, not built: the first step builds it, the next starts it.
+  const auto not_started = [&] { return !runtime.scene() || runtime.scene()->frame() == 0; };
+  for (int i = 0; i < kStartingSteps && not_started() && !runtime.quit_requested; ++i) runtime.Step(FixedStepClock::kStep);
+}
+
 int GameWindow::preparing_threads() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, 4);
@@ -184,6 +190,7 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   FixedStepClock clock;
   FramePacer pacer;
   SavingBanner banner;
+  start_first_scene(runtime);
   const Seconds seconds;
   double last = seconds.now();
   double last_drawn = -1.0;

@@ -36,6 +36,10 @@ class GameWindow {
   int run(engine::Runtime& runtime, double max_seconds = 0);
   // Shows `notice` on the whole window until it is closed or Esc is pressed (or `max_seconds`).
   void show(const Notice& notice, double max_seconds = 0);
+  // Runs the frames that make a requested load and the loaded scene's Start, so that the
+  // first frame shows the scene as it plays (built but not started, its stations are not set
+  // up yet). `run` does it too; called before `open`, the window's pictures are made for it.
+  static void start_first_scene(engine::Runtime& runtime);
   // Called once, right after the first frame is on the screen (start-up measurements).
   void on_first_present(std::function<void()> action) { on_first_present_ = std::move(action); }
 
@@ -47,6 +51,9 @@ class GameWindow {
  private:
   bool open_window(const std::string& title, std::string& error);
   static int preparing_threads();
+  // Frames run before the first is drawn, at most: a scene that sends the game on at once
+  // to another is not followed further.
+  static constexpr int kStartingSteps = 4;
 
   std::unique_ptr<SdlSession> session_;
   WindowPtr window_;
