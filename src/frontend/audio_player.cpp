@@ -1,5 +1,6 @@
 #include "frontend/audio_player.h"
 
+#include <SDL_thread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,8 +79,14 @@ int volume_of(const engine::AudioSource& source) {
 
 }  // namespace
 
-// Started in the body, once every member the opener writes has been made.
-AudioPlayer::AudioPlayer() { opener_ = std::thread([this] { open_device(); }); }
+// Started in the body, once every member the opener writes has been made. SDL frees the
+// per-thread error text only on threads it made itself, so the opener frees it on leaving.
+AudioPlayer::AudioPlayer() {
+  opener_ = std::thread([this] {
+    open_device();
+    SDL_TLSCleanup();
+  });
+}
 
 void AudioPlayer::open_device() {
   // While the device is looked for, what the back-end prints on the process's stderr is

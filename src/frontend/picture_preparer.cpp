@@ -1,5 +1,7 @@
 #include "frontend/picture_preparer.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <set>
 
@@ -49,6 +51,7 @@ PicturePreparer::PicturePreparer(const engine::Scene& scene, int threads, ArtSou
       for (const std::string& id : w->ids) {
         if (SurfacePtr surface = w->composer->compose(*table->find(id))) w->made.emplace(id, std::move(surface));
       }
+      SDL_TLSCleanup();  // an error text SDL kept for this thread (it frees it only on its own threads)
     });
   }
 }
