@@ -2,9 +2,10 @@
 // window opened and presented once, side by side in one run on the same display (an Xvfb
 // display of its own when none is set). Every start is a fresh process; the time runs from
 // starting it to its word that the first frame is on the screen. Target: the game within
-// 1.5x the trivial window (the medians under --benchmark_repetitions). With TT_BASELINE_GAME
-// naming another build of the game (one that knows --report-first-frame), that build is
-// started too, in the same run.
+// 1.5x the trivial window (the medians under --benchmark_repetitions), for the game as a
+// player starts it (its start scene); a start straight into a level is shown too. With
+// TT_BASELINE_GAME naming another build of the game (one that knows --report-first-frame),
+// that build is started too, in the same run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -98,15 +99,25 @@ std::string self_path;
 void BM_TrivialWindowStart(benchmark::State& state) { run_starts(state, {self_path, kTrivialMode}); }
 BENCHMARK(BM_TrivialWindowStart)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
-void start_game(benchmark::State& state, const std::string& binary) {
+// `where` are the flags that choose the first scene: none for the game as a player starts it.
+void start_game(benchmark::State& state, const std::string& binary, const std::vector<std::string>& where = {}) {
   setenv("XDG_DATA_HOME", (scratch() / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch() / "config").c_str(), 1);
   setenv("XDG_STATE_HOME", (scratch() / "state").c_str(), 1);
-  run_starts(state, {binary, "--world", "1", "--level", "1", "--seed", "1", "--run-for", "0.001", "--report-first-frame"});
+  std::vector<std::string> args{binary};
+  args.insert(args.end(), where.begin(), where.end());
+  args.insert(args.end(), {"--seed", "1", "--run-for", "0.001", "--report-first-frame"});
+  run_starts(state, args);
 }
 
 void BM_GameWindowStart(benchmark::State& state) { start_game(state, TT_GAME_BINARY); }
 BENCHMARK(BM_GameWindowStart)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Straight into a busy kitchen: the first frame with the most pictures.
+void BM_GameWindowStartInLevel(benchmark::State& state) {
+  start_game(state, TT_GAME_BINARY, {"--world", "1", "--level", "1"});
+}
+BENCHMARK(BM_GameWindowStartInLevel)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineGameWindowStart(benchmark::State& state) {
   const char* baseline = std::getenv("TT_BASELINE_GAME");
@@ -139,6 +150,9 @@ class StartReporter : public benchmark::ConsoleReporter {
     std::printf("\nfirst presented frame (%s): game %.0f ms, trivial window %.0f ms: %.2fx (target at most 1.5x) %s\n",
                 medians ? "medians" : "one run each", game->second * 1e3, trivial->second * 1e3, ratio,
                 ratio <= 1.5 ? "OK" : "OVER TARGET");
+    if (const auto level = figures.find("BM_GameWindowStartInLevel"); level != figures.end())
+      std::printf("straight into world 1 level 1: %.0f ms: %.2fx the trivial window\n", level->second * 1e3,
+                  level->second / trivial->second);
     if (const auto base = figures.find("BM_BaselineGameWindowStart"); base != figures.end())
       std::printf("baseline build of the game: %.0f ms: %.2fx the trivial window\n", base->second * 1e3,
                   base->second / trivial->second);
