@@ -9,7 +9,6 @@
 #include "sim/campaign.h"
 #include "sim/campaign_batch.h"
 #include "sim/campaign_summary.h"
-#include "sim/world_skills.h"
 #include "sim_test_support.h"
 
 namespace game::sim::testing {
@@ -86,12 +85,8 @@ TEST(CampaignBatch, ParallelCampaignsGiveWhatEachGivesOnItsOwn) {
 }
 
 TEST(CampaignBatch, ACampaignThatCannotGoOnIsReportedWithItsSeedAndPace) {
-  // A world the bot has no skills for stops its campaign at the first level.
-  int world = 0;
-  for (int w = 3; w >= 1 && world == 0; --w)
-    if (!make_world_skills(w - 1, pace_profile(Pace::Casual))) world = w;
-  if (world == 0) GTEST_SKIP() << "the bot plays every world";
-  const auto outcomes = run_campaigns({{world, 1, 9, Pace::Casual, 1}}, 1, {});
+  // A world the game does not have stops its campaign at the first level.
+  const auto outcomes = run_campaigns({{4, 1, 9, Pace::Casual, 1}}, 1, {});
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].error.rfind("campaign of seed 9, casual player: ", 0), 0u) << outcomes[0].error;
   CampaignOutcome parsed;
