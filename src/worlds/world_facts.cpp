@@ -9,14 +9,13 @@ constexpr std::array<int, 1> kWorld2Lessons = {1};  // the pizza lesson
 // World 1 walks at 2 units per second, the others at 4; the seats, markers and pile height
 // of worlds 2 and 3 follow their restaurants' pictures.
 constexpr CustomerLayout kWorld1Customers{{-4.5f, -1.5f, 1.5f, 4.5f}, 2.0f, -7.11f, 8.0f, 2.0, 0.562f};
-constexpr CustomerLayout kOtherCustomers{{-4.5f, -1.5f, 1.5f, 4.5f}, 2.0f, -7.11f, 8.0f, 4.0, 0.82f};
-// The pizza parlour's customers stand a little lower, so an order bubble popping in (it
-// overshoots its size for a moment) stays clear of the top bar.
-constexpr CustomerLayout kWorld2Customers{{-4.5f, -1.5f, 1.5f, 4.5f}, 1.85f, -7.11f, 8.0f, 4.0, 0.82f};
+// The customers of worlds 2 and 3 stand a little lower than world 1's, so an order bubble
+// popping in (it overshoots its size for a moment) stays clear of the top bar.
+constexpr CustomerLayout kOtherCustomers{{-4.5f, -1.5f, 1.5f, 4.5f}, 1.85f, -7.11f, 8.0f, 4.0, 0.82f};
 
 constexpr std::array<WorldFacts, 3> kWorlds = {{
     {0, "GamePlay", "UpgradeScene", "LevelMap", 6, 3, 40, kWorld1Customers, kWorld1Lessons, "world1"},
-    {1, "PizzaTable", "T2UpgradeScene", "T2LevelMap", 9, 7, 50, kWorld2Customers, kWorld2Lessons, "world2"},
+    {1, "PizzaTable", "T2UpgradeScene", "T2LevelMap", 9, 7, 50, kOtherCustomers, kWorld2Lessons, "world2"},
     {2, "Table3", "T3UpgradeScene", "T3LevelMap", 10, 11, 50, kOtherCustomers, {}, "world3"},
 }};
 
