@@ -1,7 +1,5 @@
 #include "platform/ad_network.h"
 
-#include <algorithm>
-
 #include "platform/log.h"
 
 namespace engine {
@@ -33,14 +31,14 @@ std::shared_ptr<AdUnit> AdNetwork::Shared(const std::string& key, AdFormat forma
 
 std::shared_ptr<AdUnit> AdNetwork::adopt(std::shared_ptr<AdUnit> unit) {
   unit->attach(core_);
-  units_.erase(std::remove_if(units_.begin(), units_.end(), [](const auto& w) { return w.expired(); }), units_.end());
+  if (visiting_ == 0) std::erase_if(units_, [](const auto& w) { return w.expired(); });
   units_.push_back(unit);
   return unit;
 }
 
 void AdNetwork::Update(double real_seconds) {
   advance(real_seconds);
-  for (const auto& unit : live_units()) unit->deliver_events();
+  for_each_live_unit([](AdUnit& unit) { unit.deliver_events(); });
 }
 
 std::vector<std::shared_ptr<AdUnit>> AdNetwork::live_units() const {
@@ -53,8 +51,9 @@ std::vector<std::shared_ptr<AdUnit>> AdNetwork::live_units() const {
 
 int AdNetwork::live_units(AdFormat format) const {
   int count = 0;
-  for (const auto& unit : live_units()) {
-    if (unit->format() == format && !unit->disposed()) ++count;
+  for (const auto& weak : units_) {
+    const auto unit = weak.lock();
+    if (unit && unit->format() == format && !unit->disposed()) ++count;
   }
   return count;
 }

@@ -45,6 +45,17 @@ class AdNetwork {
   int live_units(AdFormat format) const;
   std::vector<std::shared_ptr<AdUnit>> live_units() const;
 
+  // Calls `visit(unit)` on each live unit without copying the list, so a steady frame allocates
+  // nothing. A unit made meanwhile is visited too; the list is compacted only between visits.
+  template <class Visit>
+  void for_each_live_unit(Visit visit) {
+    ++visiting_;
+    for (std::size_t i = 0; i < units_.size(); ++i) {
+      if (auto unit = units_[i].lock()) visit(*unit);
+    }
+    --visiting_;
+  }
+
  protected:
   virtual std::shared_ptr<AdUnit> make_unit(AdFormat format, std::string unit_id, BannerSize size,
                                             BannerAnchor anchor) = 0;
@@ -58,6 +69,7 @@ class AdNetwork {
   bool initialized_ = false;
   std::shared_ptr<AdNetworkCore> core_ = std::make_shared<AdNetworkCore>();
   std::vector<std::weak_ptr<AdUnit>> units_;
+  int visiting_ = 0;
   std::map<std::string, std::shared_ptr<AdUnit>> shared_;
 };
 

@@ -121,7 +121,7 @@ std::shared_ptr<AdUnit> HouseAdNetwork::make_unit(AdFormat format, std::string u
 }
 
 void HouseAdNetwork::advance(double real_seconds) {
-  for (const auto& unit : live_units()) static_cast<HouseAdUnit&>(*unit).tick(real_seconds);
+  for_each_live_unit([&](AdUnit& unit) { static_cast<HouseAdUnit&>(unit).tick(real_seconds); });
 }
 
 }  // namespace engine

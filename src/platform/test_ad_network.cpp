@@ -65,7 +65,7 @@ std::shared_ptr<AdUnit> TestAdNetwork::make_unit(AdFormat format, std::string un
 }
 
 void TestAdNetwork::advance(double real_seconds) {
-  for (const auto& unit : live_units()) static_cast<TestAdUnit&>(*unit).tick(real_seconds);
+  for_each_live_unit([&](AdUnit& unit) { static_cast<TestAdUnit&>(unit).tick(real_seconds); });
 }
 
 }  // namespace engine
