@@ -25,6 +25,7 @@ constexpr float kPackSpacing = 250;
 constexpr ui::Box kPanel{0, 0, 900, 560};
 constexpr ui::Box kPage{0, -40, 860, 420};
 constexpr float kTabY = 220, kTabSpacing = 165;
+constexpr float kTabWidth = 150, kTabHeight = 48, kTabIconWidth = 40;
 const engine::Color kPanelColor{0.95f, 0.9f, 0.8f, 1};
 const engine::Color kPackColor{1, 0.97f, 0.85f, 1};
 
@@ -125,11 +126,15 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
     const TabSpec& tab = kTabs[i];
     const float x = (static_cast<float>(i) - 2) * kTabSpacing;
     auto open = tab.open;
-    *buttons[i] = ui::button(scene, tab.button_name, root, {x, kTabY - 40, 150, 48}, tab.label,
-                             std::string(tab.sprite) + "_de_select", [shop_ref, open] {
-                               brisko_namespace::brisko::click();
-                               if (shop_ref) ((*shop_ref).*open)();
-                             });
+    engine::Button& tab_button = ui::button(scene, tab.button_name, root, {x, kTabY - 40, kTabWidth, kTabHeight}, "",
+                                            std::string(tab.sprite) + "_de_select", [shop_ref, open] {
+                                              brisko_namespace::brisko::click();
+                                              if (shop_ref) ((*shop_ref).*open)();
+                                            });
+    // The tab's picture has its icon on the left; the label takes the rest.
+    ui::text(scene, std::string(tab.button_name) + "_label", tab_button.gameObject(),
+             {kTabIconWidth / 2, 0, kTabWidth - kTabIconWidth, kTabHeight}, tab.label, kTabHeight * 0.4f);
+    *buttons[i] = tab_button;
     engine::GameObject& page = ui::group(scene, tab.page_name, root, kPage.x, kPage.y);
     *pages[i] = page;
     if (i == 0) {
