@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ad_services.h"
 #include "platform/box_area.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
@@ -375,11 +376,18 @@ TEST_F(EngineFrameTest, ASteadyFrameAllocatesNothing) {
       engine::tween::move(*o, o->transform().position() + Vec3{0.7f, 0.4f, 0}, 0.5).loop(engine::LoopMode::PingPong);
     }
   }
+  // The advert networks tick their live units every frame too.
+  engine::AdServices& ads = *driver.runtime().services().ads;
+  const auto banner = ads.mediation()->CreateBanner("banner", engine::BannerSize::Standard, engine::BannerAnchor::Top);
+  const auto video = ads.video()->CreateRewardedVideo("video");
+  banner->Load();
+  video->Load();
   driver.step(60);
   const std::size_t before = g_allocations;
   driver.step(120);
   EXPECT_EQ(g_allocations - before, 0u);
   EXPECT_GT(driver.scene().contacts().size(), 0u);
+  EXPECT_TRUE(banner->IsLoaded() && video->IsLoaded());
 }
 
 }  // namespace
