@@ -31,6 +31,7 @@
 #include "platform/save_lock.h"
 #include "platform/settings.h"
 #include "platform/sqlite_preference_store.h"
+#include "platform/version.h"
 #include "platform/wall_clock.h"
 #include "scenes/scene_list.h"
 #include "state/preferences.h"
@@ -159,6 +160,7 @@ int refuse(const Start& refused, const fs::path& log, const Options& options, fr
 }
 
 void add_flags(CLI::App& app, Options& options) {
+  app.set_version_flag("--version", engine::version_line("threetables"), "Print the version (and the commit) and exit");
   app.add_option("--world", options.world,
                  "Start a level of this restaurant: 1, 2 or 3 (without --world and --level: the start screen)")
       ->check(CLI::Range(1, static_cast<int>(game::all_worlds().size())));

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/version.h"
 #include "platform/xdg_paths.h"
 
 namespace engine {
@@ -80,6 +81,8 @@ std::optional<std::string> log_to_private_file(const std::filesystem::path& path
   } catch (const spdlog::spdlog_ex& e) {
     return "cannot open " + path.string() + ": " + e.what();
   }
+  // Each run's lines start with the build that wrote them.
+  state().logger->info("{}", version_line(state().logger->name()));
   return std::nullopt;
 }
 

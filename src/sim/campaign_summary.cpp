@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/version.h"
+
 namespace game::sim {
 
 namespace {
@@ -100,7 +102,8 @@ std::string summary_json(const CampaignSummary& summary) {
     }
     paces.push_back({{"pace", pace.pace}, {"seeds", pace.seeds}, {"levels", levels}});
   }
-  return nlohmann::ordered_json{{"world", summary.world}, {"paces", paces}}.dump(2) + "\n";
+  return nlohmann::ordered_json{{"world", summary.world}, {"paces", paces}, {"version", engine::version_text()}}.dump(2) +
+         "\n";
 }
 
 std::string summary_csv(const CampaignSummary& summary) {
@@ -108,7 +111,7 @@ std::string summary_csv(const CampaignSummary& summary) {
   out << "world,pace,level,target,campaigns,wins,win_share,win_low,win_high";
   for (int stars = 0; stars <= 3; ++stars)
     out << ",stars" << stars << ",stars" << stars << "_share,stars" << stars << "_low,stars" << stars << "_high";
-  out << ",earned_mean,earned_min,earned_max,tries_mean\n";
+  out << ",earned_mean,earned_min,earned_max,tries_mean,version\n";
   for (const PaceSummary& pace : summary.paces) {
     for (const LevelSummary& l : pace.levels) {
       out << summary.world << ',' << pace.pace << ',' << l.level << ',' << l.target << ',' << l.runs << ','
@@ -130,7 +133,7 @@ std::string summary_csv(const CampaignSummary& summary) {
       put(out, l.earned_mean);
       out << ',' << l.earned_min << ',' << l.earned_max << ',';
       put(out, l.tries_mean);
-      out << '\n';
+      out << ',' << engine::version_text() << '\n';
     }
   }
   return out.str();

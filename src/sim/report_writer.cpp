@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/version.h"
+
 namespace game::sim {
 
 namespace {
@@ -69,13 +71,13 @@ std::string report_json(const std::vector<CampaignReport>& campaigns) {
     if (!report.worlds_bought.empty()) entry["worlds_bought"] = purchases_json(report);
     list.push_back(std::move(entry));
   }
-  return nlohmann::json{{"campaigns", list}}.dump(2) + "\n";
+  return nlohmann::json{{"campaigns", list}, {"version", engine::version_text()}}.dump(2) + "\n";
 }
 
 std::string report_csv(const std::vector<CampaignReport>& campaigns) {
   std::ostringstream out;
   out << "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought,"
-         "world_bought\n";
+         "world_bought,version\n";
   for (const auto& report : campaigns) {
     for (const auto& row : report.rows) {
       const LevelResult& r = row.result;
@@ -86,7 +88,7 @@ std::string report_csv(const std::vector<CampaignReport>& campaigns) {
       out << report.world << ',' << report.pace << ',' << report.seed << ',' << r.level << ',' << r.target << ','
           << r.earned << ',' << r.tips << ',' << r.stars << ',' << (r.won ? "yes" : "no") << ',' << row.tries << ','
           << r.served << ',' << r.total << ',' << row.coins_banked << ',' << joined(row.upgrades_bought, ';') << ','
-          << joined(bought, ';') << '\n';
+          << joined(bought, ';') << ',' << engine::version_text() << '\n';
     }
   }
   return out.str();

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/version.h"
 #include "sim/monkey_command.h"
 #include "sim/sim_commands.h"
 
@@ -40,6 +41,7 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
 int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"threetables-sim: plays the game headless with a bot"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", engine::version_line("threetables-sim"), "Print the version (and the commit) and exit");
   PlayArgs play;
   CampaignArgs campaign;
   add_play(app, play);
@@ -53,6 +55,9 @@ int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostre
     return kExitDone;
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
+    return kExitDone;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << "\n";
     return kExitDone;
   } catch (const CLI::ParseError& e) {
     err << "threetables-sim: " << e.what() << "\n";

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/utf8.h"
+#include "platform/version.h"
 
 namespace game {
 
@@ -118,7 +119,9 @@ void EmailManager::SendEmail() {
   mail.reply_to = user_e_mail;
   mail.to = settings.mail().recipient;
   mail.subject = subject_mail;
-  mail.body = settings.game_title() + "  ---  " + user_e_mail + "   ---   " + Message;
+  // The build goes last, so support knows which version a report is about.
+  mail.body = settings.game_title() + "  ---  " + user_e_mail + "   ---   " + Message + "   ---   " +
+              engine::version_line("threetables");
   delivery_ = services.mail->send(engine::SmtpConfig::from(settings), std::move(mail));
   hold_send_button(true);
   show_status("Sending your message...", false);

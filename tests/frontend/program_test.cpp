@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@
 
 #include "frontend/art_gallery_scene.h"
 #include "frontend/sdl_handles.h"
+#include "platform/version.h"
 #include "program_copy.h"
 
 extern char** environ;
@@ -125,6 +127,26 @@ TEST_F(ProgramTest, BadFlagsAndMissingDisplaysGiveClearExitCodes) {
     std::fclose(f);
   }
   EXPECT_NE(err.find("threetables-sim play --world 1 --level 1"), std::string::npos) << err;
+}
+
+// What a bug report names: the version and, in a build from git, the commit it was built from;
+// each run's lines in the log start with the same text.
+TEST_F(ProgramTest, VersionNamesTheBuildAndStartsTheLog) {
+  ASSERT_EQ(run(bin() + " --version", dir_), 0);
+  const std::string printed = read_file(dir_ / "out.txt");
+  EXPECT_EQ(printed, "threetables " + engine::version_text() + "\n");
+  EXPECT_TRUE(std::regex_match(std::string(engine::version_number()), std::regex(R"(\d+\.\d+\.\d+)")))
+      << engine::version_number();
+  const fs::path source = fs::path(TT_SOURCE_ASSETS_DIR).parent_path();
+  if (fs::exists(source / ".git") && run("git -C '" + source.string() + "' rev-parse --short=12 HEAD", dir_) == 0) {
+    const std::string head = read_file(dir_ / "out.txt").substr(0, 12);
+    EXPECT_EQ(printed.rfind("threetables " + std::string(engine::version_number()) + " (commit " + head, 0), 0u)
+        << printed << " is not the checked-out commit " << head;
+  }
+  run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + bin(), dir_);
+  const std::string log = read_file(dir_ / "threetables" / "threetables.log");
+  const std::string first_line = log.substr(0, log.find('\n'));
+  EXPECT_TRUE(first_line.ends_with("[info] threetables " + engine::version_text())) << log;
 }
 
 // An X server of its own for as long as the test runs. Xvfb picks a free display number

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/version.h"
 #include "sim/campaign.h"
 #include "sim/campaign_batch.h"
 #include "sim/campaign_summary.h"
@@ -64,6 +66,14 @@ TEST(CampaignSummary, CountsWinsStarsAndTheSpreadOfEarningsPerLevelAndPace) {
   EXPECT_DOUBLE_EQ(second.earned_mean, 15.0);
   EXPECT_DOUBLE_EQ(second.tries_mean, 2.0);
   EXPECT_EQ(s.paces[1].levels.size(), 1u);
+  // Its CSV names the build in a last column of every row.
+  std::istringstream csv(summary_csv(s));
+  std::string line;
+  std::getline(csv, line);
+  EXPECT_TRUE(line.ends_with(",tries_mean,version")) << line;
+  int rows = 0;
+  for (; std::getline(csv, line); ++rows) EXPECT_TRUE(line.ends_with("," + engine::version_text())) << line;
+  EXPECT_EQ(rows, 3);
 }
 
 TEST(CampaignBatch, ParallelCampaignsGiveWhatEachGivesOnItsOwn) {
@@ -104,6 +114,7 @@ TEST(SimCli, SeedsRunEveryCampaignAndWriteOneSummedUpReport) {
   EXPECT_NE(run.out.find("[  9/9] seed "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("== casual player over 3 seeds"), std::string::npos) << run.out;
   const auto summary = nlohmann::json::parse(std::ifstream(report));
+  EXPECT_EQ(summary.at("version"), engine::version_text());
   ASSERT_EQ(summary.at("paces").size(), 3u);
   for (const auto& pace : summary.at("paces")) {
     EXPECT_EQ(pace.at("seeds"), (nlohmann::json{5, 6, 7}));

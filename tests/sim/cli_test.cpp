@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/save_lock.h"
+#include "platform/version.h"
 #include "program_copy.h"
 #include "sim_test_support.h"
 
@@ -67,6 +68,13 @@ TEST(SimCli, RefusesBadArgumentsWithExitCode2AndAClearMessage) {
     EXPECT_TRUE(run.out.empty()) << c.label << ": nothing is played: " << run.out;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "report.txt"));
+}
+
+TEST(SimCli, VersionNamesTheBuild) {
+  const CliRun run = run_cli({"--version"});
+  EXPECT_EQ(run.code, kExitDone);
+  EXPECT_EQ(run.out, "threetables-sim " + engine::version_text() + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(SimCli, ALevelBeyondTheSavesProgressIsRefused) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/version.h"
 #include "sim/atomic_file.h"
 #include "sim/chart_writer.h"
 #include "sim/report_writer.h"
@@ -56,6 +57,7 @@ TEST(ReportWriter, JsonHoldsOneRowPerLevelForEachPace) {
   EXPECT_EQ(lost["coins_banked"], 200);
   EXPECT_EQ(expert["levels"][2]["upgrades_bought"], nlohmann::json({"kabab_update", "steamer_update"}));
   EXPECT_FALSE(expert.contains("worlds_bought"));  // only a journey buys worlds
+  EXPECT_EQ(json["version"], engine::version_text());
 }
 
 TEST(ReportWriter, JsonSaysWhenAJourneyBoughtEachWorld) {
@@ -79,10 +81,11 @@ TEST(ReportWriter, CsvHasAHeaderAndKeepsTheUpgradeListInOneField) {
   std::getline(lines, third);
   EXPECT_EQ(header,
             "world,pace,seed,level,target,earned,tips,stars,won,tries,served,customers,coins_banked,upgrades_bought,"
-            "world_bought");
-  EXPECT_EQ(first, "1,idle,7,1,20,20,6,2,yes,1,4,5,100,,");
-  EXPECT_EQ(second, "1,idle,7,2,40,10,6,2,no,3,4,5,200,,");
-  EXPECT_EQ(third, "1,idle,7,3,60,60,6,2,yes,1,4,5,300,kabab_update;steamer_update,2");
+            "world_bought,version");
+  const std::string version = engine::version_text();
+  EXPECT_EQ(first, "1,idle,7,1,20,20,6,2,yes,1,4,5,100,,," + version);
+  EXPECT_EQ(second, "1,idle,7,2,40,10,6,2,no,3,4,5,200,,," + version);
+  EXPECT_EQ(third, "1,idle,7,3,60,60,6,2,yes,1,4,5,300,kabab_update;steamer_update,2," + version);
   EXPECT_FALSE(std::getline(lines, extra));
 }
 

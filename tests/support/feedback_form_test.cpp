@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/version.h"
 #include "scenes/settings_dialog_prefab.h"
 #include "scenes/ui_prefabs.h"
 #include "sim/driver.h"
@@ -161,7 +162,8 @@ TEST_F(FeedbackForm, ASendArrivesFromTheSupportAccountWithThePlayerToAnswerAndJo
   EXPECT_EQ(mail["subject"], "Bug report");
   std::string body = mail["body"].get<std::string>();
   while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-  EXPECT_EQ(body, "Three Tables  ---  chef@example.com   ---   The oven burns my pizza.");
+  EXPECT_EQ(body, "Three Tables  ---  chef@example.com   ---   The oven burns my pizza.   ---   threetables " +
+                      engine::version_text());
 
   ASSERT_EQ(bubbles().size(), 2u);
   EXPECT_EQ(bubbles()[0], (std::pair<std::string, std::string>{"user_bubble", "The oven burns my pizza."}));
