@@ -21,7 +21,13 @@ void T3ServingItem::Awake() {
 }
 
 void T3ServingItem::on_pointer_down() {
+  // Caught on its way out: the jump and the growth end at once, so its pick-up place is its
+  // serving spot and only the pointer moves it, from where the finger took it.
+  const engine::Vec3 grabbed_at = transform().position();
+  if (drag_able) scene().tweens().finish(gameObject());
   TapDrag::on_pointer_down();
+  offset = offset + (grabbed_at - transform().position());
+  transform().setPosition(grabbed_at);
   temp = transform().parent();
   if (top_layer_obj) transform().SetParent(top_layer_obj.get(), true);
 }

@@ -16,6 +16,7 @@ class T3ServingItem : public ReadyToServeItem {
   // right after it is built, so every frame sees them.
   void Awake() override;
   void Start() override {}
+  // A press during the come-out ends the jump and the growth at their end state.
   void on_pointer_down() override;
   void on_pointer_up() override;
   // Back inside the maker; a jump or growth still running is stopped, or it would carry the

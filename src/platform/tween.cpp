@@ -34,6 +34,13 @@ void complete(TweenState& s) {
   action();
 }
 
+// The end value at once, then the completion.
+void finish_now(TweenState& s) {
+  s.alive = false;
+  apply_tween(s, s.reversed ? 0.0f : 1.0f, 1.0f);
+  complete(s);
+}
+
 float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
 
 // Single-axis tweens move one coordinate and leave the others where other code put them.
@@ -135,12 +142,12 @@ void TweenHandle::resume() {
 }
 void TweenHandle::cancel(bool complete) {
   if (!state_ || !state_->alive) return;
-  state_->alive = false;
   if (complete) {
-    apply_tween(*state_, state_->reversed ? 0.0f : 1.0f, 1.0f);
-    engine::complete(*state_);
+    finish_now(*state_);
+  } else {
+    state_->alive = false;
+    state_->on_complete = nullptr;
   }
-  state_->on_complete = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -216,6 +223,14 @@ void TweenRunner::cancel(const GameObject& target) {
       s->alive = false;
       s->on_complete = nullptr;
     }
+  }
+}
+
+void TweenRunner::finish(const GameObject& target) {
+  const std::size_t count = tweens_.size();  // a completion may add tweens: those stay
+  for (std::size_t i = 0; i < count; ++i) {
+    std::shared_ptr<TweenState> s = tweens_[i];
+    if (s->alive && s->target.get() == &target) finish_now(*s);
   }
 }
 

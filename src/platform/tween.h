@@ -87,6 +87,9 @@ class TweenRunner {
   void cancel_all();
   void cancel(const GameObject& target, TweenProperty property);
   void cancel(const GameObject& target);
+  // Every tween of `target` jumps to its end value and runs its completion, as a handle's
+  // cancel(true) does.
+  void finish(const GameObject& target);
   void move_owned_by(const GameObject& target, TweenRunner& to);
   std::size_t size() const;
 

@@ -14,6 +14,8 @@
 #include "kitchen_world3/t3_drink.h"
 #include "kitchen_world3/t3_drink_maker.h"
 #include "kitchen_world3/t3_egg_plate.h"
+#include "kitchen_world3/t3_batch_maker.h"
+#include "kitchen_world3/t3_serving_item.h"
 #include "platform/text.h"
 #include "level/restaurant_manager.h"
 #include "level/ui_manager.h"
@@ -29,8 +31,8 @@ namespace {
 class Table3Level : public ::testing::Test {
  protected:
   // Level 2 of world 3 with the test's own orders, target and clock.
-  void open(std::vector<std::vector<std::string>> orders, int target) {
-    driver.prefs().SetInt("T3Level_Locking", 2);
+  void open(std::vector<std::vector<std::string>> orders, int target, int unlocked = 2) {
+    driver.prefs().SetInt("T3Level_Locking", unlocked);
     ASSERT_TRUE(start_level(driver.runtime(), 3, 2));
     GameEconomy& economy = *GameEconomy::instance;
     economy.customer_list = std::move(orders);
@@ -114,6 +116,43 @@ TEST_F(Table3Level, AShakeThrownAwayCostsItsPriceAndGoesBackInside) {
   driver.advance(blender.ready_time + 0.6);
   driver.drag(&shake.gameObject(), &drinker->gameObject());
   EXPECT_TRUE(drinker->is_customer_served);
+}
+
+// Held from the first frames of its come-out jump: the jump and the growth end at once, the
+// item follows the pointer and is served; let go over nothing, it stands at its own spot.
+TEST_F(Table3Level, AShakeOrCupPickedUpMidJumpFollowsThePointerAndIsServed) {
+  struct Case {
+    const char* maker;
+    const char* item;
+    const char* order;
+  };
+  for (const Case& c : {Case{"blender", "shake_0", "T3_D1"}, Case{"fridge", "ice_cream_0", "T3_E1"}}) {
+    SCOPED_TRACE(c.item);
+    open({{c.order}}, 100, 24);
+    Customer* customer = seated_with(c.order);
+    ASSERT_NE(customer, nullptr);
+    auto& maker = *driver.find(c.maker)->GetComponent<T3BatchMaker>();
+    auto& item = *driver.find(c.item)->GetComponent<T3ServingItem>();
+    const engine::Vec3 spot = item.serving_spot()->transform().position();
+    auto jump_out = [&] {
+      ASSERT_TRUE(driver.press(&maker.gameObject()));
+      driver.advance(maker.ready_time + 0.02);
+      ASSERT_TRUE(item.drag_able);
+      ASSERT_NE(item.transform().position(), spot);  // still on its way out
+    };
+
+    jump_out();
+    driver.drag(&item.gameObject(), &customer->gameObject());
+    EXPECT_TRUE(customer->is_customer_served);
+    EXPECT_FALSE(item.ready_to_serve);  // taken, back inside its maker
+
+    jump_out();
+    driver.drag_to_point(&item.gameObject(), {10, 10});  // a corner where nothing takes it
+    driver.advance(0.6);
+    EXPECT_EQ(item.transform().position(), spot);
+    EXPECT_EQ(item.transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(item.ready_to_serve);
+  }
 }
 
 TEST_F(Table3Level, TheExpertBotWinsALevelWithEveryLine) {

@@ -252,6 +252,29 @@ TEST_F(EngineTest, ATweenCancelledWithoutCompletionNeverCallsIt) {
   EXPECT_EQ(driver.find("o")->transform().localScale(), Vec3(3, 3, 1));
 }
 
+TEST_F(EngineTest, FinishingAnObjectsTweensPutsEachAtItsEndAndLeavesOtherObjectsAlone) {
+  load([](Scene& s) {
+    s.CreateObject("held");
+    s.CreateObject("other");
+  });
+  GameObject& held = *driver.find("held");
+  int completed = 0;
+  engine::tween::jump(held, {4, 0, 0}, 1.0f, 0.5).on_complete([&] { ++completed; });
+  engine::tween::scale(held, {1, 1, 1}, 0.5).ease(engine::Ease::Spring);
+  auto other = engine::tween::move(*driver.find("other"), {1, 0, 0}, 1.0);
+  held.transform().setLocalScale({0.4f, 0.4f, 1});
+  driver.step(2);
+  driver.scene().tweens().finish(held);
+  EXPECT_EQ(held.transform().position(), Vec3(4, 0, 0));
+  EXPECT_EQ(held.transform().localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(completed, 1);
+  held.transform().setPosition({-2, 0, 0});
+  driver.advance(1.0);
+  EXPECT_EQ(held.transform().position(), Vec3(-2, 0, 0));  // nothing moves it any more
+  EXPECT_FALSE(other.alive());
+  EXPECT_EQ(driver.find("other")->transform().position(), Vec3(1, 0, 0));
+}
+
 TEST_F(EngineTest, ATweenWhoseDelayEndsInAFrameLeavesTheOtherTweensTheirWholeFrame) {
   load([](Scene& s) {
     s.CreateObject("late");
