@@ -4,9 +4,13 @@
 // plates, plates dragged to the customers who ordered them (a serve), burnt food to the bin
 // and coin piles collected. One benchmark iteration is one frame; the player looks at the
 // kitchen every sixth frame, as a quick human does, and the look is timed with the frames.
+// The hour cases keep a scene open for sixty game minutes and put the frame of the first
+// minute beside the frame of the sixtieth: a scene must not slow down the longer it is open.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,13 +160,61 @@ void BM_BusyGamePlayFrame(benchmark::State& state) {
 // 6,000 frames: 100 s of play, dozens of serves.
 BENCHMARK(BM_BusyGamePlayFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
-// Prints the table, then the frame as a share of a 60 Hz frame (the median under repetitions).
+// Sixty game minutes of frames; the mean frame of the first and of the last minute.
+constexpr int kFramesPerMinute = 60 * 60;
+constexpr int kMinutes = 60;
+
+void report_hour(benchmark::State& state, const std::function<void()>& frame) {
+  using Clock = std::chrono::steady_clock;
+  double first_us = 0, last_us = 0;
+  for (int minute = 1; minute <= kMinutes; ++minute) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFramesPerMinute; ++i) frame();
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerMinute;
+    if (minute == 1) first_us = us;
+    if (minute == kMinutes) last_us = us;
+  }
+  state.counters["minute_1_us"] = first_us;
+  state.counters["minute_60_us"] = last_us;
+  state.counters["ratio_60_to_1"] = first_us > 0 ? last_us / first_us : 0;
+}
+
+void BM_BusyGamePlayHour(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver driver;
+    KitchenPlayer player(driver);
+    if (!player.open_busy_level()) {
+      state.SkipWithError("the busy kitchen could not be set up");
+      return;
+    }
+    report_hour(state, [&] { player.frame(); });
+    if (player.serves == 0) state.SkipWithError("nobody was served in the hour");
+  }
+}
+BENCHMARK(BM_BusyGamePlayHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The world-1 level map left open, with its reward buttons and the wheel's pulse.
+void BM_LevelMapHour(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver driver;
+    driver.load_scene("LevelMap");
+    report_hour(state, [&] { driver.step(1); });
+  }
+}
+BENCHMARK(BM_LevelMapHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Prints the table, then the frame as a share of a 60 Hz frame (the median under repetitions)
+// and the hour cases' first and sixtieth minute side by side.
 class FrameShareReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
+      if (run.counters.count("minute_60_us")) {
+        hours_.push_back({run.benchmark_name(), run.counters.at("minute_1_us"), run.counters.at("minute_60_us")});
+        continue;
+      }
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Aggregate && !median) continue;
       if (median || !has_median_) seconds_ = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -170,12 +222,21 @@ class FrameShareReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintShare() const {
-    if (seconds_ <= 0) return;
-    std::printf("\nbusy kitchen frame (%s): %.2f us = %.3f %% of a 16.7 ms frame\n",
-                has_median_ ? "median" : "one run", seconds_ * 1e6, 100.0 * seconds_ / kFrameSeconds);
+    if (seconds_ > 0)
+      std::printf("\nbusy kitchen frame (%s): %.2f us = %.3f %% of a 16.7 ms frame\n",
+                  has_median_ ? "median" : "one run", seconds_ * 1e6, 100.0 * seconds_ / kFrameSeconds);
+    if (!hours_.empty()) std::printf("\nframe over an hour of game time         minute 1   minute 60\n");
+    for (const Hour& h : hours_)
+      std::printf("  %-36s  %7.2f us  %7.2f us  (x%.2f)\n", h.name.c_str(), h.first_us, h.last_us,
+                  h.first_us > 0 ? h.last_us / h.first_us : 0.0);
   }
 
  private:
+  struct Hour {
+    std::string name;
+    double first_us = 0, last_us = 0;
+  };
+  std::vector<Hour> hours_;
   double seconds_ = 0;
   bool has_median_ = false;
 };

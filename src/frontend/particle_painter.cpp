@@ -40,7 +40,8 @@ Dot smoke(int i, float age) {
 Dot fire(int i, float age) {
   const float period = 0.6f;
   const float t = std::fmod(age + noise(i, 0) * period, period) / period;
-  const float flicker = 0.7f + 0.3f * std::sin(age * 30 + static_cast<float>(i) * 1.7f);
+  // Five flickers a second: a period that divides the looping age's cycle.
+  const float flicker = 0.7f + 0.3f * std::sin(age * 10 * std::numbers::pi_v<float> + static_cast<float>(i) * 1.7f);
   return {(noise(i, 2) - 0.5f) * 0.45f * (1 - t), t * 0.8f, 0.35f * (1 - 0.6f * t), 1.0f, 0.45f + 0.45f * t,
           0.1f, flicker * (1 - t)};
 }
@@ -68,6 +69,7 @@ void ParticlePainter::draw(SDL_Renderer* renderer, SDL_Texture* dot, const engin
   const Look look = look_of(effect.effect);
   const float age = static_cast<float>(effect.age());
   // A burst that does not loop plays once over its duration; a looping one cycles each second.
+  // The looks' periods (1.6 s, 0.6 s, 1 s, 0.2 s) divide engine::ParticleEffect::kLoopCycle.
   const float burst_t = effect.loop ? std::fmod(age, 1.0f)
                                     : std::clamp(age / static_cast<float>(std::max(effect.duration, 0.05)), 0.0f, 1.0f);
   for (int i = 0; i < kParticles; ++i) {

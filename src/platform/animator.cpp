@@ -1,6 +1,7 @@
 #include "platform/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -69,13 +70,10 @@ void Animator::advance(double dt) {
   const float before = time_;
   if (!c->loop && before >= c->length) return;  // finished: hold the last frame
   time_ += static_cast<float>(dt);
-  float t = time_;
-  if (c->loop && c->length > 0) {
-    while (t > c->length) t -= c->length;
-  } else {
-    t = std::min(t, c->length);
-  }
-  apply(*c, t);
+  // A looping clip's time stays within one length, so a frame costs the same however long
+  // the clip has played and the time keeps its precision.
+  if (c->loop && c->length > 0) time_ = std::fmod(time_, c->length);
+  apply(*c, std::min(time_, c->length));
   for (const auto& e : c->events) {
     const bool passed = c->loop ? false : (before < e.time && time_ >= e.time) || (before == 0 && e.time == 0);
     if (passed && e.action) e.action();

@@ -1,5 +1,7 @@
 #include "platform/particle_effect.h"
 
+#include <cmath>
+
 #include "platform/scene.h"
 
 namespace engine {
@@ -18,7 +20,11 @@ void ParticleEffect::Awake() {
 void ParticleEffect::Update() {
   if (!playing_) return;
   age_ += scene().deltaTime();
-  if (!loop && age_ >= duration) playing_ = false;
+  if (loop) {
+    age_ = std::fmod(age_, kLoopCycle);
+  } else if (age_ >= duration) {
+    playing_ = false;
+  }
 }
 
 }  // namespace engine

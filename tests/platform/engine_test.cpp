@@ -1,6 +1,7 @@
 // Engine rules the game relies on, each named like the sentence it proves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/particle_effect.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
 #include "sim/driver.h"
@@ -525,6 +527,33 @@ TEST_F(EngineTest, AnimatorPlaysItsDefaultClipFromTheStartWhenEnabled) {
   driver.find("dialog")->GetComponent<engine::Animator>()->enabled = true;
   driver.advance(0.5);
   EXPECT_EQ(driver.find("dialog")->transform().localScale(), Vec3(1, 1, 1));
+}
+
+// An hour of play in one-second frames: a looping clip, a looping effect and a looping tween
+// each keep their time within one round, and still show the phase the hour left them at.
+TEST_F(EngineTest, LoopingTimeStaysWithinOneRoundHoweverLongItRuns) {
+  load([](Scene& s) {
+    GameObject& hand = s.CreateObject("hand");
+    auto& animator = hand.AddComponent<engine::Animator>();
+    animator.clips.push_back({"tap", 0.6f, true, {{engine::AnimatedProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.8f, 0.8f, 1}}, {0.6f, {1, 1, 1}}}}}, {}});
+    auto& smoke = s.CreateObject("smoke").AddComponent<engine::ParticleEffect>();
+    smoke.loop = true;
+    smoke.Play();
+    s.CreateObject("mover");
+  });
+  auto move = engine::tween::move(*driver.find("mover"), {1, 0, 0}, 0.8).loop(engine::LoopMode::Loop);
+  auto& animator = *driver.find("hand")->GetComponent<engine::Animator>();
+  auto& smoke = *driver.find("smoke")->GetComponent<engine::ParticleEffect>();
+  animator.Rebind();  // all three from 0 now
+  smoke.Play();
+  for (int second = 0; second < 3600; ++second) driver.runtime().Step(1.0);
+  driver.runtime().Step(0.3);
+  EXPECT_LT(animator.clip_time(), 0.6f);
+  EXPECT_NEAR(driver.find("hand")->transform().localScale().x, 0.8f, 1e-3f);
+  EXPECT_LT(smoke.age(), engine::ParticleEffect::kLoopCycle);
+  EXPECT_NEAR(std::fmod(smoke.age(), 1.0), 0.3, 1e-6);
+  EXPECT_LT(move.elapsed(), 0.8);
+  EXPECT_NEAR(move.elapsed(), 0.3, 1e-6);  // 3600 s is 4500 rounds
 }
 
 }  // namespace
