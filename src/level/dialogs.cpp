@@ -1,10 +1,23 @@
 #include "level/dialogs.h"
 
 #include "platform/animator.h"
+#include "platform/canvas_group.h"
 
 namespace game {
 
+namespace {
+
+void set_pressable(engine::GameObject& dialog, bool pressable) {
+  auto* group = dialog.GetComponent<engine::CanvasGroup>();
+  if (!group && pressable) return;
+  if (!group) group = &dialog.AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = pressable;
+}
+
+}  // namespace
+
 void show_dialog(engine::GameObject& dialog) {
+  set_pressable(dialog, true);
   if (auto* animator = dialog.GetComponent<engine::Animator>()) {
     animator->enabled = true;
     animator->Rebind();
@@ -16,6 +29,11 @@ void show_dialog(engine::GameObject& dialog) {
 void hide_dialog(engine::GameObject& dialog) {
   stop_dialog_animation(dialog);
   dialog.transform().setLocalScale({0, 0, 1});
+}
+
+engine::TweenHandle close_dialog(engine::GameObject& dialog, double seconds, engine::Ease ease) {
+  set_pressable(dialog, false);
+  return engine::tween::scale(dialog, {0, 0, 1}, seconds).ease(ease);
 }
 
 void stop_dialog_animation(engine::GameObject& dialog) {

@@ -1,12 +1,17 @@
 #pragma once
 // Dialogs are shown by their animator (a pop-in clip) or, without one, by scale (1, 1, 1),
-// and hidden by scale (0, 0, 1).
+// and hidden by scale (0, 0, 1), at once or by shrinking away.
+#include "platform/ease.h"
 #include "platform/game_object.h"
+#include "platform/tween.h"
 
 namespace game {
 
 void show_dialog(engine::GameObject& dialog);
 void hide_dialog(engine::GameObject& dialog);
+// Shrinks the dialog to (0, 0, 1). From the start of the shrink it takes no presses, so they
+// reach what lies beneath; showing it again makes it pressable.
+engine::TweenHandle close_dialog(engine::GameObject& dialog, double seconds, engine::Ease ease);
 // Freezes the dialog's animator where it is (the dialog stays as it is drawn now).
 void stop_dialog_animation(engine::GameObject& dialog);
 // Null-safe forms for dialogs that a scene may leave out.

@@ -3,7 +3,6 @@
 #include "ads/brisko_ads.h"
 #include "level/dialogs.h"
 #include "platform/runtime.h"
-#include "platform/tween.h"
 #include "presentation/sounds_manager.h"
 
 namespace game {
@@ -31,7 +30,7 @@ void PauseButton::ResumeGame() {
   if (pausePanel) stop_dialog_animation(*pausePanel);
   if (ticking_paused)
     if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->clock_tiking);
-  if (pausePanel) engine::tween::scale(*pausePanel, {0, 0, 1}, 0.35).ease(engine::Ease::InBounce);
+  if (pausePanel) close_dialog(*pausePanel, 0.35, engine::Ease::InBounce);
   switch_on_recorded_areas(temp_list);
 }
 

@@ -25,7 +25,7 @@ engine::Routine Target::close_target_dialogue() {
   stop_dialog_animation(*target_dialogue);
   co_await engine::wait(0.5);
   if (!target_dialogue) co_return;
-  engine::tween::scale(*target_dialogue, {0, 0, 1}, 1.0).ease(engine::Ease::OutBounce);
+  close_dialog(*target_dialogue, 1.0, engine::Ease::OutBounce);
 }
 
 void Target::AddCoins(int reward, int tip_got) {

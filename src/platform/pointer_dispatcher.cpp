@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/canvas_group.h"
 #include "platform/image.h"
 #include "platform/rect_mask.h"
 #include "platform/scene.h"
@@ -45,6 +46,8 @@ bool inside(const GameObject& object, Vec2 canvas_point) {
 
 void collect_ui_hits(const GameObject& object, Vec2 canvas_point, std::vector<const GameObject*>& hits) {
   if (!object.activeInHierarchy() || object.is_destroying()) return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled && !group->blocksRaycasts)
+    return;
   const Image* image = object.GetComponent<Image>();
   if (image && image->enabled && image->raycastTarget && inside(object, canvas_point)) hits.push_back(&object);
   // What a mask clips away cannot be pressed either.

@@ -117,6 +117,9 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
 
 void build_target_dialog(engine::Scene& scene, Hud& hud) {
   GameObject& dialog = make_dialog(scene, *hud.canvas, "target_dialogue", {0, 0, 0}, {460, 300});
+  // A notice with nothing to press: while it is up the level's input is frozen, and once input
+  // is back presses go through it to the kitchen.
+  dialog.GetComponent<engine::Image>()->raycastTarget = false;
   make_text(scene, dialog, "target_title", {0, 90, 0}, "TARGET", kFontLarge);
   hud.target->target_dialogue = &dialog;
   hud.target->dialogue_target_text = &make_text(scene, dialog, "dialogue_target_text", {0, 10, 0}, "0", kFontLarge);

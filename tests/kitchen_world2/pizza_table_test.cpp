@@ -10,6 +10,7 @@
 #include "kitchen_world2/t2_stove_pizza.h"
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
+#include "platform/pointer_dispatcher.h"
 #include "scenes/scene_list.h"
 #include "sim/bot.h"
 #include "sim/driver.h"
@@ -138,6 +139,19 @@ struct LevelCase {
 };
 
 // Whole levels of the pizza kitchen won by a player through the same door a person uses.
+// The target dialog stands over the middle of the kitchen while the level opens; once input
+// is back (2 s), a press there reaches the kitchen, also while the dialog shrinks away.
+TEST_F(PizzaTableTest, PressesReachTheKitchenUnderTheTargetDialogOnceInputIsBack) {
+  start(2);
+  engine::GameObject& glass = object("drink_barrel_0_glass");
+  const engine::Vec2 at = driver.drop_point_of(glass);
+  driver.advance(2.05 - driver.now());
+  for (; driver.now() < 4.5; driver.step(1)) {
+    engine::GameObject* hit = engine::PointerDispatcher::hit_test(driver.scene(), at);
+    ASSERT_EQ(hit, &glass) << "at " << driver.now() << " s: " << (hit ? hit->name : "nothing");
+  }
+}
+
 TEST_F(PizzaTableTest, AnExpertWinsWholeLevels) {
   for (const LevelCase c : {LevelCase{6, false}, LevelCase{32, true}}) {
     SCOPED_TRACE(c.level);

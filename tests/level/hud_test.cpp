@@ -2,6 +2,7 @@
 #include "level/level_fixture.h"
 #include "level/pause_button.h"
 #include "platform/ad_services.h"
+#include "platform/pointer_dispatcher.h"
 #include "platform/runtime.h"
 #include "presentation/sounds_manager.h"
 #include "progression/loading_scene.h"
@@ -46,6 +47,27 @@ TEST_F(LevelSceneTest, PauseMenuStopsTheClockAndTouchAreasUntilResume) {
   driver.advance(1.0);
   EXPECT_NE(other_ui().timerText->text, shown);
   EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+}
+
+// The pause panel shrinks away after RESUME: none of its buttons takes a press meanwhile.
+TEST_F(LevelSceneTest, TheClosingPausePanelTakesNoPresses) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
+  driver.advance(2.05);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  engine::GameObject& panel = *driver.find("pause_panel");
+  const engine::Vec2 home = driver.screen_point_of(*driver.find("pause_home_button"));
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  int closing_frames = 0;
+  for (; panel.transform().localScale().x > 0; driver.step(1), ++closing_frames) {
+    engine::GameObject* hit = engine::PointerDispatcher::hit_test(driver.scene(), home);
+    ASSERT_FALSE(hit && hit->transform().IsChildOf(panel)) << "frame " << closing_frames << ": " << hit->name;
+  }
+  EXPECT_GT(closing_frames, 5);
+  // Opened again, it takes presses as before.
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  EXPECT_TRUE(driver.press(driver.find("resume_button")));
 }
 
 // The pause menu asks for an interstitial once the clock has stopped: the clock stays stopped

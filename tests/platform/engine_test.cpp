@@ -10,9 +10,11 @@
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/canvas_group.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/particle_effect.h"
+#include "platform/pointer_dispatcher.h"
 #include "platform/runtime.h"
 #include "platform/sprite_renderer.h"
 #include "sim/driver.h"
@@ -496,6 +498,27 @@ TEST_F(EngineTest, ButtonsClickOnReleaseOverThemAndAreNotPressableWhenOff) {
   driver.find("cover")->SetActive(false);
   EXPECT_TRUE(driver.press(driver.find("hidden")));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EngineTest, AGroupThatBlocksNoPressesLetsThemThroughToWhatLiesBeneath) {
+  load([](Scene& s) {
+    make_camera(s);
+    make_box(s, "kitchen", {0, 0, 0}, {4, 4});
+    GameObject& canvas = s.CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    GameObject& panel = s.CreateObject("panel", &canvas);
+    panel.AddComponent<engine::Image>().size = {400, 400};
+    GameObject& button = s.CreateObject("panel_button", &panel);
+    button.AddComponent<engine::Image>().size = {100, 60};
+    button.AddComponent<engine::Button>();
+  });
+  const engine::Vec2 centre{engine::kScreenWidth / 2, engine::kScreenHeight / 2};
+  EXPECT_EQ(engine::PointerDispatcher::hit_test(driver.scene(), centre), driver.find("panel_button"));
+  auto& group = driver.find("panel")->AddComponent<engine::CanvasGroup>();
+  group.blocksRaycasts = false;
+  EXPECT_EQ(engine::PointerDispatcher::hit_test(driver.scene(), centre), driver.find("kitchen"));
+  group.blocksRaycasts = true;
+  EXPECT_EQ(engine::PointerDispatcher::hit_test(driver.scene(), centre), driver.find("panel_button"));
 }
 
 TEST_F(EngineTest, TheTopmostAreaTakesThePressAndKeepsDragAndUp) {
