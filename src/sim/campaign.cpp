@@ -54,6 +54,7 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
       if (row.result.won) break;
     }
     row.coins_banked = Preferences::total_coins;
+    row.xp_level = Preferences::MAIN_XP;
     if (progress.level_done) progress.level_done(row);
     outcome.report.rows.push_back(std::move(row));
   }

@@ -1,14 +1,14 @@
 #pragma once
-// Many campaigns at once: one per seed and pace, each in a process of its own that shares
-// nothing with the others (the game's singletons and saved state are per process). Results
-// come back over a pipe and are returned in the order the campaigns were asked for, however
-// they finished.
+// Many campaigns at once: one per seed and pace, each in a process of its own
+// (sim/process_pool.h). Results are returned in the order the campaigns were asked for,
+// however they finished.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "sim/campaign.h"
+#include "sim/process_pool.h"
 
 namespace game::sim {
 
@@ -20,9 +20,6 @@ struct BatchProgress {
 // Runs every campaign, at most `jobs` at a time (at least one).
 std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& campaigns, int jobs,
                                            const BatchProgress& progress);
-
-// The number of cores, the default for `jobs`.
-int default_jobs();
 
 // How a campaign's outcome travels between processes.
 std::string outcome_to_text(const CampaignOutcome& outcome);

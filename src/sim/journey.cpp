@@ -33,7 +33,11 @@ class Journey {
  public:
   Journey(const JourneyOptions& options, const JourneyProgress& progress)
       : options_(options), progress_(progress), driver_(DriverOptions{options.seed, {}}), runner_(driver_),
-        shopper_(driver_) {}
+        shopper_(driver_) {
+    shopper_.watch([this](const std::vector<CardOffer>& cards, int coins, int gems) {
+      affordability_.seen(cards, coins, gems);
+    });
+  }
 
   JourneyOutcome run() {
     if (start_game()) {
@@ -42,6 +46,7 @@ class Journey {
       }
     }
     outcome_.game_seconds = driver_.game_time();
+    outcome_.affordability = affordability_.records();
     for (const WorldPurchase& p : outcome_.purchases)
       for (CampaignReport& report : outcome_.reports)
         if (report.world == p.in_world) report.worlds_bought.push_back(p);
@@ -262,6 +267,7 @@ class Journey {
       going_on = play_level(table, level, row, won);
       if (row.tries > 0) {
         row.coins_banked = Preferences::total_coins;
+        row.xp_level = Preferences::MAIN_XP;
         if (progress_.level_done) progress_.level_done(table + 1, row);
         report.rows.push_back(std::move(row));
       }
@@ -276,7 +282,10 @@ class Journey {
     }
     outcome_.reports.push_back(std::move(report));
     if (!going_on) return false;
-    if (last < scenes.level_count) return stop("the journey was asked to stop after level " + std::to_string(last));
+    if (last < scenes.level_count) {
+      outcome_.stopped_as_asked = true;
+      return stop("the journey was asked to stop after level " + std::to_string(last));
+    }
     return close_level_offers();
   }
 
@@ -328,6 +337,7 @@ class Journey {
   LevelRunner runner_;
   UpgradeShopper shopper_;
   JourneyOutcome outcome_;
+  AffordabilityLog affordability_;
   std::vector<std::string> pending_upgrades_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/affordability.h"
 #include "sim/campaign.h"
 #include "sim/level_result.h"
 #include "sim/pace_profile.h"
@@ -24,7 +25,9 @@ struct JourneyOptions {
 struct JourneyOutcome {
   std::vector<CampaignReport> reports;  // one per world played, in order, with the worlds bought meanwhile
   std::vector<WorldPurchase> purchases;
+  std::vector<StepRecord> affordability;  // every upgrade step of the worlds played
   std::string stop_reason;  // why the journey ended before the last level of the last world
+  bool stopped_as_asked = false;  // at the last level it was asked to play
   double game_seconds = 0;
   std::string error;  // a screen did not open or a button could not be pressed
 };

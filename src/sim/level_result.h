@@ -24,6 +24,7 @@ struct CampaignRow {
   LevelResult result;
   int tries = 0;
   int coins_banked = 0;                      // saved coins after the level's last try
+  int xp_level = 0;                          // the XP level then
   std::vector<std::string> upgrades_bought;  // bought before the level's first try
 };
 

@@ -64,14 +64,16 @@ static nlohmann::json purchases_json(const CampaignReport& report) {
   return bought;
 }
 
-std::string report_json(const std::vector<CampaignReport>& campaigns) {
+std::string report_json(const std::vector<CampaignReport>& campaigns, const JourneyTally* tally) {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& report : campaigns) {
     nlohmann::json entry{{"world", report.world}, {"pace", report.pace}, {"seed", report.seed}, {"levels", levels_json(report)}};
     if (!report.worlds_bought.empty()) entry["worlds_bought"] = purchases_json(report);
     list.push_back(std::move(entry));
   }
-  return nlohmann::json{{"campaigns", list}, {"version", engine::version_text()}}.dump(2) + "\n";
+  nlohmann::json report{{"campaigns", list}, {"version", engine::version_text()}};
+  if (tally) report["journey_tally"] = tally->json();
+  return report.dump(2) + "\n";
 }
 
 std::string report_csv(const std::vector<CampaignReport>& campaigns) {

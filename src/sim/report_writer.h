@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/journey_tally.h"
 #include "sim/level_result.h"
 
 namespace game::sim {
@@ -13,8 +14,8 @@ enum class ReportFormat { Json, Csv };
 // The format a report path asks for by its extension (.json or .csv), or nothing.
 std::optional<ReportFormat> report_format_for(const std::string& path);
 
-// One campaign per pace that was played, in the order played.
-std::string report_json(const std::vector<CampaignReport>& campaigns);
+// One campaign per pace that was played, in the order played; a journey's adds its tally.
+std::string report_json(const std::vector<CampaignReport>& campaigns, const JourneyTally* tally = nullptr);
 std::string report_csv(const std::vector<CampaignReport>& campaigns);
 
 }  // namespace game::sim

@@ -12,6 +12,9 @@
 #include "sim/chart_writer.h"
 #include "sim/driver.h"
 #include "sim/journey.h"
+#include "sim/journey_report.h"
+#include "sim/journey_seeds.h"
+#include "sim/journey_tally.h"
 #include "sim/level_runner.h"
 #include "sim/report_writer.h"
 #include "sim/save_progress.h"
@@ -97,9 +100,11 @@ std::string validate_campaign(const CampaignArgs& args) {
   if (!args.chart.empty())
     if (auto p = check_writable(args.chart)) return "chart file: " + *p;
   if (!args.seeds.empty()) {
-    if (*world == 0) return "--seeds plays one world at a time; --world all is one journey per pace and --seed";
     std::string problem;
     if (!parse_seed_range(args.seeds, problem)) return problem;
+    if (*world == 0 && !args.report.empty() && report_format_for(args.report) != ReportFormat::Json)
+      return "report file '" + args.report + "': the journey over seeds writes its tally as .json";
+    if (*world == 0 && !args.chart.empty()) return "--chart draws one world's campaigns; the journey over seeds has none";
   }
   return {};
 }
@@ -109,7 +114,7 @@ void print_row(std::ostream& out, const CampaignRow& row) {
   out << "level " << std::setw(2) << r.level << ": target " << std::setw(4) << r.target << ", earned " << std::setw(4)
       << r.earned << ", " << r.stars << (r.stars == 1 ? " star, " : " stars, ") << row.tries
       << (row.tries == 1 ? " try, " : " tries, ") << "served " << r.served << "/" << r.total << ", coins "
-      << row.coins_banked << (r.won ? "" : ", LOST");
+      << row.coins_banked << ", XP level " << row.xp_level << (r.won ? "" : ", LOST");
   if (!row.upgrades_bought.empty()) {
     out << ", bought";
     for (const auto& key : row.upgrades_bought) out << ' ' << key;
@@ -117,10 +122,11 @@ void print_row(std::ostream& out, const CampaignRow& row) {
   out << "\n";
 }
 
-std::optional<std::string> write_outputs(const CampaignArgs& args, const std::vector<CampaignReport>& reports) {
+std::optional<std::string> write_outputs(const CampaignArgs& args, const std::vector<CampaignReport>& reports,
+                                         const JourneyTally* tally) {
   if (!args.report.empty()) {
     const bool json = report_format_for(args.report) == ReportFormat::Json;
-    if (auto p = write_file_atomically(args.report, json ? report_json(reports) : report_csv(reports))) return p;
+    if (auto p = write_file_atomically(args.report, json ? report_json(reports, tally) : report_csv(reports))) return p;
   }
   if (!args.chart.empty())
     if (auto p = write_file_atomically(args.chart, chart_svg(reports))) return p;
@@ -202,9 +208,10 @@ void print_speed(std::ostream& out, double game_seconds, std::chrono::steady_clo
 // The end of every campaign: its speed, its report files and the economy check's verdict.
 int finish_campaign(const CampaignArgs& args, const std::vector<CampaignReport>& reports,
                     const std::vector<std::string>& problems, double game_seconds,
-                    std::chrono::steady_clock::time_point wall_start, std::ostream& out, std::ostream& err) {
+                    std::chrono::steady_clock::time_point wall_start, std::ostream& out, std::ostream& err,
+                    const JourneyTally* tally = nullptr) {
   print_speed(out, game_seconds, wall_start);
-  if (auto p = write_outputs(args, reports)) {
+  if (auto p = write_outputs(args, reports, tally)) {
     err << kPrefix << *p << "\n";
     return kExitFailed;
   }
@@ -223,6 +230,7 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
   const int world1_levels = args.last_level > 0 ? args.last_level : world_facts(0)->level_count;
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;
+  JourneyTally tally;
   double game_seconds = 0;
   const auto wall_start = std::chrono::steady_clock::now();
   for (Pace pace : paces) {
@@ -234,7 +242,7 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
       print_row(out, row);
     };
     progress.world_bought = [&out](const WorldPurchase& p) { print_purchase(out, p); };
-    JourneyOutcome outcome = run_journey({args.seed, pace, 3, 3, args.last_level}, progress);
+    JourneyOutcome outcome = run_journey({.seed = args.seed, .pace = pace, .last_world1_level = args.last_level}, progress);
     game_seconds += outcome.game_seconds;
     if (!outcome.error.empty()) {
       err << kPrefix << outcome.error << "\n";
@@ -248,9 +256,13 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
     }
     for (const auto& problem : journey_problems(outcome, pace, world1_levels))
       problems.push_back(std::string(pace_profile(pace).name) + ": " + problem);
+    JourneyTally one;
+    one.add(outcome, pace, args.seed, world1_levels);
+    print_affordability(out, one.paces().front());
+    tally.merge(one);
     for (auto& report : outcome.reports) reports.push_back(std::move(report));
   }
-  return finish_campaign(args, reports, problems, game_seconds, wall_start, out, err);
+  return finish_campaign(args, reports, problems, game_seconds, wall_start, out, err, &tally);
 }
 
 }  // namespace
@@ -258,16 +270,16 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
 int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostream& err) {
   if (auto p = validate_campaign(args); !p.empty()) return bad_arguments(err, p);
   const int world = *campaign_world(args.world);
+  const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
+  std::string unused;
+  if (world == 0 && !args.seeds.empty())
+    return run_journey_seeds(args, *parse_seed_range(args.seeds, unused), paces, out, err);
   if (world == 0) return run_journey_command(args, out, err);
   if (auto p = skills_problem(world); !p.empty()) {
     err << kPrefix << p << "\n";
     return kExitFailed;
   }
-  const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
-  if (!args.seeds.empty()) {
-    std::string unused;
-    return run_campaign_seeds(args, world, *parse_seed_range(args.seeds, unused), paces, out, err);
-  }
+  if (!args.seeds.empty()) return run_campaign_seeds(args, world, *parse_seed_range(args.seeds, unused), paces, out, err);
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;
   double game_seconds = 0;

@@ -90,8 +90,34 @@ std::vector<std::string> UpgradeShopper::shop(int world, std::string& error) {
   return buy_here();
 }
 
+void UpgradeShopper::show_watch() {
+  if (!watch_) return;
+  std::vector<CardOffer> cards;
+  for (Upgrade* card : driver_.find_objects<Upgrade>()) {
+    auto* table_card = dynamic_cast<TableUpgrade*>(card);
+    if (!table_card) continue;
+    const CardTable& table = table_card->table();
+    CardOffer offer{card_name(*card), table.world + 1, Preferences::level_locking(table.world), card->max_level,
+                    card->upgradeNumber, {}, buyable(*card, card->coinPrice, card->gemPrice)};
+    for (const CardStep& step : table.steps) offer.steps.push_back({step.coins, step.gems});
+    cards.push_back(std::move(offer));
+  }
+  watch_(cards, std::max(0, coins_shown() - keep_coins_), std::max(0, gems_shown() - keep_gems_));
+}
+
+// Presses the card's buy button; true (with its key noted) when the bank paid for it.
+bool UpgradeShopper::buy(Upgrade& card, std::vector<std::string>& bought) {
+  const int before = coins_shown();
+  if (!press_card(card) || coins_shown() >= before) return false;
+  bought.push_back(card_name(card));
+  claim_level_up_reward();
+  show_watch();
+  return true;
+}
+
 std::vector<std::string> UpgradeShopper::buy_here() {
   claim_level_up_reward();
+  show_watch();
   std::vector<std::string> bought;
   std::set<Upgrade*> refused;
   while (static_cast<int>(bought.size()) < kMaxPurchasesPerVisit) {
@@ -101,13 +127,7 @@ std::vector<std::string> UpgradeShopper::buy_here() {
       if (!refused.count(card) && buyable(*card, coins, gems) && (!cheapest || card->coinPrice < cheapest->coinPrice))
         cheapest = card;
     if (!cheapest) break;
-    const int before = coins_shown();
-    if (!press_card(*cheapest) || coins_shown() >= before) {
-      refused.insert(cheapest);
-      continue;
-    }
-    bought.push_back(card_name(*cheapest));
-    claim_level_up_reward();
+    if (!buy(*cheapest, bought)) refused.insert(cheapest);
   }
   return bought;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "sim/journey.h"
 #include "sim/sim_test_support.h"
@@ -22,7 +24,7 @@ constexpr std::uint64_t kSeed = 20261223;
 
 TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndPlaysTheWholeGame) {
 #ifdef TT_SANITIZED
-  const JourneyOutcome outcome = run_journey({kSeed, Pace::Casual, 3, 3, 3}, {});
+  const JourneyOutcome outcome = run_journey({.seed = kSeed, .pace = Pace::Casual, .last_world1_level = 3}, {});
   ASSERT_EQ(outcome.error, "");
   ASSERT_EQ(outcome.reports.size(), 1u);
   EXPECT_EQ(outcome.reports[0].rows.size(), 3u);
@@ -31,7 +33,7 @@ TEST(Journey, TheCasualPlayerBuysWorldTwoDuringWorldOneAndPlaysTheWholeGame) {
   std::vector<WorldPurchase> announced;
   JourneyProgress progress;
   progress.world_bought = [&](const WorldPurchase& p) { announced.push_back(p); };
-  const JourneyOutcome outcome = run_journey({kSeed, Pace::Casual, 3, 3, 0}, progress);
+  const JourneyOutcome outcome = run_journey({.seed = kSeed, .pace = Pace::Casual}, progress);
   ASSERT_EQ(outcome.error, "");
   ASSERT_FALSE(outcome.reports.empty());
   EXPECT_EQ(outcome.reports[0].rows.size(), 40u);
@@ -75,14 +77,18 @@ TEST(Journey, TheCheckAsksTheCasualPlayerForWorldTwoWithinWorldOne) {
 }
 
 TEST(Journey, TheCommandLinePlaysTheWholeGameFromTheStartScene) {
-  const CliRun run = run_cli({"campaign", "--world", "all", "--pace", "expert", "--last-level", "2"});
+  const std::string report = (scratch_dir() / "journey.json").string();
+  const CliRun run = run_cli({"campaign", "--world", "all", "--pace", "expert", "--last-level", "2", "--report", report});
   EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("-- upgrade steps"), std::string::npos) << run.out;
+  const auto written = nlohmann::json::parse(std::ifstream(report));
+  EXPECT_EQ(written.at("campaigns").at(0).at("levels").size(), 2u);
+  EXPECT_EQ(written.at("journey_tally").at("paces").at(0).at("journeys"), 1);
   EXPECT_NE(run.out.find("== the whole game from the start scene, expert player"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("level  2: target"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("journey stopped: the journey was asked to stop after level 2"), std::string::npos) << run.out;
   for (const auto& [args, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"campaign", "--world", "one"}, "unknown world 'one' (worlds are 1 to 3, or all)"},
-           {{"campaign", "--world", "all", "--seeds", "1-3"}, "--seeds plays one world at a time"}}) {
+           {{"campaign", "--world", "one"}, "unknown world 'one' (worlds are 1 to 3, or all)"}}) {
     const CliRun bad = run_cli(args);
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find(said), std::string::npos) << bad.err;
