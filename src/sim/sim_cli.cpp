@@ -25,7 +25,8 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
   CLI::App* campaign = app.add_subcommand("campaign", "play a world from a fresh install and check the economy");
   campaign->add_option("--world", args.world, "world 1..3, or all: the whole game from the start scene")->required();
   CLI::Option* seed = campaign->add_option("--seed", args.seed, "random seed of the game and the bot");
-  campaign->add_option("--seeds", args.seeds, "a range of seeds A-B: one campaign per seed and pace, in parallel")
+  campaign->add_option("--seeds", args.seeds,
+                       "a range of seeds A-B: one campaign (with --world all, journey) per seed and pace, in parallel")
       ->excludes(seed);
   campaign->add_option("--jobs", args.jobs, "with --seeds: campaigns at a time (default: the number of cores)")
       ->check(CLI::PositiveNumber);
