@@ -16,7 +16,7 @@ quiet_build = cmake --build $(1) -j $(JOBS) $(2) >$(1)/build.log 2>&1 || { cat $
 run_tests = { $(3) ctest --test-dir $(1) -j $(JOBS) --output-on-failure --progress --timeout $(2); \
   echo $$? >$(1)/ctest.status; } | grep -v -E '^ +Start +[0-9]+: '; exit $$(cat $(1)/ctest.status)
 
-.PHONY: deps configure build play test test-release test-asan bench clean
+.PHONY: deps configure build play package test test-release test-asan bench clean
 
 deps:
 	@./scripts/install-deps
@@ -34,6 +34,11 @@ play: configure
 	@echo "building the game (compiler output: $(BUILD)/build.log)"
 	@$(call quiet_build,$(BUILD),--target threetables)
 	@./$(BUILD)/threetables
+
+# The Debian package of the release tree: $(BUILD)/threetables_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@sed -n 's/^CPack: - package: \(.*\) generated\.$$/\1/p' $(BUILD)/cpack.log
 
 test-release: build
 	@$(call run_tests,$(BUILD),600)

@@ -386,21 +386,24 @@ TEST_F(ProgramTest, TheWindowIsTitledFromTheSettingsAndTheTerminalStaysQuiet) {
   EXPECT_EQ(err, "");
 }
 
-// A player's installation: both programs, the assets, a desktop entry and an icon under the
-// prefix; the installed game, started from another folder, draws from the installed assets.
+// A player's installation: both programs, the assets, the desktop entry, icon, metadata and
+// manual pages under the prefix; the installed game, started from another folder, draws from the installed assets.
 TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
   const fs::path prefix = dir_ / "prefix";
   const std::string install = "'" + std::string(TT_CMAKE_COMMAND) + "' --install '" + std::string(TT_BUILD_DIR) +
                               "' --prefix '" + prefix.string() + "' >install.txt 2>&1";
   ASSERT_EQ(run(install, dir_), 0) << read_file(dir_ / "install.txt");
   for (const char* file : {"bin/threetables", "bin/threetables-sim", "share/threetables/assets/EconomySheet.json",
-                           "share/threetables/assets/art", "share/applications/threetables.desktop",
-                           "share/icons/hicolor/scalable/apps/threetables.svg"}) {
+                           "share/threetables/assets/art", "share/applications/io.github.threetables.ThreeTables.desktop",
+                           "share/icons/hicolor/scalable/apps/io.github.threetables.ThreeTables.svg",
+                           "share/metainfo/io.github.threetables.ThreeTables.metainfo.xml",
+                           "share/man/man6/threetables.6.gz", "share/man/man6/threetables-sim.6.gz"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
-  const std::string desktop = read_file(prefix / "share/applications/threetables.desktop");
+  EXPECT_FALSE(fs::exists(prefix / "games")) << "only the Debian package keeps the programs in games/";
+  const std::string desktop = read_file(prefix / "share/applications/io.github.threetables.ThreeTables.desktop");
   EXPECT_NE(desktop.find("Exec=threetables\n"), std::string::npos) << desktop;
-  EXPECT_NE(desktop.find("Icon=threetables\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("Icon=io.github.threetables.ThreeTables\n"), std::string::npos) << desktop;
 
   fs::create_directories(dir_ / "elsewhere");
   ASSERT_EQ(run("cd elsewhere && env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "bin/threetables").string() +
