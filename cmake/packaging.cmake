@@ -49,28 +49,28 @@ add_custom_command(OUTPUT "${TT_CHANGELOG}"
 add_custom_target(threetables_changelog ALL DEPENDS "${TT_CHANGELOG}")
 install(FILES "${TT_PACKAGING_SOURCE}/copyright" "${TT_CHANGELOG}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
-# The screenshot the metadata will point at once there is a public address to serve it from:
-# a level in play, rendered by the game itself on a fresh save in a folder of its own (the
-# builder's own saved game and settings are never touched). Its seed makes it the same picture
-# from every build. Not in the sanitizer tree, which makes no package.
-if(NOT THREETABLES_SANITIZE)
-  set(TT_SCREENSHOT "${TT_PACKAGING_BUILD}/screenshot.png")
-  set(home "${TT_PACKAGING_BUILD}/screenshot-home")
-  add_custom_command(OUTPUT "${TT_SCREENSHOT}"
-      COMMAND "${CMAKE_COMMAND}" -E rm -rf "${home}"
-      COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-              SDL_AUDIODRIVER=dummy XDG_DATA_HOME=${home} XDG_CONFIG_HOME=${home} XDG_STATE_HOME=${home}
-              $<TARGET_FILE:threetables> --world 3 --level 1 --after 12 --seed 1 --screenshot "${TT_SCREENSHOT}"
-      DEPENDS threetables
-      COMMENT "Screenshot of the breakfast kitchen for the package"
-      VERBATIM)
-  add_custom_target(threetables_screenshot ALL DEPENDS "${TT_SCREENSHOT}")
-  install(FILES "${TT_SCREENSHOT}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-endif()
-
+# The sanitizer tree makes no package.
 if(THREETABLES_SANITIZE)
   return()
 endif()
+
+# The screenshot the metadata will point at once there is a public address to serve it from:
+# a level in play, rendered by the game itself on a fresh save in a folder of its own (the
+# builder's own saved game and settings are never touched). Its seed makes it the same picture
+# from every build.
+set(TT_SCREENSHOT "${TT_PACKAGING_BUILD}/screenshot.png")
+set(tt_screenshot_home "${TT_PACKAGING_BUILD}/screenshot-home")
+add_custom_command(OUTPUT "${TT_SCREENSHOT}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${tt_screenshot_home}"
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+            SDL_AUDIODRIVER=dummy XDG_DATA_HOME=${tt_screenshot_home} XDG_CONFIG_HOME=${tt_screenshot_home}
+            XDG_STATE_HOME=${tt_screenshot_home}
+            $<TARGET_FILE:threetables> --world 3 --level 1 --after 12 --seed 1 --screenshot "${TT_SCREENSHOT}"
+    DEPENDS threetables
+    COMMENT "Screenshot of the breakfast kitchen for the package"
+    VERBATIM)
+add_custom_target(threetables_screenshot ALL DEPENDS "${TT_SCREENSHOT}")
+install(FILES "${TT_SCREENSHOT}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # Debian keeps games in /usr/games (its policy, and lintian's error otherwise). One level under
 # the prefix like bin/, so the programs find their assets the same way from there.
