@@ -19,7 +19,7 @@ void ParticleEffect::Awake() {
 
 void ParticleEffect::Update() {
   if (!playing_) return;
-  age_ += scene().deltaTime();
+  age_ += unscaledTime ? scene().realDeltaTime() : scene().deltaTime();
   if (loop) {
     age_ = std::fmod(age_, kLoopCycle);
   } else if (age_ >= duration) {

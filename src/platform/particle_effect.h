@@ -14,6 +14,7 @@ class ParticleEffect : public Component {
   bool loop = false;
   double duration = 1.0;           // seconds of game time for a burst that does not loop
   bool playOnAwake = false;
+  bool unscaledTime = false;       // keeps playing while the game is paused
   // A looping effect's age goes round in this many seconds, so it keeps its precision however
   // long the effect plays; a look that repeats uses periods that divide it.
   static constexpr double kLoopCycle = 24.0;

@@ -27,7 +27,23 @@ void PopUpScript::Update() {
   if (anim_sound) anim_sound->Play();
   const engine::Ref<engine::GameObject>& panel = position == kExitPosition ? exit_game : rate_game;
   if (panel) panel->SetActive(true);
+  hold_game_time();
   pop_in();
+}
+
+void PopUpScript::hold_game_time() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (holding_time_ || !runtime) return;
+  holding_time_ = true;
+  held_time_scale_ = runtime->timeScale;
+  runtime->timeScale = 0;
+}
+
+void PopUpScript::release_game_time() {
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!holding_time_ || !runtime) return;
+  holding_time_ = false;
+  runtime->timeScale = held_time_scale_;
 }
 
 // Restarts the pop-in from its first frame.
@@ -84,6 +100,7 @@ void PopUpScript::no_btn() {
   }
   transform().setLocalScale({0, 0, 1});
   if (exit_game) exit_game->SetActive(false);
+  release_game_time();
 }
 
 void PopUpScript::stop_animator() {

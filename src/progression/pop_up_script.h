@@ -1,7 +1,7 @@
 #pragma once
 // The start scene's privacy notice and the back-key pop-ups of every other scene. The object
 // carrying this component is the pop-up root: its animator pops it in, and its children are
-// the three panels.
+// the three panels. While a back-key pop-up is shown, game time stands still.
 #include <string>
 #include <vector>
 
@@ -46,6 +46,12 @@ class PopUpScript : public engine::Component {
  private:
   void play_click() const;
   void pop_in();
+  // The time scale the scene ran at is kept while the pop-up is up and comes back when it
+  // closes without leaving, so a pause under it stays a pause.
+  void hold_game_time();
+  void release_game_time();
+  bool holding_time_ = false;
+  double held_time_scale_ = 1;
 };
 
 }  // namespace game

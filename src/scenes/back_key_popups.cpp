@@ -21,6 +21,7 @@ constexpr ui::Box kPanel{0, 0, 660, 420};
 constexpr float kTitleY = 150, kBodyY = 70;
 constexpr ui::Box kCloseBox{300, 180, 56, 56};
 const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
+const engine::Color kShadeColor{0, 0, 0, 0.45f};
 
 template <class Fn>
 std::function<void()> on(PopUpScript& popups, Fn fn) {
@@ -108,6 +109,9 @@ PopUpScript& add_back_key_popups(engine::Scene& scene, bool with_privacy_notice)
   auto& animator = root.AddComponent<engine::Animator>();
   animator.clips.push_back(ui::pop_in_clip(0.35f));
   animator.enabled = false;
+  animator.unscaledTime = true;  // the pop-ups hold game time: they pop in over a pause too
+  // Over the whole screen under the panels: nothing beneath a pop-up takes a press.
+  ui::image(scene, "popup_shade", root, {0, 0, engine::kScreenWidth, engine::kScreenHeight}, "screen_dim", kShadeColor, true);
 
   const engine::WebSettings& web = web_addresses();
   popups.Android_Rate_us_link = web.rate_us;
@@ -124,6 +128,7 @@ PopUpScript& add_back_key_popups(engine::Scene& scene, bool with_privacy_notice)
   auto& particles = ui::group(scene, "popup_particles", canvas, 0, 180).AddComponent<engine::ParticleEffect>();
   particles.effect = "sparkle";
   particles.duration = 1.5;
+  particles.unscaledTime = true;
   popups.particles = particles;
 
   if (with_privacy_notice) build_privacy_notice(scene, root, popups);

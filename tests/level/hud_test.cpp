@@ -70,6 +70,53 @@ TEST_F(LevelSceneTest, TheClosingPausePanelTakesNoPresses) {
   EXPECT_TRUE(driver.press(driver.find("resume_button")));
 }
 
+float popups_scale(sim::Driver& driver) { return driver.find("PopUps")->transform().localScale().x; }
+void back_key(sim::Driver& driver) {
+  driver.scene().post_key(engine::Key::Back);
+  driver.step(1);
+}
+
+// The back key's pop-up over a running level: the clock and the customers' patience stand
+// still and nothing beneath it takes a press, until it closes without leaving the level.
+TEST_F(LevelSceneTest, TheBackKeyPopUpHoldsTheLevelUntilItClosesWithoutLeaving) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 30, .level_time = 100});
+  ASSERT_TRUE(wait_until_seated(figure(0)));
+  back_key(driver);
+  driver.advance(0.5);
+  ASSERT_EQ(popups_scale(driver), 1);
+  const std::string clock = other_ui().timerText->text;
+  const float patience = figure(0).bar_height();
+  driver.step(600);
+  EXPECT_EQ(other_ui().timerText->text, clock);
+  EXPECT_EQ(figure(0).bar_height(), patience);
+  EXPECT_FALSE(driver.press(driver.find("pause_button")));
+  ASSERT_TRUE(driver.press(driver.find("rate_close_button")));
+  EXPECT_EQ(popups_scale(driver), 0);
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  driver.advance(1.0);
+  EXPECT_NE(other_ui().timerText->text, clock);
+  EXPECT_LT(figure(0).bar_height(), patience);
+}
+
+// Pressed while the pause panel is up, the back key shows its pop-up over the pause at once;
+// closing it leaves the game paused until RESUME.
+TEST_F(LevelSceneTest, TheBackKeyPopUpShowsOverThePausePanel) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
+  driver.advance(2.05);
+  ASSERT_TRUE(driver.press(driver.find("pause_button")));
+  driver.advance(0.4);
+  ASSERT_EQ(driver.runtime().timeScale, 0);
+  back_key(driver);
+  driver.step(30);
+  EXPECT_EQ(popups_scale(driver), 1);
+  EXPECT_FALSE(driver.press(driver.find("resume_button")));  // the pop-up is on top
+  ASSERT_TRUE(driver.press(driver.find("rate_close_button")));
+  EXPECT_EQ(driver.runtime().timeScale, 0);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 1);
+  ASSERT_TRUE(driver.press(driver.find("resume_button")));
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+}
+
 // The pause menu asks for an interstitial once the clock has stopped: the clock stays stopped
 // when the advert closes, and a resume pressed while it is open takes effect when it closes.
 TEST_F(LevelSceneTest, ThePauseAdvertShowsOverAStoppedClock) {
