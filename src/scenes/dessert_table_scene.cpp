@@ -8,8 +8,10 @@
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "presentation/sounds_manager.h"
+#include "scenes/back_key_popups.h"
 #include "scenes/object_builders.h"
 #include "scenes/process_wide_objects.h"
+#include "scenes/settings_dialog_prefab.h"
 #include "scenes/ui_prefabs.h"
 #include "support/drag.h"
 #include "support/eat_script.h"
@@ -51,6 +53,7 @@ const std::array<Fruit, 6> kFruit{{
 }};
 
 const engine::Color kInk{0.35f, 0.2f, 0.1f, 1};
+constexpr Vec2 kSettingsAt{580, 300};  // the gear, on the interface canvas
 
 void build_room(Scene& s) {
   GameObject& camera = s.CreateObject("Main Camera");
@@ -96,6 +99,7 @@ void build_interface(Scene& s) {
   ui::button(s, "new_cake_button", canvas, {0, -310, 240, 60}, "NEW CAKE", "button_green", [] {
     if (auto* runtime = engine::Runtime::current()) runtime->LoadScene(kDessertTableScene);
   });
+  build_settings_dialog(s, ui::group(s, "settings_slot", canvas, kSettingsAt.x, kSettingsAt.y));
 }
 
 }  // namespace
@@ -106,6 +110,7 @@ void build_dessert_table_scene(Scene& scene) {
   build_cake(scene);
   build_fruit(scene);
   build_interface(scene);
+  add_back_key_popups(scene);
 }
 
 }  // namespace game

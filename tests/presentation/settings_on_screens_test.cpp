@@ -43,7 +43,7 @@ TEST_P(SettingsOnEveryScreen, TheGearOpensTheDialogAndItPlaysTheRunsMusic) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsOnEveryScreen,
                          ::testing::Values("MainMenu", "WorldSelection", "LevelMap", "T2LevelMap", "T3LevelMap",
-                                           "UpgradeScene", "T2UpgradeScene", "T3UpgradeScene"),
+                                           "UpgradeScene", "T2UpgradeScene", "T3UpgradeScene", "DessertTable"),
                          [](const ::testing::TestParamInfo<const char*>& screen) { return std::string(screen.param); });
 
 TEST(ResetFromTheMenu, DeletesEverySavedValueOpensTheMenuAndTheNextStartAsksForPrivacyAgain) {

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackKeyTest,
                                            BackKeyCase{"WorldSelection", "exit_game"},
                                            BackKeyCase{"LevelMap", "rate_game"}, BackKeyCase{"GamePlay", "rate_game"},
                                            BackKeyCase{"UpgradeScene", "rate_game"},
-                                           BackKeyCase{"LoadingScene", "rate_game"}),
+                                           BackKeyCase{"LoadingScene", "rate_game"},
+                                           BackKeyCase{"DessertTable", "rate_game"}),
                          [](const auto& param_info) { return std::string(param_info.param.scene); });
 
 TEST_F(JourneyTest, TheExitPopUpQuitsOrVanishesAndItsGameLinksOpenByNumber) {
