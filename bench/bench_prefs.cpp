@@ -51,7 +51,7 @@ class RawTable {
                  "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                  "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
-    sqlite3_wal_autocheckpoint(db_, 0);
+    sqlite3_wal_hook(db_, &RawTable::OnCommit, this);
     sqlite3_prepare_v3(db_,
                        "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
@@ -84,14 +84,31 @@ class RawTable {
   int checkpoints() const { return checkpoints_; }
 
  private:
+  // The store's checkpoints by size: the thread woken early, this connection itself when
+  // the log has grown past its limit.
+  static int OnCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto* table = static_cast<RawTable*>(self);
+    if (pages >= engine::SqlitePreferenceStore::kCheckpointHerePages) {
+      sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= engine::SqlitePreferenceStore::kWakeCheckpointerPages) {
+      {
+        std::lock_guard lock(table->mutex_);
+        if (table->asked_) return SQLITE_OK;
+        table->asked_ = true;
+      }
+      table->wake_.notify_all();
+    }
+    return SQLITE_OK;
+  }
   void CheckpointLoop() {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     for (bool stop = false; !stop;) {
       {
         std::unique_lock lock(mutex_);
-        wake_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; });
+        wake_.wait_for(lock, kCheckpointInterval, [this] { return stopping_ || asked_; });
         stop = stopping_;
+        asked_ = false;
       }
       if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) ++checkpoints_;
     }
@@ -106,6 +123,7 @@ class RawTable {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool asked_ = false;
   std::atomic<int> checkpoints_{0};
 };
 

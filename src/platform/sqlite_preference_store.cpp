@@ -280,7 +280,8 @@ bool SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
     reason = std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(db_);
     return false;
   }
-  // The checkpointer thread does the checkpoints; this connection only appends to the WAL.
+  // The checkpointer thread does the checkpoints; this connection only appends to the WAL
+  // (unless it grows past kCheckpointHerePages, see OnWalCommit).
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576;", nullptr,
                               nullptr, &error);
@@ -289,8 +290,27 @@ bool SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
     sqlite3_free(error);
     return false;
   }
-  sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_wal_hook(db_, &SqlitePreferenceStore::OnWalCommit, this);
   return true;
+}
+
+int SqlitePreferenceStore::OnWalCommit(void* self, sqlite3* db, const char* name, int pages) {
+  if (pages >= kCheckpointHerePages) {
+    // Busy when the checkpointer is at it: the next commit tries again.
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (pages >= kWakeCheckpointerPages) {
+    static_cast<SqlitePreferenceStore*>(self)->WakeCheckpointer();
+  }
+  return SQLITE_OK;
+}
+
+void SqlitePreferenceStore::WakeCheckpointer() {
+  {
+    std::lock_guard lock(checkpoint_mutex_);
+    if (checkpoint_asked_) return;
+    checkpoint_asked_ = true;
+  }
+  checkpoint_wake_.notify_all();
 }
 
 bool SqlitePreferenceStore::PrepareStatements(std::string& reason) {
@@ -458,7 +478,7 @@ void SqlitePreferenceStore::StartCheckpointer() {
   } catch (const std::system_error& e) {
     // Without the thread the game's connection checkpoints by itself (short fsync stalls).
     log_warn("checkpoint thread for {} not started ({}); using automatic checkpoints", path_.string(), e.what());
-    sqlite3_wal_autocheckpoint(db_, 1000);
+    sqlite3_wal_autocheckpoint(db_, kWakeCheckpointerPages);
   }
 }
 
@@ -483,8 +503,9 @@ void SqlitePreferenceStore::CheckpointLoop() {
   while (!stop) {
     {
       std::unique_lock lock(checkpoint_mutex_);
-      checkpoint_wake_.wait_for(lock, checkpoint_interval_, [this] { return stopping_; });
+      checkpoint_wake_.wait_for(lock, checkpoint_interval_, [this] { return stopping_ || checkpoint_asked_; });
       stop = stopping_;
+      checkpoint_asked_ = false;
     }
     // PASSIVE never waits for the game's connection; what it cannot copy now waits for the next round.
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

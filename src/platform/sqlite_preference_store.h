@@ -4,9 +4,11 @@
 // Durability: every Set/Delete commits before it returns, so a crash or kill of the process
 // loses nothing that was written (synchronous=NORMAL keeps committed WAL frames in the OS
 // cache; only a power cut can drop the last commits, and it never corrupts the file).
-// Frame cost: the game's connection never checkpoints (wal_autocheckpoint=0), so no write
-// waits for an fsync; a background thread with its own connection runs PASSIVE checkpoints
-// every few seconds and once more at close.
+// Frame cost: a background thread with its own connection runs PASSIVE checkpoints every few
+// seconds, as soon as the WAL holds a few dozen pages, and once more at close, so a write
+// does not wait for an fsync. Only when writes come so fast that the log is never wholly
+// copied (and so never restarts) does the game's connection checkpoint by itself, which
+// keeps the WAL under a megabyte.
 // Damage: a file that is not a database, fails its quick check or holds another schema is
 // moved aside under a dated name and a fresh file takes its place; when even that fails the
 // store keeps values in memory for this run. Neither case ever stops the game.
@@ -33,6 +35,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // How the store ended up after opening its file.
   enum class OpenState { kFile, kFreshAfterDamage, kMemoryFallback, kReadOnlyCopy };
+
+  // WAL size, in pages, at which a commit wakes the checkpointer early, and at which the
+  // game's connection checkpoints by itself: under writes that never pause, the background
+  // checkpoints never see the log wholly copied, so it would never restart and only grow.
+  static constexpr int kWakeCheckpointerPages = 32;
+  static constexpr int kCheckpointHerePages = 160;  // about 650 KB with 4 KB pages
 
   explicit SqlitePreferenceStore(std::filesystem::path path,
                                  std::chrono::milliseconds checkpoint_interval = std::chrono::seconds(3));
@@ -92,6 +100,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void StartCheckpointer();
   void StopCheckpointer();
   void CheckpointLoop();
+  void WakeCheckpointer();
+  // sqlite3_wal_hook of the game's connection: runs after each commit.
+  static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
   std::filesystem::path path_;
   std::filesystem::path moved_aside_to_;
@@ -110,6 +121,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::mutex checkpoint_mutex_;
   std::condition_variable checkpoint_wake_;
   bool stopping_ = false;
+  bool checkpoint_asked_ = false;
 };
 
 }  // namespace engine

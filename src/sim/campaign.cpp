@@ -34,7 +34,7 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
   outcome.report.world = options.world;
   outcome.report.pace = pace_profile(options.pace).name;
   outcome.report.seed = options.seed;
-  Driver driver(DriverOptions{options.seed, {}});
+  Driver driver(DriverOptions{options.seed, options.save});
   LevelRunner runner(driver);
   UpgradeShopper shopper(driver);
   const int last = options.last_level > 0 ? options.last_level : level_count(options.world);

@@ -17,6 +17,7 @@ struct CampaignOptions {
   std::uint64_t seed = 1;
   Pace pace = Pace::Expert;
   int max_tries = 3;
+  std::string save;  // SQLite save file to play on; empty: a fresh save in memory
 };
 
 struct CampaignProgress {

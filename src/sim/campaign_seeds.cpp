@@ -73,7 +73,7 @@ int run_campaign_seeds(const CampaignArgs& args, int world, const SeedRange& see
   std::vector<CampaignOptions> campaigns;
   for (Pace pace : paces)
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed)
-      campaigns.push_back({world, args.last_level, seed, pace, 3});
+      campaigns.push_back({world, args.last_level, seed, pace, 3, {}});
   const int jobs = args.jobs > 0 ? args.jobs : default_jobs();
   out << "== world " << world << ", seeds " << seeds.first << "-" << seeds.last << ": " << campaigns.size()
       << " campaigns, " << std::min<std::size_t>(static_cast<std::size_t>(jobs), campaigns.size()) << " at a time\n";

@@ -287,7 +287,7 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
   for (Pace pace : paces) {
     out << "== world " << world << ", " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
     CampaignProgress progress{[&out](const CampaignRow& row) { print_row(out, row); }};
-    CampaignOutcome outcome = run_campaign({world, args.last_level, args.seed, pace, 3}, progress);
+    CampaignOutcome outcome = run_campaign({world, args.last_level, args.seed, pace, 3, {}}, progress);
     game_seconds += outcome.game_seconds;
     if (!outcome.error.empty()) {
       err << kPrefix << outcome.error << "\n";

@@ -268,6 +268,23 @@ TEST_F(SqliteStoreTest, SurvivesSigkillDuringABurstOfWrites) {
   EXPECT_EQ(missing, 0) << "of " << last + 1 << " acknowledged writes";
 }
 
+// Writes without a pause (the simulator's pace) leave the background checkpoints no quiet
+// moment in which the log could restart; its size must stay bounded all the same.
+TEST_F(SqliteStoreTest, TheWriteAheadLogStaysSmallUnderWritesThatNeverPause) {
+  // An hour between timed checkpoints: only checkpoints by size can keep it small.
+  SqlitePreferenceStore store(file, std::chrono::hours(1));
+  const std::string wal = file.string() + "-wal";
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 20000; ++i) {
+    store.SetInt("coins", i);
+    store.SetString("note" + std::to_string(i % 40), std::string(static_cast<std::size_t>(i % 200), 'x'));
+    std::error_code ec;
+    if (i % 100 == 0) largest = std::max(largest, std::filesystem::file_size(wal, ec));
+  }
+  EXPECT_LT(largest, 1024u * 1024u) << "the WAL outgrew a megabyte";
+  EXPECT_EQ(store.GetInt("coins"), 19999);
+}
+
 // Another program's connection that holds the write lock until it is destroyed.
 class WriteTransaction {
  public:

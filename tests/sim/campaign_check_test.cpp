@@ -68,7 +68,7 @@ void expect_economy_check_passes(int world) {
   std::vector<CampaignOptions> campaigns;
   for (Pace pace : all_paces())
     for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
-      campaigns.push_back({world, kLastLevel, seed, pace, 3});
+      campaigns.push_back({world, kLastLevel, seed, pace, 3, {}});
   const auto outcomes = run_campaigns(campaigns, std::min(default_jobs(), 12), {});
   ASSERT_EQ(outcomes.size(), campaigns.size());
   for (std::size_t i = 0; i < campaigns.size(); ++i) {

@@ -79,7 +79,7 @@ TEST(CampaignSummary, CountsWinsStarsAndTheSpreadOfEarningsPerLevelAndPace) {
 TEST(CampaignBatch, ParallelCampaignsGiveWhatEachGivesOnItsOwn) {
   std::vector<CampaignOptions> campaigns;
   for (std::uint64_t seed : {5, 6})
-    for (Pace pace : {Pace::Expert, Pace::Casual}) campaigns.push_back({1, 3, seed, pace, 3});
+    for (Pace pace : {Pace::Expert, Pace::Casual}) campaigns.push_back({1, 3, seed, pace, 3, {}});
   int reported = 0;
   const auto outcomes = run_campaigns(campaigns, 3, {[&](const CampaignOptions&, const CampaignOutcome&, int done, int total) {
                                         EXPECT_EQ(total, 4);
@@ -96,7 +96,7 @@ TEST(CampaignBatch, ParallelCampaignsGiveWhatEachGivesOnItsOwn) {
 
 TEST(CampaignBatch, ACampaignThatCannotGoOnIsReportedWithItsSeedAndPace) {
   // A world the game does not have stops its campaign at the first level.
-  const auto outcomes = run_campaigns({{4, 1, 9, Pace::Casual, 1}}, 1, {});
+  const auto outcomes = run_campaigns({{4, 1, 9, Pace::Casual, 1, {}}}, 1, {});
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].error.rfind("campaign of seed 9, casual player: ", 0), 0u) << outcomes[0].error;
   CampaignOutcome parsed;
