@@ -40,6 +40,7 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer, ArtSources sources)
     return;
   }
   composer_ = std::make_unique<PictureComposer>(*table_, emoji_font_.get());
+  worker_ = std::make_unique<PictureWorker>(*table_, sources.emoji_font_path);
 }
 
 ArtLibrary::~ArtLibrary() = default;
@@ -47,9 +48,9 @@ ArtLibrary::~ArtLibrary() = default;
 const Picture& ArtLibrary::picture(std::string_view id, bool greyed) {
   probe_.assign(id);
   if (greyed) probe_.push_back(kGreyMark);
-  if (auto it = cache_.find(probe_); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(probe_); it != cache_.end()) return used(it->second);
   Picture made = make(id, greyed);
-  return cache_.emplace(probe_, made).first->second;
+  return used(cache_.emplace(probe_, made).first->second);
 }
 
 const Picture& ArtLibrary::sized(std::string_view id, bool greyed, int width, int height, std::uint64_t frame) {
@@ -61,17 +62,56 @@ const Picture& ArtLibrary::sized(std::string_view id, bool greyed, int width, in
   probe_.assign(id);
   if (greyed) probe_.push_back(kGreyMark);
   probe_ += '@' + std::to_string(width) + 'x' + std::to_string(height);
-  if (auto it = cache_.find(probe_); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(probe_); it != cache_.end()) return used(it->second);
+  if (painting_.contains(probe_)) return own;
   if (asked_.size() > kMaxWatchedSizes) asked_.clear();  // passing sizes of animations
   Asked& asked = asked_[probe_];
   asked.frames = asked.last_frame + 1 == frame ? asked.frames + 1 : 1;
   asked.last_frame = frame;
   if (asked.frames < kSteadyFrames) return own;
   asked_.erase(probe_);
+  if (worker_ && worker_->running()) {
+    worker_->ask({probe_, entry, width, height, greyed});
+    painting_.insert(probe_);
+    return own;
+  }
   SurfacePtr surface = composer_->compose(*entry, width, height);
   if (!surface) return own;
   if (greyed) PictureComposer::make_grey(*surface);
-  return cache_.emplace(probe_, Picture{atlas_.add(*surface), entry->fit, entry->greys_parent}).first->second;
+  ++generation_;
+  return used(cache_.emplace(probe_, Picture{atlas_.add(*surface), entry->fit, entry->greys_parent}).first->second);
+}
+
+void ArtLibrary::new_scene(std::uint64_t frame) {
+  ++scene_;
+  settle_at_frame_ = frame + kSettleFrames;
+  asked_.clear();
+}
+
+void ArtLibrary::drop_what_the_scene_does_not_show() {
+  settle_at_frame_ = 0;
+  composed_ahead_.clear();  // made for the first scene; what it has not shown by now is not needed
+  std::unordered_set<const SDL_Texture*> shown;
+  for (const auto& [key, picture] : cache_)
+    if (picture.used_in_scene == scene_) shown.insert(picture.region.texture);
+  // Pictures on the pages freed are made again if they are asked for again.
+  std::erase_if(cache_, [&](const auto& entry) { return !shown.contains(entry.second.region.texture); });
+  atlas_.drop_pages_unless([&](const SDL_Texture* page) { return shown.contains(page); });
+  ++generation_;
+}
+
+void ArtLibrary::begin_frame(std::uint64_t frame) {
+  if (settle_at_frame_ != 0 && frame >= settle_at_frame_) drop_what_the_scene_does_not_show();
+  if (!worker_ || painting_.empty()) return;
+  for (PictureWorker::Done& done : worker_->take_done()) {
+    painting_.erase(done.key);
+    // One that could not be painted keeps its stand-in: it is not asked for again.
+    Picture picture = done.surface ? Picture{atlas_.add(*done.surface), done.entry->fit, done.entry->greys_parent}
+                                   : cache_.at(done.key.substr(0, done.key.find('@')));
+    picture.used_in_scene = scene_;
+    cache_.insert_or_assign(std::move(done.key), picture);
+    ++generation_;
+  }
 }
 
 Picture ArtLibrary::upload_placeholder(std::string_view id, bool greyed) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frontend/audio_player.h"
+#include "frontend/display_probe.h"
 #include "frontend/fixed_step_clock.h"
 #include "frontend/frame_pacer.h"
 #include "frontend/input_mapper.h"
@@ -123,20 +124,30 @@ int GameWindow::preparing_threads() {
 }
 
 bool GameWindow::open_window(const std::string& title, std::string& error) {
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
-    error = SDL_GetError();
-    return false;
-  }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (renderer_ && rasterizes_on_the_cpu(renderer_.get())) {
-    // OpenGL emulated on the processor (no graphics card, a virtual display) costs far more
-    // than SDL's own software renderer with the native window framebuffer.
-    engine::log_info("window: the OpenGL renderer is a software rasterizer; drawing with SDL's software renderer");
-    renderer_.reset();
+  const auto make_window = [&] {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) error = SDL_GetError();
+    return window_ != nullptr;
+  };
+  if (!make_window()) return false;
+  if (x_server_without_direct_rendering(window_.get())) {
+    engine::log_info("window: the display offers no direct rendering; drawing with SDL's software renderer");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     software_ = true;
+  } else {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  }
+  if (renderer_ && rasterizes_on_the_cpu(renderer_.get())) {
+    // OpenGL emulated on the processor (no graphics card, a virtual display) costs far more
+    // than SDL's own software renderer with the native window framebuffer. The window goes
+    // too: an OpenGL window keeps the whole GL driver loaded (tens of megabytes).
+    engine::log_info("window: the OpenGL renderer is a software rasterizer; drawing with SDL's software renderer");
+    renderer_.reset();
+    window_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    software_ = true;
+    if (!make_window()) return false;
   }
   if (!renderer_) {
     if (!software_) engine::log_info("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
@@ -181,6 +192,7 @@ class SystemInputState {
 
 int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   SceneRenderer renderer(renderer_.get());
+  scene_renderer_ = &renderer;
   renderer.art().adopt(std::move(prepared_));
   prepared_.clear();
   MessagePanel panel(renderer_.get());
@@ -195,11 +207,14 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
   double last = seconds.now();
   double last_drawn = -1.0;
   bool running = true;
+  bool banner_was_shown = false;
   while (running && !runtime.quit_requested) {
     sleep_for(pacer.before_frame(seconds.now()));
     const double now = seconds.now();
     SDL_Event event;
+    bool window_needs_picture = false;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_WINDOWEVENT) window_needs_picture = true;  // shown, exposed, resized, ...
       if (banner.take(event, now)) continue;
       if (input.handle(event, runtime.scene()) == InputMapper::Result::Quit) running = false;
     }
@@ -211,16 +226,23 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
     audio.sync(runtime.scene());
     banner.look(runtime, now);
     system_input.sync(runtime);
-    // Without vsync (the software renderer) a frame is drawn only when the game has moved on,
-    // and now and then for the window system.
-    if (!software_ || steps > 0 || last_drawn < 0 || now - last_drawn > 0.1) {
-      renderer.draw(runtime.scene());
-      if (banner.shown(now)) panel.draw_banner(banner.notice());
+    // A frame that would look as the one on the screen is neither drawn nor presented: a
+    // screen where nothing moves costs little more than the game's step. The window system
+    // gets a fresh one when it asks and now and then.
+    const bool banner_shown = banner.shown(now);
+    const bool must_draw = last_drawn < 0 || window_needs_picture || banner_shown != banner_was_shown ||
+                           now - last_drawn > kRedrawAtLeastEvery;
+    banner_was_shown = banner_shown;
+    const bool drawn = renderer.draw(runtime.scene(), !must_draw);
+    if (drawn) {
+      if (banner_shown) panel.draw_banner(banner.notice());
       SDL_RenderPresent(renderer_.get());
       last_drawn = now;
       if (auto first = std::exchange(on_first_present_, nullptr)) first();
     }
+    if (on_frame_) on_frame_({drawn, seconds.now() - now});
   }
+  scene_renderer_ = nullptr;
   return runtime.quit_requested ? runtime.exit_code : 0;
 }
 

@@ -17,6 +17,7 @@ class Scene;
 namespace frontend {
 
 class SdlSession;
+class SceneRenderer;
 struct Notice;
 
 class GameWindow {
@@ -42,6 +43,16 @@ class GameWindow {
   static void start_first_scene(engine::Runtime& runtime);
   // Called once, right after the first frame is on the screen (start-up measurements).
   void on_first_present(std::function<void()> action) { on_first_present_ = std::move(action); }
+  // One pass of the loop: whether it presented a frame, and the seconds from waking up to
+  // the end of its work (its wait for the next frame left out).
+  struct Pass {
+    bool presented = false;
+    double work_seconds = 0;
+  };
+  // Called at the end of every pass (frame-time measurements; a bench may change scenes from it).
+  void on_frame(std::function<void(const Pass&)> action) { on_frame_ = std::move(action); }
+  // The renderer of the running loop (null outside `run`).
+  const SceneRenderer* scene_renderer() const { return scene_renderer_; }
 
   // True when `renderer` is OpenGL rasterized on the processor (Mesa's llvmpipe and kin).
   static bool rasterizes_on_the_cpu(SDL_Renderer* renderer);
@@ -54,12 +65,16 @@ class GameWindow {
   // Frames run before the first is drawn, at most: a scene that sends the game on at once
   // to another is not followed further.
   static constexpr int kStartingSteps = 4;
+  // Seconds after which an unchanged picture is presented again all the same.
+  static constexpr double kRedrawAtLeastEvery = 0.5;
 
   std::unique_ptr<SdlSession> session_;
   WindowPtr window_;
   RendererPtr renderer_;
   bool software_ = false;
   std::function<void()> on_first_present_;
+  std::function<void(const Pass&)> on_frame_;
+  const SceneRenderer* scene_renderer_ = nullptr;
   PreparedPictures prepared_;
 };
 

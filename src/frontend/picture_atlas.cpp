@@ -63,4 +63,8 @@ AtlasRegion PictureAtlas::add(const SDL_Surface& surface) {
   return region(*page, x, y, w, h);
 }
 
+void PictureAtlas::drop_pages_unless(const std::function<bool(const SDL_Texture*)>& keep) {
+  std::erase_if(pages_, [&](const std::unique_ptr<Page>& page) { return !keep(page->texture.get()); });
+}
+
 }  // namespace frontend

@@ -5,6 +5,7 @@
 // neighbours' pixels.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class PictureAtlas {
   // Copies `surface` (RGBA32) onto a page; an empty region when SDL fails.
   AtlasRegion add(const SDL_Surface& surface);
   std::size_t pages() const { return pages_.size(); }
+  // Frees every page `keep` says no to; their regions must not be drawn any more.
+  void drop_pages_unless(const std::function<bool(const SDL_Texture*)>& keep);
 
  private:
   struct Page {

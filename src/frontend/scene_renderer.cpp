@@ -125,36 +125,55 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string font_path, ArtS
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw(const engine::Scene* scene) {
+bool SceneRenderer::draw(const engine::Scene* scene, bool only_if_changed) {
   ++frame_;
+  if (scene != last_scene_ || (scene && scene->frame() < last_scene_frame_)) art_.new_scene(frame_);
+  last_scene_ = scene;
+  last_scene_frame_ = scene ? scene->frame() : 0;
+  art_.begin_frame(frame_);
   camera_ = scene ? scene->mainCamera() : nullptr;
   const SDL_Color clear = camera_ ? sdl_color(camera_->background) : SDL_Color{0, 0, 0, 255};
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
   items_.clear();
   clips_.clear();
-  if (!scene) return;
-  for (const auto& object : scene->objects()) {
-    if (!object->transform().parent()) collect(*object, nullptr, 0, -1);
+  if (scene) {
+    for (const auto& object : scene->objects()) {
+      if (!object->transform().parent()) collect(*object, nullptr, 0, -1);
+    }
   }
   // Stable: equal keys keep hierarchy order.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.screen_space != b.screen_space) return !a.screen_space;
     return a.order < b.order;
   });
-  draw_items(clear);
+  signatures_.clear();
+  for (const Item& item : items_) signatures_.push_back(signature(item));
+  const bool pictures_changed = art_.generation() != drawn_pictures_;
+  const bool same = !pictures_changed && signatures_ == drawn_signatures_ && clear.r == drawn_background_.r &&
+                    clear.g == drawn_background_.g && clear.b == drawn_background_.b;
+  if (only_if_changed && same) return false;
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  draw_items(clear, pictures_changed);
+  drawn_signatures_.swap(signatures_);
+  drawn_background_ = clear;
+  drawn_pictures_ = art_.generation();
+  return true;
 }
 
-void SceneRenderer::draw_items(SDL_Color background) {
+void SceneRenderer::draw_items(SDL_Color background, bool pictures_changed) {
   std::size_t from = 0;
+  apply_clip(-1);
   if (static_layer_on_) {
-    signatures_.clear();
-    for (const Item& item : items_) {
-      if (item.screen_space || (item.kind != Kind::Sprite && item.kind != Kind::Image)) break;
-      signatures_.push_back(signature(item));
-    }
+    // A picture painted anew (at its size on screen) may be one the kept layer shows.
+    if (pictures_changed) static_layer_.forget();
     from = static_layer_.begin_frame(signatures_);
-    if (from == 0) from = static_layer_.rebuild(background, [this](std::size_t i) { draw_item(items_[i]); });
+    if (from == 0) {
+      from = static_layer_.rebuild(background, [this](std::size_t i) {
+        apply_clip(items_[i].clip);
+        draw_item(items_[i]);
+      });
+      apply_clip(-1);  // drawing goes back to the screen, whose clip SDL kept as it was
+    }
     static_layer_.draw();
   }
   for (std::size_t i = from; i < items_.size(); ++i) {
@@ -204,18 +223,46 @@ std::uint64_t SceneRenderer::signature(const Item& item) const {
   std::uint64_t h = mix(1469598103934665603ull, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&c)));
   h = mix(mix(mix(h, static_cast<std::uint64_t>(item.order)), static_cast<std::uint64_t>(item.greyed)), t.position());
   h = mix(mix(h, t.lossyScale()), t.eulerAngles());
-  if (camera_) h = mix(mix(h, camera_->transform().position()), camera_->orthographicSize);
-  const auto add_look = [&](const std::string& picture, engine::Vec2 size, engine::Color color, int fill, float amount) {
-    h = mix(h, static_cast<std::uint64_t>(std::hash<std::string>{}(picture)));
-    h = mix(mix(mix(mix(mix(h, size.x), size.y), color.r), color.g), color.b);
-    h = mix(mix(mix(h, color.a), static_cast<std::uint64_t>(fill)), amount);
-  };
-  if (item.kind == Kind::Sprite) {
-    const auto& s = static_cast<const engine::SpriteRenderer&>(c);
-    add_look(s.sprite, s.size, s.color, 0, 1);
-  } else {
-    const auto& i = static_cast<const engine::Image&>(c);
-    add_look(i.sprite, i.size, i.color, static_cast<int>(i.fillMethod), i.fillAmount);
+  if (item.clip >= 0) {
+    const SDL_Rect& r = clips_[static_cast<std::size_t>(item.clip)];
+    h = mix(mix(mix(mix(h, static_cast<std::uint64_t>(r.x)), static_cast<std::uint64_t>(r.y)), static_cast<std::uint64_t>(r.w)),
+            static_cast<std::uint64_t>(r.h));
+  }
+  if (camera_ && !item.screen_space) h = mix(mix(h, camera_->transform().position()), camera_->orthographicSize);
+  const auto add_color = [&](engine::Color color) { h = mix(mix(mix(mix(h, color.r), color.g), color.b), color.a); };
+  const auto add_text = [&](const std::string& text) { h = mix(h, static_cast<std::uint64_t>(std::hash<std::string>{}(text))); };
+  switch (item.kind) {
+    case Kind::Sprite: {
+      const auto& s = static_cast<const engine::SpriteRenderer&>(c);
+      add_text(s.sprite);
+      h = mix(mix(h, s.size.x), s.size.y);
+      add_color(s.color);
+      break;
+    }
+    case Kind::Image: {
+      const auto& i = static_cast<const engine::Image&>(c);
+      add_text(i.sprite);
+      h = mix(mix(mix(mix(h, i.size.x), i.size.y), static_cast<std::uint64_t>(i.fillMethod)), i.fillAmount);
+      add_color(i.color);
+      break;
+    }
+    case Kind::Text: {
+      const auto& x = static_cast<const engine::Text&>(c);
+      add_text(x.text);
+      h = mix(mix(mix(h, x.fontSize), x.size.x), x.size.y);
+      h = mix(mix(mix(h, static_cast<std::uint64_t>(x.alignment)), static_cast<std::uint64_t>(x.verticalAlignment)),
+              static_cast<std::uint64_t>(x.wrap));
+      add_color(x.color);
+      break;
+    }
+    case Kind::Particles: {
+      const auto& e = static_cast<const engine::ParticleEffect&>(c);
+      add_text(e.effect);
+      h = mix(mix(h, static_cast<float>(e.age())), static_cast<float>(e.duration));
+      h = mix(h, static_cast<std::uint64_t>(e.loop));
+      add_color(e.color);
+      break;
+    }
   }
   return h;
 }

@@ -32,10 +32,12 @@ class SceneRenderer {
   ~SceneRenderer();
 
   // Clears to the main camera's background and draws everything visible. A null scene
-  // clears to black.
-  void draw(const engine::Scene* scene);
+  // clears to black. With `only_if_changed`, a frame that would look exactly as the last one
+  // drawn is not drawn again (the last one is still on the screen); returns whether it drew.
+  bool draw(const engine::Scene* scene, bool only_if_changed = false);
 
   ArtLibrary& art() { return art_; }
+  const ArtLibrary& art() const { return art_; }
   // With the copy path (the default) a plain or bar-filled quad is one texture copy, which
   // SDL's renderers do far faster than textured triangles; without it every quad is drawn
   // as geometry (the benchmark's baseline).
@@ -75,9 +77,9 @@ class SceneRenderer {
   bool locked_under(const engine::GameObject& object);
   static constexpr int kAboveItsObject = 20;
   static int world_order_above(const engine::GameObject& object);
-  // What decides an item's pixels, for the static layer; only world sprites and images.
+  // What decides an item's pixels: its component, order, place, size, look and picture.
   std::uint64_t signature(const Item& item) const;
-  void draw_items(SDL_Color background);
+  void draw_items(SDL_Color background, bool pictures_changed);
   void draw_text(const engine::Text& text, const Placement& at);
 
   SDL_Renderer* renderer_;
@@ -93,7 +95,12 @@ class SceneRenderer {
   std::uint64_t frame_ = 0;
   bool static_layer_on_ = true;
   StaticLayer static_layer_;
-  std::vector<std::uint64_t> signatures_;
+  std::vector<std::uint64_t> signatures_;       // this frame's, one per item
+  std::vector<std::uint64_t> drawn_signatures_;  // those of the last frame drawn
+  SDL_Color drawn_background_{0, 0, 0, 0};
+  std::uint64_t drawn_pictures_ = ~0ull;  // the art library's generation then
+  const engine::Scene* last_scene_ = nullptr;
+  std::uint64_t last_scene_frame_ = 0;
 };
 
 }  // namespace frontend

@@ -1,7 +1,7 @@
 #pragma once
 // The part of a frame that stays the same, drawn once and copied: the first items of the draw
-// order (the restaurant's background, the stations) whose look has not changed for a while
-// are rendered into one screen-sized texture, and every frame starts with a copy of it while
+// order (the restaurant's background, the stations, a screen's panels and labels) whose look
+// has not changed for a while are rendered into one screen-sized texture, and every frame starts with a copy of it while
 // those items still look the same. Items are known by signatures the renderer computes.
 #include <SDL.h>
 
@@ -28,6 +28,8 @@ class StaticLayer {
   std::size_t rebuild(SDL_Color background, const std::function<void(std::size_t)>& draw_item);
   // Copies the kept layer over the whole picture.
   void draw() const;
+  // Drops what is kept (its items look different now, though their signatures did not change).
+  void forget() { kept_.clear(); }
 
   std::size_t kept() const { return kept_.size(); }
   int rebuilds() const { return rebuilds_; }

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -66,12 +69,48 @@ TEST_F(ArtLibraryTest, APictureAskedForAtOneSizeFrameAfterFrameIsPaintedAtThatSi
   const Picture& own = art.picture("plate");
   EXPECT_EQ(own.region.width, 176);
   std::uint64_t frame = 1;
-  for (; frame < ArtLibrary::kSteadyFrames; ++frame) EXPECT_EQ(&art.sized("plate", false, 79, 50, frame), &own);
-  const Picture& sized = art.sized("plate", false, 79, 50, frame);
+  for (; frame <= ArtLibrary::kSteadyFrames; ++frame) EXPECT_EQ(&art.sized("plate", false, 79, 50, frame), &own);
+  // Painted on the worker: the picture itself stands in until a frame takes the painting in.
+  EXPECT_EQ(art.painting(), 1u);
+  const std::uint64_t before = art.generation();
+  for (int i = 0; i < 5000 && art.painting() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    art.begin_frame(frame);
+  }
+  ASSERT_EQ(art.painting(), 0u) << "the worker never finished";
+  EXPECT_GT(art.generation(), before) << "a frame drawn before must be drawn again";
+  const Picture& sized = art.sized("plate", false, 79, 50, ++frame);
   EXPECT_EQ(sized.region.width, 79);
   EXPECT_EQ(sized.region.height, 50);
   // A size that changes every frame (a pop-in) keeps the picture itself.
   for (int w = 10; w < 40; ++w) EXPECT_EQ(&art.sized("order_popup", false, w, w / 2, ++frame), &art.picture("order_popup"));
+}
+
+TEST_F(ArtLibraryTest, ANewSceneFreesTheAtlasPagesOfWhatItDoesNotShow) {
+  OffscreenTarget target;
+  ArtLibrary art(target.renderer());
+  ASSERT_TRUE(art.uses_emoji());
+  // The first scene fills pages with its pictures; the second shows only one of them.
+  const auto table = table_or_fail();
+  ASSERT_TRUE(table);
+  std::vector<std::string> ids;
+  for (const auto& [id, entry] : table->entries()) ids.push_back(id);
+  std::uint64_t frame = 1;
+  art.new_scene(frame);
+  for (const std::string& id : ids) art.picture(id);
+  const std::size_t full = art.atlas_pages();
+  ASSERT_GT(full, 2u);
+  art.new_scene(++frame);
+  const Picture& kept = art.picture("plate");
+  const SDL_Texture* kept_page = kept.region.texture;
+  const auto generation = art.generation();
+  for (std::uint64_t i = 0; i <= ArtLibrary::kSettleFrames; ++i) art.begin_frame(++frame);
+  EXPECT_LT(art.atlas_pages(), full);
+  EXPECT_LE(art.atlas_pages(), 2u);  // the page of the plate, and at most the newest one
+  EXPECT_GT(art.generation(), generation);
+  EXPECT_EQ(art.picture("plate").region.texture, kept_page) << "what the scene shows stays where it is";
+  // A picture of the old scene asked for again is made again.
+  EXPECT_NE(art.picture(ids.back()).region.texture, nullptr);
 }
 
 TEST_F(ArtLibraryTest, TheContactSheetShowsEveryPictureAndEveryDishOfTheThreeWorldsDistinctly) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/offscreen_target.h"
 #include "frontend_test_support.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
 
 namespace frontend {
 namespace {
@@ -169,6 +172,41 @@ TEST_F(SceneRendererTest, ScaleRotationAndOpacityShapeTheQuad) {
   EXPECT_GT(faded.r, 90);
   EXPECT_LT(faded.r, 170);
   EXPECT_TRUE(is_background(pixel(640 + 5 * 72 + 50, 360)));  // half size: 72 px wide
+}
+
+
+// A frame that would look as the last one drawn is not drawn again; any change of place,
+// look or text is.
+TEST_F(SceneRendererTest, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
+  engine::SpriteRenderer* sprite = nullptr;
+  engine::Text* label = nullptr;
+  auto runtime = runtime_with([&](engine::Scene& scene) {
+    add_camera(scene, {0, 0, 0, 1});
+    sprite = &add_sprite(scene, "red", {2, 1, 0}, {1, 0, 0, 1});
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    label = &scene.CreateObject("Label", &canvas).AddComponent<engine::Text>();
+    label->text = "10";
+  });
+  SceneRenderer renderer(target_.renderer(), TT_FONT_PATH, plain_art());
+  ASSERT_TRUE(renderer.draw(runtime->scene(), true)) << "the first frame";
+  EXPECT_FALSE(renderer.draw(runtime->scene(), true));
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a move", [&] { sprite->transform().setLocalPosition({2.5f, 1, 0}); }},
+      {"a colour", [&] { sprite->color = {0, 1, 0, 1}; }},
+      {"a picture", [&] { sprite->sprite = "panel"; }},
+      {"a text", [&] { label->text = "11"; }},
+      {"a hidden object", [&] { sprite->gameObject().SetActive(false); }},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    EXPECT_TRUE(renderer.draw(runtime->scene(), true)) << c.what;
+    EXPECT_FALSE(renderer.draw(runtime->scene(), true)) << "after " << c.what;
+  }
+  EXPECT_TRUE(renderer.draw(runtime->scene())) << "asked to draw, it draws";
 }
 
 }  // namespace
