@@ -43,6 +43,17 @@ void finish_now(TweenState& s) {
 
 float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
 
+// An ease that overshoots (elastic, spring) never turns a scale over: a component whose start
+// and end lie on one side of 0 stays on that side, so a shrink to nothing is never mirrored.
+float same_side(float v, float from, float to) {
+  if (from >= 0 && to >= 0) return std::max(v, 0.0f);
+  if (from <= 0 && to <= 0) return std::min(v, 0.0f);
+  return v;
+}
+Vec3 unturned_scale(Vec3 v, Vec3 from, Vec3 to) {
+  return {same_side(v.x, from.x, to.x), same_side(v.y, from.y, to.y), same_side(v.z, from.z, to.z)};
+}
+
 // Single-axis tweens move one coordinate and leave the others where other code put them.
 Vec3 with_x(Vec3 p, float x) { return {x, p.y, p.z}; }
 Vec3 with_y(Vec3 p, float y) { return {p.x, y, p.z}; }
@@ -85,7 +96,7 @@ void apply_tween(TweenState& s, float e, float t) {
     case TweenProperty::LocalPositionY: tr.setLocalPosition(with_y(tr.localPosition(), v.y)); break;
     case TweenProperty::Rotation: tr.setEulerAngles(v); break;
     case TweenProperty::LocalRotation: tr.setLocalEulerAngles(v); break;
-    case TweenProperty::Scale: tr.setLocalScale(v); break;
+    case TweenProperty::Scale: tr.setLocalScale(unturned_scale(v, s.from, s.to)); break;
     case TweenProperty::Fill:
       if (Image* image = s.image.get()) image->fillAmount = v.x;
       break;

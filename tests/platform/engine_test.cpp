@@ -1,6 +1,7 @@
 // Engine rules the game relies on, each named like the sentence it proves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -277,6 +278,26 @@ TEST_F(EngineTest, FinishingAnObjectsTweensPutsEachAtItsEndAndLeavesOtherObjects
   EXPECT_EQ(held.transform().position(), Vec3(-2, 0, 0));  // nothing moves it any more
   EXPECT_FALSE(other.alive());
   EXPECT_EQ(driver.find("other")->transform().position(), Vec3(1, 0, 0));
+}
+
+TEST_F(EngineTest, AnOvershootingEaseNeverTurnsAScaleOver) {
+  load([](Scene& s) {
+    s.CreateObject("shrinking");
+    s.CreateObject("flipping");
+  });
+  GameObject& shrinking = *driver.find("shrinking");
+  GameObject& flipping = *driver.find("flipping");
+  engine::tween::scale(shrinking, {0, 0, 1}, 0.75).ease(engine::Ease::OutElastic);
+  engine::tween::scale(flipping, {-1, 1, 1}, 0.75).ease(engine::Ease::OutElastic);
+  float smallest = 1, overshoot = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    driver.step(1);
+    smallest = std::min({smallest, shrinking.transform().localScale().x, shrinking.transform().localScale().y});
+    overshoot = std::min(overshoot, flipping.transform().localScale().x);
+  }
+  EXPECT_EQ(smallest, 0);
+  EXPECT_EQ(shrinking.transform().localScale(), Vec3(0, 0, 1));
+  EXPECT_LT(overshoot, -1.05f);  // a scale meant to cross 0 still swings past its end
 }
 
 TEST_F(EngineTest, ATweenWhoseDelayEndsInAFrameLeavesTheOtherTweensTheirWholeFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "economy/game_economy.h"
@@ -47,6 +48,24 @@ TEST_F(UpgradeScreenTest, RequestedShopOpensOnTheGemPageAndClearsTheRequest) {
   EXPECT_FALSE(GameManager_old::Instance().is_gems_shop);
   EXPECT_TRUE(shown("kitchen_panel"));
   EXPECT_FALSE(shown("ingrediatns_panel"));
+}
+
+// The close springs back elastically but never past nothing: the panel is not drawn mirrored.
+TEST_F(UpgradeScreenTest, TheShopsCloseShrinksToNothingWithoutTurningThePanelOver) {
+  GameManager_old::Instance().shop_open = true;
+  driver.load_scene("UpgradeScene");
+  driver.advance(0.5);
+  engine::GameObject& panel = *driver.find("coins_shop_panel");
+  ASSERT_EQ(panel.transform().localScale().x, 1);
+  ASSERT_TRUE(driver.press(driver.find("shop_close_button")));
+  float smallest = 1;
+  for (double end = driver.now() + 1.0; driver.now() < end; driver.step(1)) {
+    const engine::Vec3 s = panel.transform().lossyScale();
+    smallest = std::min({smallest, s.x, s.y});
+  }
+  EXPECT_EQ(smallest, 0);
+  EXPECT_EQ(panel.transform().localScale().x, 0);
+  EXPECT_EQ(panel.transform().localScale().y, 0);
 }
 
 TEST_F(UpgradeScreenTest, PlayFromTheWorldOneScreenGoesThroughTheLoadingScreen) {
