@@ -44,6 +44,7 @@
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "progression/temp.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
 
@@ -441,6 +442,7 @@ Vec3 world_of(const GameObject& object) { return object.transform().position(); 
 // --- the builder --------------------------------------------------------------------------
 
 void build_room(Scene& scene) {
+  scene.CreateObject("temp").AddComponent<temp>();  // the parlour is the second table
   build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "pizza_room", kRoomSize, 0);
   for (const Doorway& door : kDoorways)
     build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =

@@ -18,6 +18,7 @@
 #include "sim/save_progress.h"
 #include "sim/upgrade_setup.h"
 #include "sim/world_skills.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 
 namespace game::testing {
@@ -150,6 +151,13 @@ TEST_F(PizzaTableTest, PressesReachTheKitchenUnderTheTargetDialogOnceInputIsBack
     engine::GameObject* hit = engine::PointerDispatcher::hit_test(driver.scene(), at);
     ASSERT_EQ(hit, &glass) << "at " << driver.now() << " s: " << (hit ? hit->name : "nothing");
   }
+}
+
+// However the pizza parlour is reached, it plays as the second table.
+TEST_F(PizzaTableTest, ThePizzaTableSetsTheSecondTableWhenItStarts) {
+  GameManager_old::Instance().current_table = 0;
+  driver.load_scene("PizzaTable");
+  EXPECT_EQ(GameManager_old::Instance().current_table, 1);
 }
 
 TEST_F(PizzaTableTest, AnExpertWinsWholeLevels) {
