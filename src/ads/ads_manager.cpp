@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 
 #include "ads/brisko_ads.h"
+#include "ads/delayed_ad_call.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -106,16 +107,8 @@ void AdsManager::retire(std::shared_ptr<AdUnit>& unit, std::function<void()> on_
   unit.reset();
 }
 
-// A delayed call that dies with the controller; a newer one of the same kind replaces it.
 void AdsManager::later(engine::RoutineHandle& slot, double seconds, Action action, bool needs_internet) {
-  if (slot) StopCoroutine(slot);
-  slot = StartCoroutine(call_later(seconds, action, needs_internet));
-}
-
-engine::Routine AdsManager::call_later(double seconds, Action action, bool needs_internet) {
-  co_await engine::wait_realtime(seconds);
-  if (needs_internet && !InternetReachable()) co_return;
-  (this->*action)();
+  ads::later(*this, slot, seconds, action, needs_internet);
 }
 
 // ---------------------------------------------------------------------------------------

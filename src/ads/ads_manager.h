@@ -77,8 +77,8 @@ class AdsManager : public engine::Component {
   using Action = void (AdsManager::*)();
   void start_up();
   void retire(std::shared_ptr<engine::AdUnit>& unit, std::function<void()> on_closed = {});
+  // A delayed call (ads/delayed_ad_call.h); a retry needs the internet when it comes due.
   void later(engine::RoutineHandle& slot, double seconds, Action action, bool needs_internet = false);
-  engine::Routine call_later(double seconds, Action action, bool needs_internet);
   void create_banner(engine::BannerSize size, engine::BannerAnchor anchor);
   void create_second_banner(AdPosition position);
   void load_video_placement();

@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/brisko_ads.h"
+#include "ads/delayed_ad_call.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -74,14 +75,13 @@ void RewardedVideoButton::ShowAd() {
   }
 }
 
-void RewardedVideoButton::later(engine::RoutineHandle& slot, double seconds, Action action) {
-  if (slot) StopCoroutine(slot);
-  slot = StartCoroutine(call_later(seconds, action));
+void RewardedVideoButton::later(engine::RoutineHandle& slot, double seconds, Action action, bool needs_internet) {
+  ads::later(*this, slot, seconds, action, needs_internet);
 }
 
-engine::Routine RewardedVideoButton::call_later(double seconds, Action action) {
-  co_await engine::wait_realtime(seconds);
-  (this->*action)();
+// A failed load is asked again only while the internet is reachable, now and when it is due.
+void RewardedVideoButton::retry(engine::RoutineHandle& slot, Action action) {
+  if (AdsManager::InternetReachable()) later(slot, kRetrySeconds, action, true);
 }
 
 void RewardedVideoButton::pay() {
@@ -114,8 +114,7 @@ void RewardedVideoButton::on_mediation(const AdEvent& event) {
   const bool mine = mediation_show_ != 0 && event.show_id == mediation_show_;
   switch (event.type) {
     case AdEventType::FailedToLoad:
-      if (AdsManager::InternetReachable())
-        later(mediation_request_, kRetrySeconds, &RewardedVideoButton::RequestRewardBasedVideo);
+      retry(mediation_request_, &RewardedVideoButton::RequestRewardBasedVideo);
       break;
     case AdEventType::Rewarded:
       if (mine && !mediation_paid_) {
@@ -169,8 +168,7 @@ void RewardedVideoButton::on_second(const std::shared_ptr<AdUnit>& source, const
       if (source == rewardedVideoAd) isLoaded = true;
       break;
     case AdEventType::FailedToLoad:
-      if (AdsManager::InternetReachable())
-        later(second_request_, kRetrySeconds, &RewardedVideoButton::Load_Second_RewardedVideo);
+      retry(second_request_, &RewardedVideoButton::Load_Second_RewardedVideo);
       break;
     case AdEventType::Impression:
       // This network's video pays when it starts, once per show.
@@ -200,8 +198,7 @@ void RewardedVideoButton::WaitForAd() {
 }
 
 void RewardedVideoButton::on_placement(const AdEvent& event) {
-  if (event.type == AdEventType::FailedToLoad && AdsManager::InternetReachable())
-    later(placement_request_, kRetrySeconds, &RewardedVideoButton::load_placement);
+  if (event.type == AdEventType::FailedToLoad) retry(placement_request_, &RewardedVideoButton::load_placement);
   if (event.type != AdEventType::Closed || placement_show_ == 0 || event.show_id != placement_show_) return;
   placement_show_ = 0;
   AdFinished(event.result);

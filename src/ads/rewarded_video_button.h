@@ -4,7 +4,7 @@
 // video, the video network's "rewardedVideo" placement), greys its button while none is ready,
 // shows the first ready one when pressed, pays when the network reports the reward, redraws
 // the screen's coin and gem read-out and loads the next video. A failed load is retried after
-// 5 s, only while the internet is reachable.
+// 5 s, only while the internet is reachable, both when it fails and when the retry comes due.
 //
 // Only the button whose press showed a video is paid for it, once; the shared video's events
 // for other buttons' shows are ignored. A destroyed button unsubscribes and its delayed calls
@@ -69,8 +69,9 @@ class RewardedVideoButton : public engine::Component {
  private:
   using Action = void (RewardedVideoButton::*)();
   void pay();
-  void later(engine::RoutineHandle& slot, double seconds, Action action);
-  engine::Routine call_later(double seconds, Action action);
+  // A delayed call (ads/delayed_ad_call.h); a retry needs the internet when it comes due.
+  void later(engine::RoutineHandle& slot, double seconds, Action action, bool needs_internet = false);
+  void retry(engine::RoutineHandle& slot, Action action);
   void on_mediation(const engine::AdEvent& event);
   void on_second(const std::shared_ptr<engine::AdUnit>& source, const engine::AdEvent& event);
   void on_placement(const engine::AdEvent& event);

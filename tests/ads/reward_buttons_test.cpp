@@ -148,6 +148,21 @@ TEST_F(AdsTest, ForcedFailuresWithTwoButtonsKeepRequestsBounded) {
   EXPECT_FALSE(press(0));
 }
 
+// Every load fails; the connection goes while the retries wait. When they come due, neither
+// the buttons nor the controller asks any network again.
+TEST_F(AdsTest, RetriesThatComeDueOfflineAskNoNetwork) {
+  use_networks({.load_latency_seconds = 0.5, .failure_rate = 1.0});
+  open_screen({RewardButtonKind::Coins, RewardButtonKind::Gems, RewardButtonKind::MapCoins});
+  driver().advance(1);  // every first load has failed and waits to be asked again
+  ads().set_reachable(false);
+  auto requests = [&] {
+    return ads().mediation()->load_requests() + ads().second()->load_requests() + ads().video()->load_requests();
+  };
+  const int offline_from = requests();
+  driver().advance(12);
+  EXPECT_EQ(requests(), offline_from);
+}
+
 TEST_F(AdsTest, ARewardOnTheUpgradeScreenRedrawsItsHeader) {
   Preferences::total_coins = 100;
   driver().load_scene("UpgradeScene");
