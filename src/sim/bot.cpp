@@ -48,6 +48,13 @@ void Bot::tick() {
   perform(*chosen);
 }
 
+std::optional<BotAction> Bot::best_move() {
+  candidates_.clear();
+  plan(candidates_);
+  if (candidates_.empty()) return std::nullopt;
+  return candidates_.front();
+}
+
 void Bot::plan(std::vector<BotAction>& actions) {
   collect_coin_piles(actions);
   if (!scheduler_.profile().collects_only && skills_) skills_->plan(driver_, actions);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class Bot {
   // worth doing, otherwise steps a few frames.
   void tick();
   void set_trace(Trace trace) { trace_ = std::move(trace); }
+  // What the player would do now with its hands free, its reaction time left out: the most
+  // pressing action worth doing, or nothing. Valid until the next frame.
+  std::optional<BotAction> best_move();
   int actions_taken() const { return actions_; }
 
  private:

@@ -21,6 +21,7 @@ namespace {
 engine::Services make_services(const DriverOptions& options) {
   engine::Services s = engine::Services::for_tests(options.seed);
   if (!options.prefs_path.empty()) s.prefs = engine::open_preference_store(options.prefs_path);
+  if (!options.assets.empty()) s.resources = std::make_unique<engine::Resources>(options.assets);
   return s;
 }
 

@@ -2,6 +2,7 @@
 // The headless driver: runs the game without a window, through the same input path a
 // player uses. Tests, the bot and outside tools all go through this door.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,11 @@
 namespace game::sim {
 
 struct DriverOptions {
-  std::uint64_t seed = 1;
-  std::string prefs_path;  // empty = in memory
+  DriverOptions(std::uint64_t seed_ = 1, std::string prefs_path_ = {}, std::filesystem::path assets_ = {})
+      : seed(seed_), prefs_path(std::move(prefs_path_)), assets(std::move(assets_)) {}
+  std::uint64_t seed;
+  std::string prefs_path;        // empty = in memory
+  std::filesystem::path assets;  // the folder of the data files; empty = the shipped assets
 };
 
 class Driver {

@@ -7,10 +7,12 @@
 #include "level/restaurant_manager.h"
 #include "platform/log.h"
 #include "scenes/scene_list.h"
+#include "sim/bot.h"
 #include "sim/invariants_coins.h"
 #include "sim/monkey_chooser.h"
 #include "sim/monkey_hands.h"
 #include "sim/upgrade_setup.h"
+#include "sim/world_skills.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
 
@@ -21,10 +23,14 @@ namespace {
 constexpr std::uint64_t kFramesPerSecond = 60;
 // After the result, time for the dialog's buttons to be tried before the level restarts.
 constexpr std::uint64_t kAfterResultFrames = 12 * kFramesPerSecond;
-// How long the monkey plays in a scene the game moved to before it goes back.
+// How long the monkey plays in a scene the game moved to before it goes back; a mixed run
+// goes back sooner, since the bot only plays the level.
 constexpr std::uint64_t kAwayFrames = 20 * kFramesPerSecond;
+constexpr std::uint64_t kMixedAwayFrames = 3 * kFramesPerSecond;
 // Game time stopped this long means no resume was reachable.
 constexpr std::uint64_t kPausedFrames = 60 * kFramesPerSecond;
+// In a mixed run, this many of every three actions are the bot's when it has one.
+constexpr int kBotMovesInThree = 2;
 
 DriverOptions driver_options(const MonkeyOptions& options) {
   DriverOptions d;
@@ -36,6 +42,17 @@ DriverOptions driver_options(const MonkeyOptions& options) {
 std::optional<int> world_number_of(const std::string& scene) {
   if (const WorldFacts* world = world_of_level_scene(scene)) return world->table + 1;
   return std::nullopt;
+}
+
+MonkeyAction from_bot(const BotAction& move) {
+  MonkeyAction action;
+  action.kind = move.kind == BotAction::Kind::Drag    ? MonkeyAction::Kind::Drag
+                : move.kind == BotAction::Kind::Press ? MonkeyAction::Kind::Press
+                                                      : MonkeyAction::Kind::Tap;
+  action.what = engine::Ref<engine::GameObject>(move.what);
+  action.onto = engine::Ref<engine::GameObject>(move.onto);
+  action.text = "bot: " + move.label;
+  return action;
 }
 
 // The kitchen of a player who bought everything: more stoves, ovens, plates and machines, the
@@ -111,6 +128,12 @@ void Monkey::on_scene_change() {
   invariants_ = invariants_for(*scene_);
   invariants_.add_all({coin_ledger_invariant(ledger_)});
   invariants_.remove(options_.skip_invariants);
+  bot_.reset();
+  const WorldFacts* world = world_of_level_scene(scene_->name());
+  if (options_.mixed && world) {
+    const PaceProfile& expert = pace_profile(Pace::Expert);
+    bot_ = std::make_unique<Bot>(driver_, expert, options_.seed, make_world_skills(world->table, expert));
+  }
   if (!restarting_) {
     ++report_.scene_changes;
     log_.add(report_.frames, fmt::format("the game moved to scene \"{}\"", scene_->name()));
@@ -147,7 +170,7 @@ bool Monkey::after_frame(const engine::GameObject* released) {
 std::optional<std::string> Monkey::restart_reason() const {
   const std::uint64_t now = report_.frames;
   if (!scene_ || scene_->name() != options_.scene) {
-    if (now - scene_since_ > kAwayFrames) return std::string("played long enough in the scene the game moved to");
+    if (now - scene_since_ > (options_.mixed ? kMixedAwayFrames : kAwayFrames)) return std::string("played long enough in the scene the game moved to");
     return std::nullopt;
   }
   if (decided_since_ && now - decided_since_ > kAfterResultFrames) return std::string("the level is over");
@@ -161,6 +184,17 @@ std::optional<std::string> Monkey::refused_scene_load() const {
   return std::nullopt;
 }
 
+MonkeyAction Monkey::next_action() {
+  if (bot_ && random_.Range(0, 3) < kBotMovesInThree) {
+    if (std::optional<BotAction> move = bot_->best_move()) {
+      ++report_.bot_moves;
+      return from_bot(*move);
+    }
+  }
+  // Beside the bot, random input stays on the kitchen: the plain runs try the menus.
+  return bot_ ? chooser_->kitchen_input(driver_) : chooser_->next(driver_);
+}
+
 MonkeyReport Monkey::run() {
   report_ = {};
   report_.seed = options_.seed;
@@ -169,6 +203,7 @@ MonkeyReport Monkey::run() {
   if (options_.upgraded) buy_every_upgrade();
   ledger_ = std::make_shared<CoinLedger>();
   const auto budget = static_cast<std::uint64_t>(options_.minutes * 60.0 * kFramesPerSecond);
+  const double started = driver_.game_time();
   bool ok = start_requested_scene();
   while (ok && !report_.failure && report_.frames < budget) {
     if (auto reason = restart_reason()) {
@@ -176,7 +211,7 @@ MonkeyReport Monkey::run() {
       ok = start_requested_scene();
       continue;
     }
-    MonkeyAction action = chooser_->next(driver_);
+    MonkeyAction action = next_action();
     ++report_.actions;
     log_.add(report_.frames, action.text);
     engine::clear_recent_log_lines();
@@ -190,6 +225,7 @@ MonkeyReport Monkey::run() {
     report_.failure = InvariantFailure{"the requested scene starts", fmt::format("\"{}\" could not be started", options_.scene),
                                        report_.frames};
   report_.last_actions = log_.recent();
+  report_.game_seconds = driver_.game_time() - started;
   return report_;
 }
 

@@ -16,9 +16,11 @@
 
 namespace game::sim {
 
+class Bot;
 class CoinLedger;
 class MonkeyChooser;
 class MonkeyHands;
+struct MonkeyAction;
 
 struct MonkeyOptions {
   std::string scene = "GamePlay";
@@ -29,6 +31,9 @@ struct MonkeyOptions {
   int coins = -1;         // saved coins at the start; below 0 keeps the store's own
   int gems = -1;
   bool upgraded = false;  // every upgrade bought to its last step before the start
+  // The expert bot's moves interleaved with the random ones on a level scene, so customers
+  // are served and levels scored while random input keeps interfering.
+  bool mixed = false;
   // Invariants left out of this run, by name: faults that are known and tracked elsewhere.
   std::vector<std::string> skip_invariants;
 };
@@ -41,6 +46,8 @@ struct MonkeyReport {
   int scene_changes = 0;       // scenes the game moved to by itself
   int results_decided = 0;     // levels that reached their result
   int customers_served = 0;    // whole orders served, over every level played
+  std::size_t bot_moves = 0;   // actions that were the bot's (mixed runs)
+  double game_seconds = 0;     // game time that passed (time stands still while paused)
   std::optional<InvariantFailure> failure;
   std::vector<std::string> last_actions;  // the last ones (before the failure), oldest first
 };
@@ -65,6 +72,7 @@ class Monkey {
   void on_scene_change();
   std::optional<std::string> restart_reason() const;
   std::optional<std::string> refused_scene_load() const;
+  MonkeyAction next_action();
 
   MonkeyOptions options_;
   Driver driver_;
@@ -73,6 +81,7 @@ class Monkey {
   std::shared_ptr<CoinLedger> ledger_;
   std::unique_ptr<MonkeyChooser> chooser_;
   std::unique_ptr<MonkeyHands> hands_;
+  std::unique_ptr<Bot> bot_;  // mixed runs, while a level scene is up
   InvariantSet invariants_;
   MonkeyReport report_;
   const engine::Scene* scene_ = nullptr;

@@ -132,14 +132,23 @@ MonkeyAction MonkeyChooser::while_paused(Driver& driver) {
   return wait();
 }
 
-MonkeyAction MonkeyChooser::while_running(Driver& driver) {
-  const int roll = random_.Range(0, 100);
-  if (touchable_objects(driver.scene()).empty()) return on_screen_of_buttons(driver, roll);
+MonkeyAction MonkeyChooser::kitchen_input(Driver& driver) {
+  if (driver.runtime().timeScale <= 0 || touchable_objects(driver.scene()).empty()) return next(driver);
+  return on_the_kitchen(driver, random_.Range(0, 82));
+}
+
+MonkeyAction MonkeyChooser::on_the_kitchen(Driver& driver, int roll) {
   if (roll < 15) return wait();
   if (roll < 40) return tap(driver);
   if (roll < 72) return drag(driver, false);
   if (roll < 77) return drag(driver, true);
-  if (roll < 82) return tap_at();
+  return tap_at();
+}
+
+MonkeyAction MonkeyChooser::while_running(Driver& driver) {
+  const int roll = random_.Range(0, 100);
+  if (touchable_objects(driver.scene()).empty()) return on_screen_of_buttons(driver, roll);
+  if (roll < 82) return on_the_kitchen(driver, roll);
   // A pause now and then; while its panel opens, stray taps may land on its leaving buttons.
   if (roll < 83 && random_.Range(0, 2) == 0) return press(driver, pause_buttons(driver), "pause");
   if (roll < 83) return wait();

@@ -25,10 +25,14 @@ class MonkeyChooser {
  public:
   explicit MonkeyChooser(engine::Random& random) : random_(random) {}
   MonkeyAction next(Driver& driver);
+  // Input on what the running scene offers the pointer (taps, drags, stray taps, waits), no
+  // button presses; while the game is paused or shows only buttons, the same as `next`.
+  MonkeyAction kitchen_input(Driver& driver);
 
  private:
   MonkeyAction while_paused(Driver& driver);
   MonkeyAction while_running(Driver& driver);
+  MonkeyAction on_the_kitchen(Driver& driver, int roll);
   MonkeyAction on_screen_of_buttons(Driver& driver, int roll);
   MonkeyAction wait();
   MonkeyAction tap(Driver& driver);

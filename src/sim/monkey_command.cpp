@@ -15,6 +15,7 @@ std::string replay_line(const MonkeyOptions& o) {
   if (o.coins >= 0) line += fmt::format(" --coins {}", o.coins);
   if (o.gems >= 0) line += fmt::format(" --gems {}", o.gems);
   if (o.upgraded) line += " --upgraded";
+  if (o.mixed) line += " --mixed";
   for (const std::string& name : o.skip_invariants) line += fmt::format(" --skip-invariant \"{}\"", name);
   return line;
 }
@@ -38,11 +39,12 @@ int run_monkey_command(const MonkeyOptions& options) {
   std::printf("monkey: scene %s, world %d, level %d, %g minutes, seed %llu\n", options.scene.c_str(), options.world,
               options.level, options.minutes, static_cast<unsigned long long>(options.seed));
   const MonkeyReport report = monkey.run();
-  std::printf("seed %llu: %zu actions over %llu frames; scene started %d times, the game changed scenes %d times, "
-              "%d results decided, %d customers served\n",
-              static_cast<unsigned long long>(report.seed), report.actions,
+  std::printf("seed %llu: %zu actions (%zu by the bot) over %llu frames; scene started %d times, the game changed "
+              "scenes %d times, %d results decided, %d customers served (%.1f per game minute)\n",
+              static_cast<unsigned long long>(report.seed), report.actions, report.bot_moves,
               static_cast<unsigned long long>(report.frames), report.scene_starts, report.scene_changes,
-              report.results_decided, report.customers_served);
+              report.results_decided, report.customers_served,
+              report.customers_served * 60.0 / std::max(report.game_seconds, 1.0));
   if (report.failure) {
     print_failure(options, report);
     return kMonkeyBroken;
@@ -62,6 +64,8 @@ void add_monkey_subcommand(CLI::App& app, int& exit_code) {
   monkey->add_option("--coins", options->coins, "saved coins at the start (default: the store's)");
   monkey->add_option("--gems", options->gems, "saved gems at the start (default: the store's)");
   monkey->add_flag("--upgraded", options->upgraded, "start with every upgrade bought");
+  monkey->add_flag("--mixed", options->mixed,
+                   "on a level scene, interleave the expert bot's moves with the random input");
   monkey->add_option("--skip-invariant", options->skip_invariants,
                      "leave out an invariant by its name (a known fault tracked elsewhere); repeatable");
   monkey->callback([options, &exit_code] { exit_code = run_monkey_command(*options); });

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/version.h"
+#include "sim/data_check.h"
 #include "sim/monkey_command.h"
 #include "sim/sim_commands.h"
 
@@ -37,6 +38,13 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
   campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
 }
 
+void add_check_data(CLI::App& app, DataCheckOptions& options) {
+  CLI::App* check = app.add_subcommand(
+      "check-data", "play every level with the expert and every upgrade; name each level that cannot be won");
+  check->add_option("--assets", options.assets,
+                    "folder of EconomySheet.json, OrderCatalogue.json and XpRewards.json (default: the shipped ones)");
+}
+
 }  // namespace
 
 int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -47,6 +55,8 @@ int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostre
   CampaignArgs campaign;
   add_play(app, play);
   add_campaign(app, campaign);
+  DataCheckOptions check_data;
+  add_check_data(app, check_data);
   int monkey_exit = kExitDone;
   add_monkey_subcommand(app, monkey_exit);
   try {
@@ -66,6 +76,7 @@ int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   if (app.got_subcommand("monkey")) return monkey_exit;
   if (app.got_subcommand("play")) return run_play(play, out, err);
+  if (app.got_subcommand("check-data")) return run_check_data_command(check_data, out, err);
   return run_campaign_command(campaign, out, err);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The command line of threetables-sim: `play` one level with the bot, or play a whole
-// `campaign` and check the economy (and the `monkey` run of random input). Exit codes: 0 done, 1 the bot could not finish or the
-// check failed, 2 bad arguments.
+// The command line of threetables-sim: `play` one level with the bot, play a whole `campaign`
+// and check the economy, `check-data` that every level can be won, or the `monkey` run of
+// random input. Exit codes: 0 done, 1 the bot could not finish or the check failed, 2 bad
+// arguments.
 #include <ostream>
 
 namespace game::sim {

@@ -2,8 +2,10 @@
 // after every frame. A failure prints what broke and the actions before it.
 #include <gtest/gtest.h>
 
+#include "sim/level_runner.h"
 #include "sim/monkey.h"
 #include "sim/monkey_command.h"
+#include "sim/save_progress.h"
 #include "worlds/world_facts.h"
 
 namespace game::sim {
@@ -119,6 +121,47 @@ TEST(MonkeyOnEveryRegisteredScene, KeepsEveryInvariant) {
     EXPECT_GT(report.actions, 10u);
   }
 }
+
+// Customers a casual player serves per game minute of a level, over a few seeds.
+double casual_served_per_minute(int world, int level) {
+  int served = 0;
+  double seconds = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    Driver driver(DriverOptions{seed});
+    set_up_progress_for(driver.prefs(), world, level);
+    std::string error;
+    const LevelResult r = LevelRunner(driver).play({world, level, &pace_profile(Pace::Casual), seed}, {}, error);
+    EXPECT_EQ(error, "");
+    served += r.served;
+    seconds += r.game_seconds;
+  }
+  return served * 60.0 / seconds;
+}
+
+// Random input alone hardly ever completes an order; with the bot's moves mixed in, the
+// invariants watch serving and scoring at least half as busy as a casual player's.
+class MixedMonkeyOnKitchen : public testing::TestWithParam<SceneRun> {};
+
+TEST_P(MixedMonkeyOnKitchen, ServesAtLeastHalfAsManyCustomersAsACasualPlayerAndKeepsEveryInvariant) {
+  MonkeyOptions options = GetParam().options;
+  options.mixed = true;
+  Monkey monkey(options);
+  ASSERT_EQ(monkey.problem(), std::nullopt);
+  const MonkeyReport report = monkey.run();
+  EXPECT_FALSE(report.failure) << describe(report);
+  EXPECT_GE(report.results_decided, 1);
+  EXPECT_GE(report.actions - report.bot_moves, report.actions / 4) << "random input must stay in the mix";
+  const double mixed = report.customers_served * 60.0 / report.game_seconds;
+  const double casual = casual_served_per_minute(options.world, options.level);
+  EXPECT_GE(mixed, casual / 2) << report.customers_served << " served in " << report.game_seconds << " game seconds";
+  RecordProperty("served_per_minute", std::to_string(mixed) + " (casual " + std::to_string(casual) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKitchen, MixedMonkeyOnKitchen,
+                         testing::Values(SceneRun{"GamePlayLevel12", level(12, 71, 6)},
+                                         SceneRun{"PizzaTableLevel12", pizza_level(12, 72, 6)},
+                                         SceneRun{"Table3Level12", breakfast(12, 73, 6)}),
+                         [](const testing::TestParamInfo<SceneRun>& run) { return std::string(run.param.name); });
 
 TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
   auto run = [] {

@@ -1,0 +1,59 @@
+// check-data: the shipped data is winnable at every level by the expert with every upgrade,
+// and a level the loader lets through but nobody can win is named by its world and number.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "sim/data_check.h"
+#include "sim_test_support.h"
+
+namespace game::sim::testing {
+namespace {
+
+const std::filesystem::path kAssets = TT_SOURCE_ASSETS_DIR;
+
+// A copy of the shipped data files whose sheet `change` edits.
+std::filesystem::path data_with(const std::function<void(nlohmann::json& sheet)>& change) {
+  const auto dir = scratch_dir();
+  for (const char* name : {"EconomySheet.json", "OrderCatalogue.json", "XpRewards.json"})
+    std::filesystem::copy_file(kAssets / name, dir / name);
+  nlohmann::json sheet = nlohmann::json::parse(std::ifstream(dir / "EconomySheet.json"));
+  change(sheet);
+  std::ofstream(dir / "EconomySheet.json") << sheet.dump(1);
+  return dir;
+}
+
+TEST(CheckData, EveryShippedLevelIsWonByTheExpertWithEveryUpgrade) {
+  const DataCheckReport report = check_data({});
+  EXPECT_EQ(report.refused, "");
+  EXPECT_EQ(report.error, "");
+  EXPECT_EQ(report.levels_played, 140);
+  for (const LevelResult& r : report.unwinnable)
+    ADD_FAILURE() << "world " << r.world << " level " << r.level << ": earned " << r.earned << " of " << r.target;
+}
+
+TEST(CheckData, NamesTheLevelThatCannotBeWonAndOnlyThatOne) {
+  // A clock of 12 s holds the first customer and no more: the loader takes it, nobody wins it.
+  const auto dir = data_with([](nlohmann::json& sheet) { sheet[0][10]["Time"] = 12; });
+  const CliRun run = run_cli({"check-data", "--assets", dir.string()});
+  EXPECT_EQ(run.code, kExitFailed) << run.err;
+  EXPECT_NE(run.out.find("world 1 level 10: the expert with every upgrade cannot win it in 3 tries"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("140 levels played with every upgrade, 1 cannot be won"), std::string::npos) << run.out;
+}
+
+TEST(CheckData, DataTheLoaderRefusesIsNamedAndNothingIsPlayed) {
+  const auto dir = data_with([](nlohmann::json& sheet) { sheet[1][3]["Customers"][0][0] = "T9_Z9"; });
+  const CliRun run = run_cli({"check-data", "--assets", dir.string()});
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_NE(run.err.find("the level data is refused: " + (dir / "EconomySheet.json").string() +
+                         ": world 2, level 3, \"Customers\"[0][0]"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run_cli({"check-data", "--assets", (dir / "missing").string()}).code, kExitBadArguments);
+}
+
+}  // namespace
+}  // namespace game::sim::testing
