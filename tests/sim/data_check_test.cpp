@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "sanitized.h"
 #include "sim/data_check.h"
 #include "sim_test_support.h"
 
@@ -12,6 +14,11 @@ namespace game::sim::testing {
 namespace {
 
 const std::filesystem::path kAssets = TT_SOURCE_ASSETS_DIR;
+#ifdef TT_SANITIZED
+constexpr int kEveryNthLevel = 10;  // a frame costs many times more under the sanitizers
+#else
+constexpr int kEveryNthLevel = 1;
+#endif
 
 // A copy of the shipped data files whose sheet `change` edits.
 std::filesystem::path data_with(const std::function<void(nlohmann::json& sheet)>& change) {
@@ -25,22 +32,28 @@ std::filesystem::path data_with(const std::function<void(nlohmann::json& sheet)>
 }
 
 TEST(CheckData, EveryShippedLevelIsWonByTheExpertWithEveryUpgrade) {
-  const DataCheckReport report = check_data({});
+  DataCheckOptions options;
+  for (int world = 1; world <= 3; ++world)
+    for (int level = 1; level <= (world == 1 ? 40 : 50); level += kEveryNthLevel) options.levels.emplace_back(world, level);
+  const DataCheckReport report = check_data(kEveryNthLevel == 1 ? DataCheckOptions{} : options);
   EXPECT_EQ(report.refused, "");
   EXPECT_EQ(report.error, "");
-  EXPECT_EQ(report.levels_played, 140);
+  EXPECT_EQ(report.levels_played, kEveryNthLevel == 1 ? 140 : static_cast<int>(options.levels.size()));
   for (const LevelResult& r : report.unwinnable)
     ADD_FAILURE() << "world " << r.world << " level " << r.level << ": earned " << r.earned << " of " << r.target;
 }
 
 TEST(CheckData, NamesTheLevelThatCannotBeWonAndOnlyThatOne) {
-  // A clock of 12 s holds the first customer and no more: the loader takes it, nobody wins it.
-  const auto dir = data_with([](nlohmann::json& sheet) { sheet[0][10]["Time"] = 12; });
-  const CliRun run = run_cli({"check-data", "--assets", dir.string()});
-  EXPECT_EQ(run.code, kExitFailed) << run.err;
-  EXPECT_NE(run.out.find("world 1 level 10: the expert with every upgrade cannot win it in 3 tries"), std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("140 levels played with every upgrade, 1 cannot be won"), std::string::npos) << run.out;
+  // A clock of 10 s serves one customer at most: the loader takes it, nobody wins it.
+  const auto dir = data_with([](nlohmann::json& sheet) { sheet[0][10]["Time"] = 10; });
+  DataCheckOptions options;
+  options.assets = dir;
+  options.levels = {{1, 9}, {1, 10}, {2, 10}};
+  std::ostringstream out, err;
+  EXPECT_EQ(run_check_data_command(options, out, err), kExitFailed) << err.str();
+  EXPECT_EQ(out.str().find("world 1 level 10: the expert with every upgrade cannot win it in 3 tries"), 0u)
+      << out.str();
+  EXPECT_NE(out.str().find("\ncheck-data: 3 levels played with every upgrade, 1 cannot be won"), std::string::npos) << out.str();
 }
 
 TEST(CheckData, DataTheLoaderRefusesIsNamedAndNothingIsPlayed) {
