@@ -105,9 +105,15 @@ void ArtLibrary::begin_frame(std::uint64_t frame) {
   if (!worker_ || painting_.empty()) return;
   for (PictureWorker::Done& done : worker_->take_done()) {
     painting_.erase(done.key);
-    // One that could not be painted keeps its stand-in: it is not asked for again.
-    Picture picture = done.surface ? Picture{atlas_.add(*done.surface), done.entry->fit, done.entry->greys_parent}
-                                   : cache_.at(done.key.substr(0, done.key.find('@')));
+    Picture picture;
+    if (done.surface) {
+      picture = {atlas_.add(*done.surface), done.entry->fit, done.entry->greys_parent};
+    } else {
+      // One that could not be painted keeps its stand-in (if still held): it is not asked for again.
+      const auto own = cache_.find(std::string_view(done.key).substr(0, done.key.find('@')));
+      if (own == cache_.end()) continue;
+      picture = own->second;
+    }
     picture.used_in_scene = scene_;
     cache_.insert_or_assign(std::move(done.key), picture);
     ++generation_;
