@@ -25,6 +25,7 @@
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
 #include "shop/shop.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
 
 namespace game {
@@ -227,21 +228,33 @@ void build_offer_dialogs(engine::Scene& scene, Hud& hud) {
   other->coins_dialog = &coins;
 }
 
-// The kitchen's shortcut to the coin shop: the SHOP button opens the shop pop-up with the
-// saved coin total; coins bought there go straight into it.
+// The kitchen's shortcut to the shop: the SHOP button opens the shop pop-up with the saved
+// coin total; coins and gems bought there go straight into the bank, and it sells the
+// upgrades of the world being played.
 void build_kitchen_shop(engine::Scene& scene, Hud& hud) {
   auto& manager = build::object(scene, "TableShopManager", hud.canvas, {0, 0, 0}).AddComponent<TableShopManager>();
   const engine::Ref<TableShopManager> ref(manager);
-  Shop& shop = build_shop_panel(scene, *hud.canvas,
-                                {[ref](int coins) {
-                                   Preferences::total_coins += coins;
-                                   if (ref) ref->UpdateUI();
-                                   return true;
-                                 },
-                                 [ref](Shop& closing) {
-                                   closing.Close_shop();  // the close control hides the panel itself
-                                   if (ref) ref->CloseShop();
-                                 }});
+  ShopHooks hooks;
+  hooks.pay_coins = [ref](int coins) {
+    Preferences::total_coins += coins;
+    if (ref) ref->UpdateUI();
+    return true;
+  };
+  hooks.pay_gems = [ref](int gems) {
+    Preferences::total_gems += gems;
+    if (ref) ref->UpdateUI();
+    return true;
+  };
+  hooks.close = [ref](Shop& closing) {
+    closing.Close_shop();  // the close control hides the panel itself
+    if (ref) ref->CloseShop();
+  };
+  // Upgrades bought here take effect at the next level start, as on the upgrade screen.
+  hooks.upgrades_bought = [ref] {
+    if (ref) ref->UpdateUI();
+  };
+  hooks.table = GameManager_old::Instance().current_table;
+  Shop& shop = build_shop_panel(scene, *hud.canvas, std::move(hooks));
   manager.shop_panel = shop.gameObject();
   make_icon(scene, shop.gameObject(), "kitchen_shop_coin_icon", {40, 250, 0}, "coin", kIconSize);
   manager.total_coins_txt = &make_text(scene, shop.gameObject(), "kitchen_shop_coins", {130, 250, 0}, "0",

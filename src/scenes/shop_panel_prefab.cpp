@@ -1,19 +1,27 @@
 #include "scenes/shop_panel_prefab.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/animator.h"
 #include "presentation/brisko.h"
 #include "scenes/reward_button_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "scenes/upgrade_card_slots.h"
 #include "shop/coin_pack.h"
+#include "shop/gem_pack.h"
 #include "shop/shop.h"
+#include "upgrades/daily_special.h"
+#include "upgrades/upgrade_bundle.h"
 
 namespace game {
 
 namespace {
+
+using engine::GameObject;
 
 struct CoinPackOffer {
   int gems;
@@ -21,6 +29,17 @@ struct CoinPackOffer {
 };
 
 constexpr std::array<CoinPackOffer, 3> kCoinPacks{{{5, 500}, {12, 1500}, {25, 3500}}};
+
+// A gem costs more here than the best coin pack pays for one (140 coins), so a round trip
+// only loses; the larger packs are the better buys.
+struct GemPackOffer {
+  int coins;
+  int gems;
+};
+
+constexpr std::array<GemPackOffer, 3> kGemPacks{{{900, 5}, {2000, 12}, {3900, 25}}};
+constexpr int kBundleDiscountPercent = 20;
+constexpr int kSpecialDiscountPercent = 40;
 constexpr float kPackSpacing = 250;
 constexpr ui::Box kPanel{0, 0, 900, 560};
 constexpr ui::Box kPage{0, -40, 860, 420};
@@ -45,9 +64,6 @@ constexpr std::array<TabSpec, 5> kTabs{{
     {"free_button", "FREE", "free_panel", "button_shop_free", &Shop::OepnFreepanel},
 }};
 
-// Pages that hold no offers yet say so instead of showing fake ones.
-constexpr std::array<const char*, 3> kComingSoon{"Gem packs coming soon", "Bundles coming soon",
-                                                 "Special offers coming soon"};
 
 // The free page: a video for coins and a video for gems.
 struct FreeOffer {
@@ -89,6 +105,90 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::
                  if (pack_ref) pack_ref->Buy();
                });
   }
+}
+
+void build_gem_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_gems) {
+  for (std::size_t i = 0; i < kGemPacks.size(); ++i) {
+    const GemPackOffer offer = kGemPacks[i];
+    const std::string name = "gem_pack_" + std::to_string(i + 1);
+    const float x = (static_cast<float>(i) - 1) * kPackSpacing;
+    engine::Image& card = ui::image(scene, name, page, {x, 0, 220, 300}, "shop_pack_panel", kPackColor);
+    auto& pack = card.gameObject().AddComponent<GemPack>();
+    pack.coins_price = offer.coins;
+    pack.gems = offer.gems;
+    pack.pay_gems = pay_gems;
+    ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_gems_" + std::to_string(i + 1));
+    ui::text(scene, name + "_gems", card.gameObject(), {0, -20, 200, 36}, std::to_string(offer.gems) + " gems", 26);
+    const engine::Ref<GemPack> pack_ref(pack);
+    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, 170, 56}, std::to_string(offer.coins) + " coins",
+               "button_green", [pack_ref] {
+                 if (pack_ref) pack_ref->Buy();
+               });
+  }
+}
+
+std::vector<OfferCard> offer_cards(std::span<const CardSlot> slots) {
+  std::vector<OfferCard> cards;
+  for (const CardSlot& slot : slots) cards.push_back({slot.table, slot.max_level, slot.title, slot.picture});
+  return cards;
+}
+
+struct BundleSpec {
+  const char* name;
+  const char* title;
+  const char* picture;
+  std::span<const CardSlot> WorldCardSlots::*panel;
+};
+
+constexpr std::array<BundleSpec, 2> kBundles{{
+    {"kitchen_bundle", "KITCHEN BUNDLE", "shop_bundle_kitchen", &WorldCardSlots::kitchen},
+    {"ingredients_bundle", "INGREDIENTS BUNDLE", "shop_bundle_ingredients", &WorldCardSlots::ingredients},
+}};
+constexpr float kBundleSpacing = 420;
+
+void build_bundle_page(engine::Scene& scene, engine::GameObject& page, const ShopHooks& hooks) {
+  const WorldCardSlots slots = world_card_slots(hooks.table);
+  for (std::size_t i = 0; i < kBundles.size(); ++i) {
+    const BundleSpec& spec = kBundles[i];
+    const float x = (static_cast<float>(i) - 0.5f) * kBundleSpacing;
+    engine::Image& card = ui::image(scene, spec.name, page, {x, 0, 400, 320}, "shop_pack_panel", kPackColor);
+    GameObject& o = card.gameObject();
+    auto& bundle = o.AddComponent<UpgradeBundle>();
+    bundle.cards = offer_cards(slots.*spec.panel);
+    bundle.discount_percent = kBundleDiscountPercent;
+    bundle.bought = hooks.upgrades_bought;
+    const std::string name = spec.name;
+    ui::text(scene, name + "_title", o, {56, 120, 290, 36}, spec.title, 23);
+    ui::image(scene, name + "_picture", o, {-130, 108, 84, 84}, spec.picture);
+    bundle.contents_text = ui::text(scene, name + "_contents", o, {0, 20, 370, 110}, "", 20);
+    bundle.contents_text->verticalAlignment = engine::TextVerticalAlign::Top;
+    bundle.price_text = ui::text(scene, name + "_price", o, {0, -62, 370, 32}, "", 22);
+    const engine::Ref<UpgradeBundle> bundle_ref(bundle);
+    bundle.buy_button = ui::button(scene, name + "_buy", o, {0, -118, 170, 56}, "BUY", "button_green", [bundle_ref] {
+      if (bundle_ref) bundle_ref->Buy();
+    });
+    bundle.Update();
+  }
+}
+
+void build_special_page(engine::Scene& scene, engine::GameObject& page, const ShopHooks& hooks) {
+  const WorldCardSlots slots = world_card_slots(hooks.table);
+  engine::Image& card = ui::image(scene, "daily_special", page, {0, 0, 600, 320}, "shop_pack_panel", kPackColor);
+  GameObject& o = card.gameObject();
+  auto& special = o.AddComponent<DailySpecial>();
+  special.cards = offer_cards(slots.kitchen);
+  for (const OfferCard& c : offer_cards(slots.ingredients)) special.cards.push_back(c);
+  special.discount_percent = kSpecialDiscountPercent;
+  special.bought = hooks.upgrades_bought;
+  ui::text(scene, "daily_special_title", o, {0, 120, 560, 40}, "TODAY'S SPECIAL", 30);
+  special.picture = ui::image(scene, "daily_special_picture", o, {-170, 0, 150, 150}, "shop_special");
+  special.name_text = ui::text(scene, "daily_special_name", o, {80, 40, 380, 70}, "", 24);
+  special.price_text = ui::text(scene, "daily_special_price", o, {80, -30, 380, 36}, "", 22);
+  const engine::Ref<DailySpecial> special_ref(special);
+  special.buy_button = ui::button(scene, "daily_special_buy", o, {80, -110, 170, 56}, "BUY", "button_green", [special_ref] {
+    if (special_ref) special_ref->Buy();
+  });
+  special.Update();
 }
 
 void build_free_page(engine::Scene& scene, engine::GameObject& page) {
@@ -137,12 +237,12 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
     *buttons[i] = tab_button;
     engine::GameObject& page = ui::group(scene, tab.page_name, root, kPage.x, kPage.y);
     *pages[i] = page;
-    if (i == 0) {
-      build_coin_page(scene, page, hooks.pay_coins);
-    } else if (i == kTabs.size() - 1) {
-      build_free_page(scene, page);
-    } else {
-      ui::text(scene, std::string(tab.page_name) + "_soon", page, {0, 0, 600, 60}, kComingSoon[i - 1], 30);
+    switch (i) {
+      case 0: build_coin_page(scene, page, hooks.pay_coins); break;
+      case 1: build_gem_page(scene, page, hooks.pay_gems); break;
+      case 2: build_bundle_page(scene, page, hooks); break;
+      case 3: build_special_page(scene, page, hooks); break;
+      default: build_free_page(scene, page); break;
     }
   }
   const std::array<std::string*, 5> selected{&shop.coin_select, &shop.gem_select, &shop.bundle_select,

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/audio_listener.h"
 #include "platform/audio_source.h"
@@ -17,11 +18,10 @@
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "scenes/upgrade_card_slots.h"
+#include "upgrades/upgrade.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_ui_manager.h"
-#include "upgrades/world1_upgrades.h"
-#include "upgrades/world2_upgrades.h"
-#include "upgrades/world3_upgrades.h"
 
 namespace game {
 
@@ -52,94 +52,10 @@ const engine::Color kWhiteText{1, 1, 1, 1};
 constexpr const char* kLightTab = "button_tab_light";
 constexpr const char* kDarkTab = "button_tab_dark";
 
-// One card of a panel: its title, picture prefix ("card_<picture>_<step>"), the world level
-// from which the kitchen offers what it improves, and the card class to attach.
-struct CardSlot {
-  const char* class_name;  // also the card object's name
-  const char* title;
-  const char* picture;
-  int max_level;
-  TableUpgrade& (*attach)(GameObject&);
-};
-
-template <class Card>
-TableUpgrade& attach_card(GameObject& o) {
-  return o.AddComponent<Card>();
-}
-
-#define CARD(Class, title, picture, max_level) \
-  CardSlot { #Class, title, picture, max_level, &attach_card<Class> }
-
-const std::array<CardSlot, 7> kWorld1Kitchen{{
-    CARD(KababStoveUpgrade, "Kebab Stove", "kebab_stove", 1),
-    CARD(KababPlateUpgrade, "Kebab Plate", "kebab_plate", 1),
-    CARD(CoffeeMachineUpgrade, "Coffee Machine", "coffee_machine", 1),
-    CARD(BbqStoveUpgrade, "BBQ Stove", "bbq_stove", 4),
-    CARD(BbqPlateUpgrade, "BBQ Plate", "bbq_plate", 4),
-    CARD(SteamerUpgrade, "Steamer", "steamer", 4),
-    CARD(PieOvenUpgrade, "Pie Oven", "pie_oven", 18),
-}};
-const std::array<CardSlot, 6> kWorld1Ingredients{{
-    CARD(KababUpgrade, "Kebab", "kebab", 1),
-    CARD(BbqUpgrade, "BBQ", "bbq", 4),
-    CARD(Salad2Upgrade, "BBQ Salad", "bbq_salad", 8),
-    CARD(Sause2Upgrade, "BBQ Sauce", "bbq_sauce", 9),
-    CARD(Salad1Upgrade, "Kebab Salad", "kebab_salad", 11),
-    CARD(Sause1Upgrade, "Kebab Sauce", "kebab_sauce", 12),
-}};
-
-const std::array<CardSlot, 6> kWorld2Kitchen{{
-    CARD(T2FurnaceUpgrade, "Pizza Oven", "pizza_oven", 1),
-    CARD(T2RoundPizzaUpgrade, "Round Pizza Space", "round_pizza_space", 1),
-    CARD(T2BarrelUpgrade, "Drink Barrel", "drink_barrel", 1),
-    CARD(T2RectPizzaUpgrade, "Rect Pizza Plate", "rect_pizza_plate", 4),
-    CARD(T2DonutFryerUpgrade, "Donut Fryer", "donut_fryer", 17),
-    CARD(T2SoopSpaceUpgrade, "Soup Space", "soup_space", 21),
-}};
-const std::array<CardSlot, 10> kWorld2Ingredients{{
-    CARD(T2CheeseUpgrade, "Cheese", "cheese", 1),
-    CARD(T2DrinkUpgrade, "Drink", "drink", 1),
-    CARD(T2KetchupUpgrade, "Ketchup", "ketchup", 8),
-    CARD(T2MushroomUpgrade, "Mushroom", "mushroom", 9),
-    CARD(T2OlivesUpgrade, "Olives", "olives", 12),
-    CARD(T2DonutUpgrade, "Donut", "donut", 17),
-    CARD(T2SoopUpgrade, "Soup", "soup", 21),
-    CARD(T2CapsicumUpgrade, "Capsicum", "capsicum", 24),
-    CARD(T2SausageUpgrade, "Sausage", "sausage", 25),
-    CARD(T2SweetUpgrade, "Ice Cream", "ice_cream", 30),
-}};
-
-const std::array<CardSlot, 7> kWorld3Kitchen{{
-    CARD(T3FryingPanUpgrade, "Frying Pan", "frying_pan", 1),
-    CARD(T3EggPlatesUpgrade, "Egg Plates", "egg_plates", 1),
-    CARD(T3ShakespaceUpgrade, "Blender", "blender", 1),
-    CARD(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 4),
-    CARD(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 4),
-    CARD(T3PieSpaceUpgrade, "Pie Oven", "t3_pie_oven", 8),
-    CARD(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 24),
-}};
-const std::array<CardSlot, 13> kWorld3Ingredients{{
-    CARD(T3EggUpgrade, "Egg", "egg", 1),
-    CARD(T3ShakeUpgrade, "Shake", "shake", 1),
-    CARD(T3PanCakeUpgrade, "Pancake", "pancake", 4),
-    CARD(T3PieUpgrade, "Pie", "pie", 8),
-    CARD(T3BreadUpgrade, "Toast", "toast", 9),
-    CARD(T3SteakUpgrade, "Steak", "steak", 10),
-    CARD(T3PanCakeFruitUpgrade, "Pancake Fruits", "pancake_fruits", 15),
-    CARD(T3MangoUpgrade, "Mango", "mango", 19),
-    CARD(T3StrawberryUpgrade, "Strawberry", "strawberry", 20),
-    CARD(T3IceCreamUpgrade, "Ice Cream", "ice_cream", 24),
-    CARD(T3FriesUpgrade, "Fries", "fries", 26),
-    CARD(T3PanCakeIceCreamUpgrade, "Pancake Ice Cream", "pancake_ice_cream", 28),
-    CARD(T3PieCreamUpgrade, "Pie Cream", "pie_cream", 30),
-}};
-
-#undef CARD
 
 struct ScreenLayout {
   const char* title;
-  std::span<const CardSlot> kitchen;
-  std::span<const CardSlot> ingredients;
+  int table;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -298,25 +214,38 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   ui::text(scene, "screen_title", canvas, {0, kTabsY, 420, 44}, layout.title, 26).color = kWhiteText;
   build_tabs_and_play(scene, canvas, ui_manager);
 
+  const WorldCardSlots cards = world_card_slots(layout.table);
   GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", canvas);
-  build_panel(scene, kitchen_panel, layout.kitchen, manager_ref);
+  build_panel(scene, kitchen_panel, cards.kitchen, manager_ref);
   GameObject& ingredients_panel = ui::group(scene, "ingrediatns_panel", canvas);
-  build_panel(scene, ingredients_panel, layout.ingredients, manager_ref);
+  build_panel(scene, ingredients_panel, cards.ingredients, manager_ref);
   ui_manager.kitchen_panel = kitchen_panel;
   ui_manager.ingrediatns_panel = ingredients_panel;
 
-  // On the upgrade screen bought coins show in its header, and the close shrinks with the
-  // screen's own animation.
+  // On the upgrade screen bought coins and gems show in its header, and the close shrinks
+  // with the screen's own animation.
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
-  Shop& shop = build_shop_panel(scene, canvas,
-                                {[ui_ref](int coins) {
-                                   if (!ui_ref) return false;
-                                   ui_ref->AddEarnedCoins(coins);
-                                   return true;
-                                 },
-                                 [ui_ref](Shop& /*shop*/) {
-                                   if (ui_ref) ui_ref->CLoseShop();
-                                 }});
+  ShopHooks hooks;
+  hooks.pay_coins = [ui_ref](int coins) {
+    if (!ui_ref) return false;
+    ui_ref->AddEarnedCoins(coins);
+    return true;
+  };
+  hooks.pay_gems = [ui_ref](int gems) {
+    if (!ui_ref) return false;
+    ui_ref->AddEarnedGems(gems);
+    return true;
+  };
+  hooks.close = [ui_ref](Shop& /*shop*/) {
+    if (ui_ref) ui_ref->CLoseShop();
+  };
+  // Steps bought in the shop show on their cards at once.
+  hooks.upgrades_bought = [ui_ref, &scene] {
+    for (Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) card->UpdateStatus();
+    if (ui_ref) ui_ref->UpdateUI_Elements();
+  };
+  hooks.table = layout.table;
+  Shop& shop = build_shop_panel(scene, canvas, std::move(hooks));
   ui_manager.coins_shop_panel = shop.gameObject();
   ui_manager.coins_bundles_obj = shop.coins_panel;
   ui_manager.gems_bundles_obj = shop.gems_panel;
@@ -329,15 +258,15 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
 }  // namespace
 
 void build_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"KEBAB & BBQ UPGRADES", kWorld1Kitchen, kWorld1Ingredients});
+  build_upgrade_screen(scene, {"KEBAB & BBQ UPGRADES", 0});
 }
 
 void build_t2_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"PIZZERIA UPGRADES", kWorld2Kitchen, kWorld2Ingredients});
+  build_upgrade_screen(scene, {"PIZZERIA UPGRADES", 1});
 }
 
 void build_t3_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"BREAKFAST UPGRADES", kWorld3Kitchen, kWorld3Ingredients});
+  build_upgrade_screen(scene, {"BREAKFAST UPGRADES", 2});
 }
 
 }  // namespace game

@@ -16,9 +16,12 @@
 #include "rewards/achievment.h"
 #include "rewards/spin_wheel.h"
 #include "shop/coin_pack.h"
+#include "shop/gem_pack.h"
 #include "sim/invariants_support.h"
 #include "state/preferences.h"
+#include "upgrades/daily_special.h"
 #include "upgrades/upgrade.h"
+#include "upgrades/upgrade_bundle.h"
 
 namespace game::sim {
 
@@ -69,6 +72,10 @@ CoinLedger::Snapshot CoinLedger::take(const engine::Scene& scene) {
   s.scene_frame = scene.frame();
   if (const RestaurantManager* manager = manager_of(scene)) s.result_declared = manager->result_declared;
   for (const Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) s.card_prices.push_back({card->coinPrice, card->gemPrice});
+  for (const UpgradeBundle* bundle : scene.FindObjectsOfType<UpgradeBundle>(true))
+    s.offer_prices.push_back({bundle, {bundle->price().coins, bundle->price().gems}});
+  for (const DailySpecial* special : scene.FindObjectsOfType<DailySpecial>(true))
+    s.offer_prices.push_back({special, {special->price().coins, special->price().gems}});
   for (const SpinWheel* wheel : scene.FindObjectsOfType<SpinWheel>(true)) {
     s.wheel_prize.coins += wheel->claimCoins;
     s.wheel_prize.gems += wheel->claimGems;
@@ -103,7 +110,12 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
     const int earned = level_earnings(view.scene);
     if (earned >= level_target(view.scene)) fired.push_back({"a won level banks its earnings", {{earned, 0}}});
   }
-  if (now.upgrades_bought == last_.upgrades_bought + 1) {
+  const engine::Component* offer = pressed_part<UpgradeBundle>(view.pressed);
+  if (!offer) offer = pressed_part<DailySpecial>(view.pressed);
+  if (offer) {
+    for (const auto& [shown, price] : last_.offer_prices)
+      if (shown == offer) fired.push_back({"an upgrade offer of the shop costs the price it showed", {{-price.coins, -price.gems}}, true});
+  } else if (now.upgrades_bought == last_.upgrades_bought + 1) {
     Explanation paid{"an upgrade costs its card's price", {}};
     for (const Amount& price : last_.card_prices) paid.changes.push_back({-price.coins, -price.gems});
     fired.push_back(std::move(paid));
@@ -123,6 +135,8 @@ std::vector<CoinLedger::Explanation> CoinLedger::explanations(const Snapshot& no
   if (last_.has_rated == 0 && now.has_rated == 1) fired.push_back({"rating the game gives 5 gems", {{0, 5}}});
   if (const CoinPack* pack = pressed_part<CoinPack>(view.pressed))
     fired.push_back({"a coin pack trades gems for coins", {{pack->coins, -pack->gems_price}}, true});
+  if (const GemPack* pack = pressed_part<GemPack>(view.pressed))
+    fired.push_back({"a gem pack trades coins for gems", {{-pack->coins_price, pack->gems}}, true});
   if (const OtherUI* hud = view.scene.FindObjectOfType<OtherUI>(true);
       hud && pressed_inside(view.pressed, hud->coins_dialog.get()))
     fired.push_back({"the rate-us follow-up gives 1200 coins", {{1200, 0}}, true});

@@ -2,13 +2,15 @@
 // The saved coins and gems change only by the game's own rules. The ledger remembers the
 // balances after the previous frame and explains each change by what it can observe this
 // frame: a level won (its earnings banked), an upgrade bought (the card's price), a
-// level-up reward claimed, a coin pack bought, the rate-us reward, the bonus offer, a
-// reward video watched, a wheel prize or an achievement claimed, the game data reset.
+// level-up reward claimed, a coin pack or gem pack bought, an upgrade bundle or the daily
+// special bought (the price it showed), the rate-us reward, the bonus offer, a reward video
+// watched, a wheel prize or an achievement claimed, the game data reset.
 // Anything else is a fault, and so is a balance below 0.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/invariants.h"
@@ -38,6 +40,7 @@ class CoinLedger {
     std::uint64_t scene_frame = 0;  // a later scene may reuse an address; its frames restart
     bool result_declared = false;
     std::vector<Amount> card_prices;  // what each buyable card on screen would take
+    std::vector<std::pair<const void*, Amount>> offer_prices;  // each bundle and special on screen
     Amount videos_paid;               // what the reward buttons on screen have paid so far
     Amount wheel_prize;               // the prize waiting in the wheel's claim panel
     Amount cards_claimed;             // the rewards of the achievement cards claimed so far

@@ -27,6 +27,8 @@ class Preferences {
   static constexpr IntPref T3Level_Locking{"T3Level_Locking", 1};
   static constexpr IntPref Table2_Unlocked{"Table2_Unlocked", 0};
   static constexpr IntPref Table3_Unlocked{"Table3_Unlocked", 0};
+  // The shop's daily special: the local day number it was last bought on (-1: never).
+  static constexpr IntPref shop_special_day{"shop_special_day", -1};
   // Tutorial progress: 0 not shown, 1 showing, 2 or more passed
   static constexpr IntPref tut_kababTap{"tut_kababTap", 0};
   static constexpr IntPref tut_kababDrag{"tut_kababDrag", 0};

@@ -19,7 +19,11 @@ bool UpgradeManager::ReceiveUpgrade(Upgrade& upgrade_script) {
   if (!affordable) {
     engine::log_debug("upgrade \"{}\" refused: needs {} coins and {} gems", upgrade_script.upgradeItemName,
                       upgrade_script.coinPrice, upgrade_script.gemPrice);
-    if (upgrade_ui_manager) upgrade_ui_manager->CoinShop();
+    // Short of gems the player is shown the page that sells them, otherwise the coin page.
+    if (upgrade_ui_manager) {
+      if (Preferences::total_gems < upgrade_script.gemPrice) upgrade_ui_manager->GemsShop();
+      else upgrade_ui_manager->CoinShop();
+    }
     return false;
   }
   // The counters take the price that was paid, read before the card moves to its next step.

@@ -25,6 +25,7 @@
 #include "sim/invariants.h"
 #include "sim/invariants_coins.h"
 #include "sim/invariants_support.h"
+#include "sim/monkey_hands.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade.h"
@@ -390,6 +391,52 @@ TEST(InvariantsOverALevelEnd, AWinIsBankedAsTheLedgerExpectsAndItsDialogOpensOnc
   EXPECT_FALSE(failure) << failure->invariant << ": " << failure->detail;
   EXPECT_EQ(Preferences::total_coins, bank + target->earned_coins);
   EXPECT_TRUE(is_shown(dialogs->level_complete_dialogue.get()));
+}
+
+
+// Every trade of the shop is one the ledger explains: gems for coins, coins for gems, an
+// upgrade bundle and the daily special at the prices they showed; a coin more taken is not.
+TEST(InvariantsOverTheShop, EveryTradeOfTheShopIsExplainedByTheLedger) {
+  for (const bool plant_a_fault : {false, true}) {
+    SCOPED_TRACE(plant_a_fault ? "a bundle that takes a coin too many" : "the shop as it is");
+    Driver driver;
+    Preferences::Level_Locking = 5;
+    Preferences::total_coins = 6000;
+    Preferences::total_gems = 30;
+    driver.load_scene("UpgradeScene");
+    auto ledger = std::make_shared<CoinLedger>();
+    InvariantSet checks = invariants_for(driver.scene());
+    checks.add_all({coin_ledger_invariant(ledger)});
+    std::uint64_t frame = 0;
+    std::optional<InvariantFailure> failure;
+    MonkeyHands hands(driver, [&](const GameObject* released) {
+      if (plant_a_fault && released && released->name == "kitchen_bundle_buy") Preferences::total_coins -= 1;
+      failure = checks.check({driver.scene(), ++frame, released});
+      return !failure;
+    });
+    auto press = [&](const char* name) {
+      MonkeyAction action;
+      action.kind = MonkeyAction::Kind::Press;
+      action.what = engine::Ref<GameObject>(driver.find(name));
+      return hands.perform(action) && hands.frames(30);
+    };
+    bool all_explained = true;
+    for (const char* name : {"coins_btn", "gems_button", "gem_pack_2_buy", "coins_btn", "bundle_button",
+                             "kitchen_bundle_buy", "special_button", "daily_special_buy", "coin_pack_1_buy"})
+      if (!press(name)) {
+        all_explained = false;
+        break;
+      }
+    if (plant_a_fault) {
+      ASSERT_TRUE(failure);
+      EXPECT_EQ(failure->invariant, kCoinLedgerHolds);
+      continue;
+    }
+    EXPECT_TRUE(all_explained) << (failure ? failure->detail : "");
+    EXPECT_EQ(Preferences::kababStoveUpdate, 1);  // from the bundle
+    EXPECT_GT(Preferences::UpgradesTotalCounter, 5);  // and the special
+    EXPECT_LT(Preferences::total_coins, 6000);
+  }
 }
 
 }  // namespace

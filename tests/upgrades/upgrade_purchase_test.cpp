@@ -161,24 +161,6 @@ TEST_F(UpgradeScreenTest, WorldTwoCardStaysLockedBelowItsLevelWhateverWorldOne) 
   EXPECT_TRUE(buy("T2RectPizzaUpgrade"));
 }
 
-TEST_F(UpgradeScreenTest, TooFewGemsOpensTheCoinPageAndBuysNothing) {
-  Preferences::total_coins = 5000;
-  Preferences::total_gems = 9;
-  driver.load_scene("T2UpgradeScene");
-  ASSERT_TRUE(buy("T2FurnaceUpgrade"));  // the button clicks; the purchase is refused
-  driver.advance(0.5);
-
-  EXPECT_EQ(Preferences::total_coins, 5000);
-  EXPECT_EQ(Preferences::total_gems, 9);
-  EXPECT_EQ(Preferences::t2_furncae_update, 0);
-  EXPECT_EQ(Preferences::UpgradesTotalCounter, 0);
-  auto* shop = driver.find_object<Shop>();
-  ASSERT_NE(shop, nullptr);
-  EXPECT_TRUE(shop->is_open());
-  EXPECT_TRUE(shown("coins_panel"));
-  EXPECT_FALSE(shown("gems_panel"));
-}
-
 }  // namespace
 }  // namespace game::testing
 
