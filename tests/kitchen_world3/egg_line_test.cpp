@@ -111,6 +111,21 @@ TEST_F(BreakfastTest, SideOnAFinishedPlateFreezesItForTheJump) {
   EXPECT_TRUE(plate.GetComponent<engine::BoxArea>()->enabled);
 }
 
+// A fried egg goes onto a plate by a drag only: a tap leaves it in its pan, frying on.
+TEST_F(BreakfastTest, AFriedEggIsDraggedOntoItsPlateATapLeavesItInThePan) {
+  load();
+  auto& plate = the<T3EggPlate>("egg_plate_0");
+  engine::GameObject& egg = cooked("egg_source", "egg_pan_0");
+  driver.tap(&egg);
+  driver.advance(0.6);
+  EXPECT_EQ(item_on("egg_pan_0"), &egg);
+  EXPECT_FALSE(plate.egg_placed);
+  EXPECT_TRUE(the<Stove>("egg_pan_0").countdown().alive());
+  drop(egg, plate.gameObject());
+  EXPECT_TRUE(plate.egg_placed);
+  EXPECT_EQ(item_on("egg_pan_0"), nullptr);
+}
+
 TEST_F(BreakfastTest, CookedEggDroppedAwayFromPlatesStaysOnItsPan) {
   load();
   engine::GameObject& egg = cooked("egg_source", "egg_pan_0");
