@@ -12,7 +12,7 @@ class ParticleEffect : public Component {
   std::string effect = "sparkle";  // look: "smoke", "fire", "sparkle", "confetti", ...
   Color color{1, 0.9f, 0.4f, 1};
   bool loop = false;
-  double duration = 1.0;           // seconds of game time for a burst that does not loop
+  double duration = 1.0;           // seconds (of game time, unless unscaled) of a burst that does not loop
   bool playOnAwake = false;
   bool unscaledTime = false;       // keeps playing while the game is paused
   // A looping effect's age goes round in this many seconds, so it keeps its precision however
