@@ -218,6 +218,23 @@ void check_dish_pictures_against_art(engine::Runtime& runtime) {
   runtime.global<game::KnownPictures>().set([table](std::string_view picture) { return table->contains(picture); });
 }
 
+// The window opens as the person left it (size, full screen) and the save keeps each change.
+void remember_window_placement(engine::Runtime& runtime, frontend::GameWindow& window,
+                               frontend::WindowPlacement& placement) {
+  using game::Preferences;
+  if (Preferences::window_width > 0 && Preferences::window_height > 0) {
+    placement.width = Preferences::window_width;
+    placement.height = Preferences::window_height;
+  }
+  placement.full_screen = Preferences::full_screen == 1;
+  runtime.full_screen = placement.full_screen;
+  window.on_placement_changed([](const frontend::WindowPlacement& now) {
+    Preferences::window_width = now.width;
+    Preferences::window_height = now.height;
+    Preferences::full_screen = now.full_screen ? 1 : 0;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,9 +265,10 @@ int main(int argc, char** argv) {
   frontend::GameWindow window;
   frontend::GameWindow* shown = screenshot ? nullptr : &window;
   // With the first scene loaded already, its pictures are made while the window opens.
+  frontend::WindowPlacement placement;
   const auto open_window = [&](const engine::Scene* first_scene) {
     std::string error;
-    if (window.open(title, error, first_scene)) return true;
+    if (window.open(title, error, first_scene, placement)) return true;
     std::fprintf(stderr,
                  "threetables: cannot open a window: %s.\n"
                  "Run it on a desktop session, or play without a window:\n"
@@ -268,6 +286,7 @@ int main(int argc, char** argv) {
 
   auto runtime = std::make_unique<engine::Runtime>(make_services(options, std::move(settings)));
   game::register_scenes(runtime->registry());
+  remember_window_placement(*runtime, window, placement);
   check_dish_pictures_against_art(*runtime);
   const Start started = start(*runtime, options);
   if (!screenshot && started.code == 0) frontend::GameWindow::start_first_scene(*runtime);

@@ -96,7 +96,13 @@ GameWindow::~GameWindow() {
   session_.reset();
 }
 
-bool GameWindow::open(const std::string& title, std::string& error, const engine::Scene* first_scene) {
+bool GameWindow::open(const std::string& title, std::string& error, const engine::Scene* first_scene,
+                      WindowPlacement placement) {
+  // A saved size that no screen has (a damaged save) gives the standard window.
+  if (placement.width < kSmallestWidth || placement.height < kSmallestHeight || placement.width > kLargestSide ||
+      placement.height > kLargestSide)
+    placement.width = 1280, placement.height = 720;
+  placement_ = placement;
   if (!SdlSession::display_configured()) {
     error = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)";
     return false;
@@ -125,8 +131,9 @@ int GameWindow::preparing_threads() {
 
 bool GameWindow::open_window(const std::string& title, std::string& error) {
   const auto make_window = [&] {
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const Uint32 full = placement_.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, placement_.width,
+                                   placement_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full));
     if (!window_) error = SDL_GetError();
     return window_ != nullptr;
   };
@@ -160,7 +167,36 @@ bool GameWindow::open_window(const std::string& title, std::string& error) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(renderer_.get(), 1280, 720);
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   return true;
+}
+
+void GameWindow::follow_full_screen(engine::Runtime& runtime) {
+  if (!window_ || runtime.full_screen == placement_.full_screen) return;
+  if (SDL_SetWindowFullscreen(window_.get(), runtime.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::log_warn("window: full screen cannot be {}: {}", runtime.full_screen ? "entered" : "left", SDL_GetError());
+    runtime.full_screen = placement_.full_screen;
+    return;
+  }
+  placement_.full_screen = runtime.full_screen;
+  engine::log_info("window: full screen {}", placement_.full_screen ? "on" : "off");
+  placement_changed();
+}
+
+// The size a person gives the window is kept; the size full screen gives it is not.
+void GameWindow::take_window_event(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED || !window_) return;
+  if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+  const int w = event.window.data1, h = event.window.data2;
+  engine::log_debug("window: resized to {}x{}", w, h);
+  if (w == placement_.width && h == placement_.height) return;
+  placement_.width = w;
+  placement_.height = h;
+  placement_changed();
+}
+
+void GameWindow::placement_changed() {
+  if (on_placement_changed_) on_placement_changed_(placement_);
 }
 
 namespace {
@@ -216,9 +252,15 @@ int GameWindow::run(engine::Runtime& runtime, double max_seconds) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_WINDOWEVENT) window_needs_picture = true;  // shown, exposed, resized, ...
       if (banner.take(event, now)) continue;
-      if (input.handle(event, runtime.scene()) == InputMapper::Result::Quit) running = false;
+      take_window_event(event);
+      switch (input.handle(event, runtime.scene())) {
+        case InputMapper::Result::Quit: running = false; break;
+        case InputMapper::Result::ToggleFullScreen: runtime.full_screen = !runtime.full_screen; break;
+        default: break;
+      }
     }
     if (!running) break;
+    follow_full_screen(runtime);
     const int steps = clock.advance(now - last);
     last = now;
     if (max_seconds > 0 && now >= max_seconds) running = false;

@@ -70,6 +70,15 @@ InputMapper::Result InputMapper::handle(const SDL_Event& event, engine::Scene* s
       return Result::Posted;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
+      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+        return event.key.repeat ? Result::Ignored : Result::ToggleFullScreen;
+      const bool typing = scene->text_input().focused();
+      if (!typing && (key == SDLK_SPACE || key == SDLK_p) && !(event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+        if (event.key.repeat) return Result::Ignored;
+        scene->post_key(engine::Key::Pause);
+        return Result::Posted;
+      }
       engine::EditKey edit{};
       if (edit_key(key, edit)) {
         scene->post_edit(edit);

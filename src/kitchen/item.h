@@ -28,6 +28,7 @@ class Item : public TapDrag {
   void OnPointerUp(const engine::PointerEvent& event) override {
     if (!is_locked) TapDrag::OnPointerUp(event);
   }
+  bool FollowsPointer() const override { return !is_locked && TapDrag::FollowsPointer(); }
 };
 
 }  // namespace game

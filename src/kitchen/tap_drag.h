@@ -27,6 +27,7 @@ class TapDrag : public engine::Component {
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
+  bool FollowsPointer() const override { return drag_able; }
 
  protected:
   engine::Vec3 pointer_world_point() const;

@@ -26,6 +26,7 @@ class T2AddsOn : public AddOn {
   void Start() override;
   void on_pointer_down() override;
   void on_pointer_up() override;
+  bool FollowsPointer() const override { return !placed_ && AddOn::FollowsPointer(); }
   void UpgradeItself() override;
 
   virtual Kind kind() const = 0;

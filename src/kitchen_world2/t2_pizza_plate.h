@@ -37,6 +37,7 @@ class T2PizzaPlate : public Plate {
   void Start() override;
   void on_pointer_down() override;
   void on_pointer_up() override;
+  bool FollowsPointer() const override { return !ignores_pointer() && Plate::FollowsPointer(); }
   void Reset() override;
   void UpgardeItself() override;
   virtual void ResetStoveType();

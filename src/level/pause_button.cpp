@@ -19,12 +19,14 @@ void PauseButton::PauseGame() {
     ticking_paused = true;
   }
   switch_off_enabled_areas(scene(), temp_list);
+  paused_ = true;
   // The clock stops first, so the advert that may follow never runs over a live level.
   engine::Runtime::current()->timeScale = 0;
   if (BriskoAds::instance) BriskoAds::instance->Show_Mediation_Interstatial();
 }
 
 void PauseButton::ResumeGame() {
+  paused_ = false;
   engine::Runtime::current()->timeScale = 1;
   if (pause_btn) pause_btn->interactable = true;
   if (pausePanel) stop_dialog_animation(*pausePanel);
@@ -32,6 +34,15 @@ void PauseButton::ResumeGame() {
     if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->clock_tiking);
   if (pausePanel) close_dialog(*pausePanel, 0.35, engine::Ease::InBounce);
   switch_on_recorded_areas(temp_list);
+}
+
+void PauseButton::Update() {
+  if (!scene().GetKeyDown(engine::Key::Pause)) return;
+  if (paused_) {
+    ResumeGame();
+  } else if (pause_btn && pause_btn->interactable && pause_btn->isActiveAndEnabled()) {
+    StartPausePanel();
+  }
 }
 
 }  // namespace game

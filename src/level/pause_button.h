@@ -1,5 +1,7 @@
 #pragma once
 // The pause menu: the panel opens, then game time and every touch area stop until resume.
+// The pause key (Space or P) presses the pause button when it can be pressed, and resumes
+// from the open menu.
 #include "level/touch_freeze.h"
 #include "platform/button.h"
 #include "platform/component.h"
@@ -18,6 +20,10 @@ class PauseButton : public engine::Component {
   // Runs when the panel has opened (an event at the end of its opening clip).
   void PauseGame();
   void ResumeGame();
+  void Update() override;
+
+ private:
+  bool paused_ = false;  // the menu has opened and stopped the game
 };
 
 }  // namespace game

@@ -151,7 +151,16 @@ void RestaurantManager::UpdateCUstomerCounter(int customer_rem) {
 
 // ---- routing ----
 
-void RestaurantManager::ReceiveItem(engine::GameObject& item) { SendItem(item); }
+// A carried item put back is released without being handed on; a copy its release made is
+// not wanted either.
+void RestaurantManager::ReceiveItem(engine::GameObject& item) {
+  const engine::PointerDispatcher& pointer = scene().pointer();
+  if (pointer.release_cancelled()) {
+    if (&item != pointer.releasing()) scene().Destroy(item);
+    return;
+  }
+  SendItem(item);
+}
 
 void RestaurantManager::SendItem(engine::GameObject& item) {
   if (routing_rows.empty()) {

@@ -37,6 +37,8 @@ struct IsA {
 
 struct PointerEvent {
   Vec2 screen_position;  // pixels of the virtual screen, origin top left, y down
+  // An up that ends a press without its effect: what was carried is put back.
+  bool cancelled = false;
 };
 
 class Component : public Lifetime {
@@ -77,6 +79,9 @@ class Component : public Lifetime {
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   virtual void OnPointerDrag(const PointerEvent& /*event*/) {}
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+  // True for a component that moves its object with a held pointer: with click-to-carry a
+  // click picks such an object up instead of tapping it.
+  virtual bool FollowsPointer() const { return false; }
 
   // Timed sequences owned by this component; they stop when it is destroyed or its object
   // is deactivated.

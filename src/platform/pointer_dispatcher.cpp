@@ -1,6 +1,7 @@
 #include "platform/pointer_dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/box_area.h"
 #include "platform/button.h"
@@ -9,6 +10,7 @@
 #include "platform/canvas_group.h"
 #include "platform/image.h"
 #include "platform/rect_mask.h"
+#include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 
@@ -111,6 +113,12 @@ GameObject* with_button(GameObject* hit) {
   return hit;
 }
 
+bool follows_pointer(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->enabled && c->FollowsPointer()) return true;
+  return false;
+}
+
 template <class Fn>
 void for_enabled_components(GameObject& object, Fn fn) {
   for (std::size_t i = 0; i < object.components().size(); ++i) {
@@ -142,7 +150,16 @@ GameObject* PointerDispatcher::hit_test(Scene& scene, Vec2 screen) {
 void PointerDispatcher::down(Scene& scene, Vec2 screen) {
   position_ = screen;
   if (held_) return;  // one pointer: a second press while held is ignored
+  if (carried_) {
+    press_while_carrying(scene, screen);
+    return;
+  }
+  press(scene, screen);
+}
+
+void PointerDispatcher::press(Scene& scene, Vec2 screen) {
   held_ = true;
+  pressed_at_ = screen;
   GameObject* hit = hit_test(scene, screen);
   captured_ = hit;
   pressed_button_.reset();
@@ -152,6 +169,26 @@ void PointerDispatcher::down(Scene& scene, Vec2 screen) {
     pressed_button_ = button;
   const PointerEvent event{screen};
   for_enabled_components(*hit, [&](Component& c) { c.OnPointerDown(event); });
+}
+
+void PointerDispatcher::press_while_carrying(Scene& scene, Vec2 screen) {
+  GameObject* carried = carried_.get();
+  GameObject* hit = hit_test(scene, screen);
+  if (hit && (hit == carried || hit->transform().IsChildOf(*carried))) {
+    put_back_carried();
+    held_ = swallow_up_ = true;
+    return;
+  }
+  if (hit && screen_canvas_of(*hit)) {  // the interface: a button is pressed as it is
+    put_back_carried();
+    press(scene, screen);
+    return;
+  }
+  held_ = swallow_up_ = true;
+  drop_at_ = screen;
+  drop_frames_ = kSettleFrames;
+  const PointerEvent event{screen};
+  for_enabled_components(*carried, [&](Component& c) { c.OnPointerDrag(event); });
 }
 
 void PointerDispatcher::drag(Vec2 screen) {
@@ -166,11 +203,16 @@ void PointerDispatcher::up(Scene& scene, Vec2 screen) {
   position_ = screen;
   if (!held_) return;
   held_ = false;
+  if (std::exchange(swallow_up_, false)) return;
   GameObject* object = captured_.get();
   captured_.reset();
   if (!object) return;
-  const PointerEvent event{screen};
-  for_enabled_components(*object, [&](Component& c) { c.OnPointerUp(event); });
+  const bool click = (screen - pressed_at_).length() <= kClickSlop;
+  if (scene.runtime().access.click_to_carry && click && !pressed_button_ && follows_pointer(*object)) {
+    carried_ = object;
+    return;
+  }
+  release(*object, screen, false);
   Button* button = pressed_button_.get();
   pressed_button_.reset();
   if (!button || !button->interactable || !button->isActiveAndEnabled()) return;
@@ -178,9 +220,56 @@ void PointerDispatcher::up(Scene& scene, Vec2 screen) {
   if (over && over->transform().IsChildOf(button->gameObject())) button->Click();
 }
 
+void PointerDispatcher::release(GameObject& object, Vec2 screen, bool cancelled) {
+  releasing_ = &object;
+  release_cancelled_ = cancelled;
+  const PointerEvent event{screen, cancelled};
+  for_enabled_components(object, [&](Component& c) { c.OnPointerUp(event); });
+  releasing_.reset();
+  release_cancelled_ = false;
+}
+
+void PointerDispatcher::put_back_carried() {
+  GameObject* object = carried_.get();
+  carried_.reset();
+  drop_frames_ = 0;
+  if (object) release(*object, pressed_at_, true);
+}
+
+// The frames between putting a carried object down and its release, as a drag's last ones.
+void PointerDispatcher::settle_drop() {
+  GameObject* object = carried_.get();
+  if (!object) {
+    drop_frames_ = 0;
+    return;
+  }
+  if (--drop_frames_ > 0) {
+    const PointerEvent event{drop_at_};
+    for_enabled_components(*object, [&](Component& c) { c.OnPointerDrag(event); });
+    return;
+  }
+  carried_.reset();
+  release(*object, drop_at_, false);
+}
+
+// What can no longer be carried (switched off, gone still, the option turned off) is put back.
+void PointerDispatcher::check_carried(const Scene& scene) {
+  if (!carried_ || drop_frames_ > 0) return;
+  GameObject& object = *carried_;
+  const BoxArea* area = object.GetComponent<BoxArea>();
+  const bool usable = object.activeInHierarchy() && !object.is_destroying() && (!area || area->enabled) &&
+                      follows_pointer(object) && scene.runtime().access.click_to_carry;
+  if (!usable) put_back_carried();
+}
+
 void PointerDispatcher::step(Scene& scene, const std::function<void(std::uint64_t)>& before_event) {
   wheel_ = wheel_queued_;
   wheel_queued_ = 0;
+  if (drop_frames_ > 0) {
+    settle_drop();
+    if (drop_frames_ > 0) return;  // presses wait until the carried object has landed
+  }
+  check_carried(scene);
   auto events = std::move(queue_);
   queue_.clear();
   std::uint64_t number = posted_ - events.size();

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/access_options.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 
@@ -63,6 +64,9 @@ class Runtime {
 
   double timeScale = 1.0;
   bool cursor_visible = true;  // the system's mouse cursor over the window
+  AccessOptions access;
+  // The desktop window fills the screen; the window follows it, and its keys set it.
+  bool full_screen = false;
   bool quit_requested = false;
   int exit_code = 0;
   void Quit(int code = 0) {

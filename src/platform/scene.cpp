@@ -191,7 +191,7 @@ void Scene::destroy_now(GameObject& object) {
 }
 
 void Scene::end_of_frame() {
-  back_down_ = false;
+  keys_down_ = 0;
   if (destroy_components_.empty() && destroy_objects_.empty()) return;
   // OnDestroy may destroy more; keep going until nothing is pending.
   while (!destroy_components_.empty() || !destroy_objects_.empty()) {
@@ -296,8 +296,8 @@ void Scene::Step(double dt) {
 
   run_starts();
   contacts_.step(*this);
-  back_down_ = back_queued_;
-  back_queued_ = false;
+  keys_down_ = keys_queued_;
+  keys_queued_ = 0;
   pointer_.step(*this, [this](std::uint64_t event) { text_input_.deliver_before(event); });
   text_input_.step();
   run_updates();

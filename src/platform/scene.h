@@ -22,7 +22,8 @@ class Camera;
 class BoxArea;
 class Animator;
 
-enum class Key { Back };
+// Keys the game reacts to: the back key (Esc) and pause (Space or P on a desktop).
+enum class Key { Back, Pause };
 
 class Scene {
  public:
@@ -87,10 +88,9 @@ class Scene {
   double realDeltaTime() const { return real_delta_; }
   std::uint64_t frame() const { return frame_; }
 
-  bool GetKeyDown(Key key) const { return key == Key::Back && back_down_; }
-  void post_key(Key key) {
-    if (key == Key::Back) back_queued_ = true;
-  }
+  // True in the frame after the key was posted.
+  bool GetKeyDown(Key key) const { return (keys_down_ & bit(key)) != 0; }
+  void post_key(Key key) { keys_queued_ |= bit(key); }
   // Typing, for the focused text field, in order with the pointer events.
   void post_text(std::string_view utf8) { text_input_.post_text(utf8, pointer_.posted()); }
   void post_edit(EditKey key) { text_input_.post_key(key, pointer_.posted()); }
@@ -139,7 +139,8 @@ class Scene {
   bool building_ = true;
   double time_ = 0, delta_time_ = 0, real_time_ = 0, real_delta_ = 0;
   std::uint64_t frame_ = 0;
-  bool back_queued_ = false, back_down_ = false;
+  static unsigned bit(Key key) { return 1u << static_cast<unsigned>(key); }
+  unsigned keys_queued_ = 0, keys_down_ = 0;
 
   std::vector<Ref<BoxArea>> areas_;
   std::uint64_t area_count_ = 0;

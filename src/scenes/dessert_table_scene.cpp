@@ -7,6 +7,7 @@
 #include "platform/box_area.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "presentation/carry_marker.h"
 #include "presentation/sounds_manager.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/object_builders.h"
@@ -85,6 +86,7 @@ void build_fruit(Scene& s) {
     fruit.AddComponent<engine::BoxArea>().size = kFruitSize;
     fruit.AddComponent<Drag>();
   }
+  add_carry_marker(s);
 }
 
 void build_interface(Scene& s) {

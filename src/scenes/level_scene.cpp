@@ -19,6 +19,7 @@
 #include "platform/box_area.h"
 #include "platform/camera.h"
 #include "presentation/brisko.h"
+#include "presentation/carry_marker.h"
 #include "presentation/sounds_manager.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/level_hud.h"
@@ -230,6 +231,7 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   parts.sounds = &sounds;
   parts.kitchen_root = &build::object(scene, "Kitchen", nullptr, {0, 0, 0});
   kitchen.build(scene, parts);
+  add_carry_marker(scene);
   add_back_key_popups(scene);
 }
 

@@ -8,6 +8,7 @@
 #include "kitchen_world2/world2_top_prices.h"
 #include "kitchen_world3/world3_top_prices.h"
 #include "platform/log.h"
+#include "presentation/assists.h"
 #include "scenes/level_map_scenes.h"
 #include "scenes/dessert_table_scene.h"
 #include "scenes/level_scene.h"
@@ -43,23 +44,30 @@ void add_dish_values() {
 // "GamePlay".
 void register_scenes(engine::SceneRegistry& registry) {
   add_dish_values();
-  registry.add("StartScene", build_start_scene);
-  registry.add("MainMenu", build_main_menu_scene);
-  registry.add("WorldSelection", build_world_selection_scene);
-  registry.add("LevelMap", build_level_map_scene);
-  registry.add("T2LevelMap", build_t2_level_map_scene);
-  registry.add("T3LevelMap", build_t3_level_map_scene);
-  registry.add(world_facts(0)->level_scene,
-               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
-  registry.add(world_facts(1)->level_scene,
-               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(1), world2_kitchen_builder()); });
-  registry.add(world_facts(2)->level_scene,
-               [](engine::Scene& scene) { build_level_scene(scene, *world_facts(2), world3_kitchen_builder()); });
-  registry.add("UpgradeScene", build_upgrade_scene);
-  registry.add("T2UpgradeScene", build_t2_upgrade_scene);
-  registry.add("T3UpgradeScene", build_t3_upgrade_scene);
-  registry.add("LoadingScene", build_loading_scene);
-  registry.add(kDessertTableScene, build_dessert_table_scene);
+  // Every screen starts with the saved assist settings in force.
+  const auto add = [&registry](std::string name, engine::SceneBuilder build) {
+    registry.add(std::move(name), [build = std::move(build)](engine::Scene& scene) {
+      Assists::apply(scene.runtime());
+      build(scene);
+    });
+  };
+  add("StartScene", build_start_scene);
+  add("MainMenu", build_main_menu_scene);
+  add("WorldSelection", build_world_selection_scene);
+  add("LevelMap", build_level_map_scene);
+  add("T2LevelMap", build_t2_level_map_scene);
+  add("T3LevelMap", build_t3_level_map_scene);
+  add(world_facts(0)->level_scene,
+      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
+  add(world_facts(1)->level_scene,
+      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(1), world2_kitchen_builder()); });
+  add(world_facts(2)->level_scene,
+      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(2), world3_kitchen_builder()); });
+  add("UpgradeScene", build_upgrade_scene);
+  add("T2UpgradeScene", build_t2_upgrade_scene);
+  add("T3UpgradeScene", build_t3_upgrade_scene);
+  add("LoadingScene", build_loading_scene);
+  add(kDessertTableScene, build_dessert_table_scene);
 }
 
 namespace {

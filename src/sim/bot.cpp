@@ -96,7 +96,7 @@ void Bot::perform(const BotAction& action) {
       driver_.tap(action.what);
       break;
     case BotAction::Kind::Drag:
-      driver_.drag(action.what, action.onto);
+      driver_.move(action.what, action.onto);
       break;
     case BotAction::Kind::Press:
       if (!driver_.press(action.what)) driver_.tap(action.what);

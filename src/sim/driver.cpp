@@ -120,6 +120,21 @@ std::vector<Driver::GestureStep> Driver::drag_gesture(Vec2 from, Vec2 to) {
   return steps;
 }
 
+// As many frames as a drag, with the release in the same frame: what a drag and a pick and
+// place of the same move do to the kitchen's clocks is the same.
+std::vector<Driver::GestureStep> Driver::pick_and_place_gesture(Vec2 from, Vec2 to) {
+  constexpr int kMoves = 7;
+  std::vector<GestureStep> steps = tap_gesture(from);
+  for (int i = 1; i <= kMoves; ++i) {
+    const float t = static_cast<float>(i) / kMoves;
+    steps.push_back({PointerAction::Move, from + (to - from) * t});
+  }
+  for (const GestureStep& s : tap_gesture(to)) steps.push_back(s);
+  // The up of the second click waits while the object settles; the last frame releases it.
+  for (int i = 1; i < PointerDispatcher::kSettleFrames; ++i) steps.push_back({std::nullopt, to});
+  return steps;
+}
+
 void Driver::perform(const GestureStep& gesture_step) {
   if (gesture_step.action) scene().pointer().post(*gesture_step.action, gesture_step.screen);
   step(1);
@@ -148,11 +163,28 @@ Vec2 Driver::drop_point_of(GameObject& onto) {
 
 void Driver::drag(GameObject* what, GameObject* onto) {
   if (!what || !onto || !runtime_->scene()) return;
+  ++drags_;
   for (const GestureStep& s : drag_gesture(screen_point_of(*what), drop_point_of(*onto))) perform(s);
+}
+
+void Driver::pick_and_place(GameObject* what, GameObject* onto) {
+  if (!what || !onto || !runtime_->scene()) return;
+  if (!runtime_->access.click_to_carry) engine::log_warn("driver: a pick and place while click-to-carry is off taps twice");
+  ++pick_and_places_;
+  for (const GestureStep& s : pick_and_place_gesture(screen_point_of(*what), drop_point_of(*onto))) perform(s);
+}
+
+void Driver::move(GameObject* what, GameObject* onto) {
+  if (runtime_->access.click_to_carry) {
+    pick_and_place(what, onto);
+  } else {
+    drag(what, onto);
+  }
 }
 
 void Driver::drag_to_point(GameObject* what, Vec2 screen) {
   if (!what || !runtime_->scene()) return;
+  ++drags_;
   for (const GestureStep& s : drag_gesture(screen_point_of(*what), screen)) perform(s);
 }
 

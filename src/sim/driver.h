@@ -46,6 +46,15 @@ class Driver {
   }
   void tap(engine::GameObject* object);                             // pointer down and up on it
   void drag(engine::GameObject* what, engine::GameObject* onto);    // down, move, settle, up
+  // A click on `what` and a click on `onto`, for a game whose click-to-carry is on (the
+  // "play without dragging" setting): picked up, then put down there.
+  void pick_and_place(engine::GameObject* what, engine::GameObject* onto);
+  // Moves `what` onto `onto` as the game is set to be played: a pick and place when its
+  // click-to-carry is on, else a drag.
+  void move(engine::GameObject* what, engine::GameObject* onto);
+  // Gestures performed so far, by kind (a player who never drags shows none).
+  int drags_performed() const { return drags_; }
+  int pick_and_places_performed() const { return pick_and_places_; }
   bool press(engine::GameObject* button);  // click a UI button; false if not pressable
   double now() const;                      // game time since the scene started
   double game_time() const { return game_time_; }  // game time stepped since the driver was made
@@ -76,6 +85,9 @@ class Driver {
   static std::vector<GestureStep> tap_gesture(engine::Vec2 at);
   // Down, eight moves, two settling frames (so trigger areas overlap before the release), up.
   static std::vector<GestureStep> drag_gesture(engine::Vec2 from, engine::Vec2 to);
+  // A click at `from`, the pointer's way over to `to` as a mouse travels, a click there, and
+  // the frames the carried object rests before its release.
+  static std::vector<GestureStep> pick_and_place_gesture(engine::Vec2 from, engine::Vec2 to);
   // Runs one step: posts its event, then one frame.
   void perform(const GestureStep& step);
 
@@ -84,6 +96,8 @@ class Driver {
  private:
   std::unique_ptr<engine::Runtime> runtime_;
   double game_time_ = 0;
+  int drags_ = 0;
+  int pick_and_places_ = 0;
 };
 
 }  // namespace game::sim

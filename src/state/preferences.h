@@ -21,6 +21,16 @@ class Preferences {
   static constexpr IntPref UpgradesTotalCounter{"UpgradesTotalCounter", 0};
   static constexpr IntPref music{"music", 0};
   static constexpr IntPref sounds{"sounds", 0};
+  // Assist and accessibility settings: the level clock's and the customers' pace in percent
+  // (100, 75, 50), text size in percent (100, 125, 150), and 0/1 switches
+  static constexpr IntPref assist_pace{"assist_pace", 100};
+  static constexpr IntPref text_size{"text_size", 100};
+  static constexpr IntPref reduced_motion{"reduced_motion", 0};
+  static constexpr IntPref play_without_dragging{"play_without_dragging", 0};
+  // The desktop window: full screen 0/1, and its size in pixels when not (0: the default)
+  static constexpr IntPref full_screen{"full_screen", 0};
+  static constexpr IntPref window_width{"window_width", 0};
+  static constexpr IntPref window_height{"window_height", 0};
   // Progress through the worlds
   static constexpr IntPref Level_Locking{"Level_Locking", 1};
   static constexpr IntPref T2Level_Locking{"T2Level_Locking", 1};
@@ -105,6 +115,10 @@ class Preferences {
   static int T2LevelRattingGetter(int LevelNum);
   static void T3LevelRattingSetter(int LevelNum, int ValueSet);
   static int T3LevelRattingGetter(int LevelNum);
+
+  // The fastest pace (percent) at which a level has been won, 0 if never; a win raises it.
+  static int won_pace(int table, int level);
+  static void record_won_pace(int table, int level, int pace);
 
   // The level-locking value of a world by table index (0, 1, 2).
   static const IntPref& level_locking(int table);

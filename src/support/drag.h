@@ -16,6 +16,7 @@ class Drag : public engine::Component {
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
+  bool FollowsPointer() const override { return true; }
 };
 
 }  // namespace game

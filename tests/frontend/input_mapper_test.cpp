@@ -7,6 +7,10 @@
 
 #include "frontend_test_support.h"
 #include "platform/box_area.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/input_field.h"
+#include "platform/text.h"
 
 namespace frontend {
 namespace {
@@ -18,6 +22,7 @@ struct PointerRecorder : engine::Component {
   ENGINE_COMPONENT(PointerRecorder)
   std::vector<std::string> calls;
   bool back_seen = false;
+  int pauses_seen = 0;
   static std::string at(const char* what, const engine::PointerEvent& e) {
     return std::string(what) + " " + std::to_string(static_cast<int>(e.screen_position.x)) + "," +
            std::to_string(static_cast<int>(e.screen_position.y));
@@ -25,7 +30,10 @@ struct PointerRecorder : engine::Component {
   void OnPointerDown(const engine::PointerEvent& e) override { calls.push_back(at("down", e)); }
   void OnPointerDrag(const engine::PointerEvent& e) override { calls.push_back(at("drag", e)); }
   void OnPointerUp(const engine::PointerEvent& e) override { calls.push_back(at("up", e)); }
-  void Update() override { back_seen = back_seen || scene().GetKeyDown(engine::Key::Back); }
+  void Update() override {
+    back_seen = back_seen || scene().GetKeyDown(engine::Key::Back);
+    if (scene().GetKeyDown(engine::Key::Pause)) ++pauses_seen;
+  }
 };
 
 SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
@@ -34,6 +42,15 @@ SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
   e.button.button = which;
   e.button.x = x;
   e.button.y = y;
+  return e;
+}
+
+SDL_Event key_down(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
   return e;
 }
 
@@ -104,6 +121,42 @@ TEST_F(InputMapperTest, LosingFocusWhileHeldReleasesThePress) {
   feed(lost);
   ASSERT_FALSE(recorder_->calls.empty());
   EXPECT_EQ(recorder_->calls.back().rfind("up ", 0), 0u);
+}
+
+TEST_F(InputMapperTest, SpaceAndPAreThePauseKeyOnceAPressAndF11OrAltEnterToggleFullScreen) {
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_p}) {
+    EXPECT_EQ(mapper_.handle(key_down(key), runtime_->scene()), InputMapper::Result::Posted);
+    runtime_->Step(1.0 / 60);
+    EXPECT_EQ(mapper_.handle(key_down(key, KMOD_NONE, 1), runtime_->scene()), InputMapper::Result::Ignored);
+    runtime_->Step(1.0 / 60);
+  }
+  EXPECT_EQ(recorder_->pauses_seen, 2);
+  EXPECT_EQ(mapper_.handle(key_down(SDLK_p, KMOD_LCTRL), runtime_->scene()), InputMapper::Result::Ignored);
+  EXPECT_EQ(mapper_.handle(key_down(SDLK_F11), runtime_->scene()), InputMapper::Result::ToggleFullScreen);
+  EXPECT_EQ(mapper_.handle(key_down(SDLK_RETURN, KMOD_LALT), runtime_->scene()), InputMapper::Result::ToggleFullScreen);
+  EXPECT_EQ(mapper_.handle(key_down(SDLK_F11, KMOD_NONE, 1), runtime_->scene()), InputMapper::Result::Ignored);
+  runtime_->Step(1.0 / 60);
+  EXPECT_EQ(recorder_->pauses_seen, 2);
+}
+
+TEST(InputMapperTyping, SpaceAndPTypeIntoAFocusedFieldAndDoNotPause) {
+  auto runtime = runtime_with([](engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& field = scene.CreateObject("field", &canvas);
+    field.AddComponent<engine::Image>().size = {300, 40};
+    auto& input = field.AddComponent<engine::InputField>();
+    input.textComponent = scene.CreateObject("field_text", &field).AddComponent<engine::Text>();
+  });
+  InputMapper mapper;
+  mapper.handle(button(SDL_MOUSEBUTTONDOWN, 640, 360), runtime->scene());
+  mapper.handle(button(SDL_MOUSEBUTTONUP, 640, 360), runtime->scene());
+  runtime->Step(1.0 / 60);
+  ASSERT_NE(runtime->scene()->text_input().focused(), nullptr);
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_p})
+    EXPECT_EQ(mapper.handle(key_down(key), runtime->scene()), InputMapper::Result::Ignored);
+  runtime->Step(1.0 / 60);
+  EXPECT_FALSE(runtime->scene()->GetKeyDown(engine::Key::Pause));
 }
 
 }  // namespace

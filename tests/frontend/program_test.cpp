@@ -21,6 +21,7 @@
 #include "frontend/art_gallery_scene.h"
 #include "frontend/sdl_handles.h"
 #include "platform/version.h"
+#include "platform/preference_store.h"
 #include "program_copy.h"
 
 extern char** environ;
@@ -460,6 +461,36 @@ TEST_F(ProgramTest, TheMouseGoesFromTheStartSceneIntoALevelUnderXvfb) {
     ASSERT_NE(found, std::string::npos) << scene << " was not reached:\n" << log;
     at = found;
   }
+}
+
+// The window is resized and F11 fills the screen; the save keeps both, and the next start
+// opens the window at the size it was left at (here with full screen taken back out of the
+// save, which an X server without a window manager cannot show as a size).
+TEST_F(ProgramTest, TheWindowOpensAtTheSizeAndFullScreenItWasLeftWithUnderXvfb) {
+  if (!xvfb_installed() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  const std::string window = "w=$(timeout 30 xdotool search --sync --onlyvisible --name 'Three Tables' | tail -n 1) && ";
+  const std::string start = "LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " " + bin() +
+                            " --prefs save.sqlite3 --run-for 30 & game=$!; export DISPLAY=" + x.display() + "; ";
+  const std::string stop = "; s=$?; kill -TERM $game; wait $game; exit $s";
+  ASSERT_EQ(run(start + window +
+                    "sleep 1 && xdotool windowsize $w 1000 600 && sleep 1 && xdotool windowfocus --sync $w && "
+                    "xdotool key F11 && sleep 1" + stop,
+                dir_),
+            0)
+      << read_file(dir_ / "err.txt");
+  {
+    auto save = engine::open_preference_store((dir_ / "save.sqlite3").string());
+    EXPECT_EQ(save->GetInt("window_width", 0), 1000);
+    EXPECT_EQ(save->GetInt("window_height", 0), 600);
+    EXPECT_EQ(save->GetInt("full_screen", 0), 1);
+    save->SetInt("full_screen", 0);
+  }
+  ASSERT_EQ(run(start + window + "sleep 1 && xdotool getwindowgeometry $w >geometry.txt" + stop, dir_), 0)
+      << read_file(dir_ / "err.txt");
+  EXPECT_NE(read_file(dir_ / "geometry.txt").find("Geometry: 1000x600"), std::string::npos) << read_file(dir_ / "geometry.txt");
 }
 
 }  // namespace

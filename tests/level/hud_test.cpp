@@ -117,6 +117,33 @@ TEST_F(LevelSceneTest, TheBackKeyPopUpShowsOverThePausePanel) {
   EXPECT_EQ(driver.runtime().timeScale, 1);
 }
 
+// Space or P: the pause key takes the pause button's way in and the resume button's way out,
+// and does nothing while the button cannot be pressed (the opening, the result).
+TEST_F(LevelSceneTest, ThePauseKeyPausesAndResumesThroughThePauseMenu) {
+  open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
+  const auto press_pause_key = [&] {
+    driver.scene().post_key(engine::Key::Pause);
+    driver.step(1);
+  };
+  press_pause_key();  // the target dialog is up and input frozen
+  driver.advance(0.4);
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  driver.advance(2.0);
+  press_pause_key();
+  driver.advance(0.4);
+  EXPECT_EQ(driver.runtime().timeScale, 0);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 1);
+  press_pause_key();
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  driver.advance(0.5);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+  rm().TimesUp();
+  press_pause_key();
+  driver.advance(0.4);
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+}
+
 // The pause menu asks for an interstitial once the clock has stopped: the clock stays stopped
 // when the advert closes, and a resume pressed while it is open takes effect when it closes.
 TEST_F(LevelSceneTest, ThePauseAdvertShowsOverAStoppedClock) {

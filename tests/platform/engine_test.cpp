@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,12 @@ class Draggable : public engine::Component {
   void OnPointerDrag(const engine::PointerEvent& e) override {
     transform().setPosition(scene().mainCamera()->ScreenToWorldPoint({e.screen_position.x, e.screen_position.y, 0}));
   }
-  void OnPointerUp(const engine::PointerEvent&) override {
+  void OnPointerUp(const engine::PointerEvent& e) override {
     transform().setPosition(home);
     touching_at_release = touching;
-    note("drag:release");
+    note(e.cancelled ? "drag:put back" : "drag:release");
   }
+  bool FollowsPointer() const override { return true; }
 };
 
 class Waiter : public engine::Component {
@@ -598,6 +600,93 @@ TEST_F(EngineTest, LoopingTimeStaysWithinOneRoundHoweverLongItRuns) {
   EXPECT_NEAR(std::fmod(smoke.age(), 1.0), 0.3, 1e-6);
   EXPECT_LT(move.elapsed(), 0.8);
   EXPECT_NEAR(move.elapsed(), 0.3, 1e-6);  // 3600 s is 4500 rounds
+}
+
+// ---- click-to-carry ----
+
+struct CarryTest : EngineTest {
+  void SetUp() override {
+    EngineTest::SetUp();
+    load([](Scene& s) {
+      make_camera(s);
+      make_box(s, "item", {-3, 0, 0}).AddComponent<Draggable>();
+      make_box(s, "plate", {3, 0, 0}).AddComponent<Recorder>().tag = "plate";
+      GameObject& canvas = s.CreateObject("canvas");
+      canvas.AddComponent<engine::Canvas>();
+      GameObject& button = s.CreateObject("button", &canvas);
+      button.transform().setLocalPosition({0, 300, 0});
+      button.AddComponent<engine::Image>().size = {120, 60};
+      button.AddComponent<engine::Button>().AddListener([] { note("button:click"); });
+    });
+    driver.runtime().access.click_to_carry = true;
+    events.clear();
+  }
+  Draggable& item() { return *driver.find("item")->GetComponent<Draggable>(); }
+  GameObject* carried() { return driver.scene().pointer().carried(); }
+};
+
+TEST_F(CarryTest, AClickPicksUpWhatFollowsThePointerAndAClickElsewherePutsItDownThere) {
+  driver.tap(driver.find("item"));
+  EXPECT_EQ(carried(), driver.find("item"));
+  EXPECT_EQ(index_of("drag:release"), -1);  // held, not released
+  EXPECT_EQ(driver.find("item")->transform().position().xy(), engine::Vec2(-3, 0));  // it waits where it was
+  driver.tap(driver.find("plate"));
+  EXPECT_EQ(index_of("drag:release"), -1);  // it rests over the plate before its release
+  driver.step(engine::PointerDispatcher::kSettleFrames);
+  EXPECT_GE(index_of("drag:release"), 0);
+  EXPECT_TRUE(item().touching_at_release);
+  EXPECT_EQ(carried(), nullptr);
+  driver.step(1);
+  EXPECT_EQ(driver.find("item")->transform().position(), Vec3(-3, 0, 0));
+}
+
+TEST_F(CarryTest, ASecondClickOnTheCarriedObjectPutsItBackWithACancelledUp) {
+  driver.tap(driver.find("item"));
+  driver.tap(driver.find("item"));
+  EXPECT_GE(index_of("drag:put back"), 0);
+  EXPECT_EQ(index_of("drag:release"), -1);
+  EXPECT_EQ(carried(), nullptr);
+  driver.tap(driver.find("item"));  // and it can be picked up again
+  EXPECT_EQ(carried(), driver.find("item"));
+}
+
+TEST_F(CarryTest, APressOnTheInterfaceWhileCarryingPutsItBackAndPressesThere) {
+  driver.tap(driver.find("item"));
+  EXPECT_TRUE(driver.press(driver.find("button")));
+  EXPECT_LT(index_of("drag:put back"), index_of("button:click"));
+  EXPECT_EQ(carried(), nullptr);
+}
+
+TEST_F(CarryTest, ADragStillDragsAndWithTheOptionOffAClickIsATap) {
+  driver.drag(driver.find("item"), driver.find("plate"));
+  EXPECT_GE(index_of("drag:release"), 0);
+  EXPECT_TRUE(item().touching_at_release);
+  EXPECT_EQ(carried(), nullptr);
+  events.clear();
+  driver.runtime().access.click_to_carry = false;
+  driver.tap(driver.find("item"));
+  EXPECT_GE(index_of("drag:release"), 0);
+  EXPECT_EQ(carried(), nullptr);
+}
+
+TEST_F(CarryTest, WhatCanNoLongerBeCarriedIsPutBack) {
+  const std::vector<std::function<void()>> ways = {
+      [&] { driver.find("item")->GetComponent<engine::BoxArea>()->enabled = false; },
+      [&] { driver.find("item")->SetActive(false); },
+      [&] { driver.runtime().access.click_to_carry = false; },
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    driver.find("item")->SetActive(true);
+    driver.find("item")->GetComponent<engine::BoxArea>()->enabled = true;
+    driver.runtime().access.click_to_carry = true;
+    events.clear();
+    driver.tap(driver.find("item"));
+    ASSERT_EQ(carried(), driver.find("item")) << i;
+    ways[i]();
+    driver.step(1);
+    EXPECT_GE(index_of("drag:put back"), 0) << i;
+    EXPECT_EQ(carried(), nullptr) << i;
+  }
 }
 
 }  // namespace
