@@ -37,17 +37,17 @@ void sleep_for(double seconds) {
 
 bool inside(const SDL_Rect& rect, int x, int y) { return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h; }
 
-// The saving notice, once, for as long as it is up; a click on it closes it and goes no further.
+// The saved game's notice, once, for as long as it is up; a click on it closes it and goes no further.
 class SavingBanner {
  public:
   static constexpr double kShownSeconds = 20.0;
 
   void look(engine::Runtime& runtime, double now) {
     if (announced_) return;
-    const std::string problem = runtime.services().prefs->saving_problem();
-    if (problem.empty()) return;
+    std::optional<Notice> notice = store_notice(*runtime.services().prefs);
+    if (!notice) return;
     announced_ = true;
-    notice_ = saving_notice(problem);
+    notice_ = std::move(*notice);
     until_ = now + kShownSeconds;
   }
   bool shown(double now) const { return announced_ && now < until_; }

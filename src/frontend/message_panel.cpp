@@ -16,10 +16,17 @@ void fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour) {
 
 }  // namespace
 
-Notice saving_notice(const std::string& problem) {
-  std::string line = problem + ".";
-  if (line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
-  return {"Progress is not being saved", {line, "Click this notice to close it."}};
+std::optional<Notice> store_notice(const engine::PreferenceStore& store) {
+  const std::string problem = store.saving_problem();
+  std::vector<std::string> lines = store.notices();
+  if (!problem.empty()) lines.push_back(problem);
+  if (lines.empty()) return std::nullopt;
+  for (std::string& line : lines) {
+    line += ".";
+    if (line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  }
+  lines.push_back("Click this notice to close it.");
+  return Notice{problem.empty() ? "Your saved game was damaged" : "Progress is not being saved", std::move(lines)};
 }
 
 MessagePanel::MessagePanel(SDL_Renderer* renderer, std::string font_path)

@@ -1,13 +1,16 @@
 #pragma once
 // What the person must know when the game cannot go on as asked, drawn by the view itself so
 // it shows even when no scene could be built: a whole screen for a start that was refused, a
-// band across the top for a notice during play (progress that is not being saved).
+// band across the top for a notice during play (progress that is not being saved, a damaged
+// save kept aside).
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/text_cache.h"
+#include "platform/preference_store.h"
 
 namespace frontend {
 
@@ -16,8 +19,10 @@ struct Notice {
   std::vector<std::string> lines;
 };
 
-// The notice of a save that does not keep progress, from the store's own words.
-Notice saving_notice(const std::string& problem);
+// What the saved game's store told the terminal, in its own words, for the band across the
+// top: progress that is not being saved, a damaged file or log kept aside and what it lost.
+// Nothing when it told nothing.
+std::optional<Notice> store_notice(const engine::PreferenceStore& store);
 
 class MessagePanel {
  public:

@@ -24,8 +24,7 @@ bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::
   {
     SceneRenderer renderer(target.renderer());
     renderer.draw(runtime.scene());
-    const std::string problem = runtime.services().prefs->saving_problem();
-    if (!problem.empty()) MessagePanel(target.renderer()).draw_banner(saving_notice(problem));
+    if (const auto notice = store_notice(*runtime.services().prefs)) MessagePanel(target.renderer()).draw_banner(*notice);
     SDL_RenderPresent(target.renderer());
   }
   return target.save_png(png_path, error);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ class PreferenceStore {
   // Why progress is not being saved (the file and the reason), once a store knows it cannot
   // keep what is written; empty while every write is kept.
   virtual std::string saving_problem() const { return {}; }
+  // What the person was told when the store was opened that a window must show as well: a
+  // damaged file moved aside, a damaged log kept aside and what it lost. Empty when nothing.
+  virtual std::vector<std::string> notices() const { return {}; }
 };
 
 // The store of tests and of headless runs that keep nothing.

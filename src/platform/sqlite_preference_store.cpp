@@ -1,13 +1,19 @@
 #include "platform/sqlite_preference_store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/save_log_check.h"
 #include "platform/xdg_paths.h"
 
 namespace engine {
@@ -57,6 +63,46 @@ bool is_damage_code(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// The file may still be read when this stops it being written: a full disk, an I/O error on
+// the log or its index, a folder where the log cannot be made.
+bool is_io_code(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
+}
+
+// SQLite's words for the last error, with the system's reason when there is one.
+std::string error_text(sqlite3* db, int rc) {
+  const int system_error = db ? sqlite3_system_errno(db) : 0;
+  if ((rc & 0xff) == SQLITE_FULL || system_error == ENOSPC) return "the disk is full";
+  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (system_error != 0) text += ": " + std::string(std::strerror(system_error));
+  return text;
+}
+
+// A path as a SQLite URI ("file:/a%20b/prefs.sqlite3"), for opening it with parameters.
+std::string file_uri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
+}
+
+// Why a file that is there cannot be read (its permissions), or nothing.
+std::optional<std::string> unreadable(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || ::access(path.c_str(), R_OK) == 0) return std::nullopt;
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  return "it cannot be read: " + std::string(std::strerror(errno)) + ", its permissions are " + mode;
+}
+
 // Runs one statement and collects the first column of every row.
 int query_rows(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
   sqlite3_stmt* raw = nullptr;
@@ -76,15 +122,6 @@ int query_int(sqlite3* db, const char* sql, long long& value) {
   if (rc != SQLITE_OK) return rc;
   value = rows.empty() ? 0 : std::strtoll(rows.front().c_str(), nullptr, 10);
   return SQLITE_OK;
-}
-
-std::string dated_suffix() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
 }
 
 fs::path with_suffix(const fs::path& path, const std::string& suffix) {
@@ -112,6 +149,9 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 fs::path SqlitePreferenceStore::DefaultPath() { return xdg::data_dir() / "prefs.sqlite3"; }
 
 void SqlitePreferenceStore::Open() {
+  // Before SQLite reads the log: it would drop a damaged part without a word.
+  for (const std::string& finding : check_save_log(path_, "SELECT key, value FROM prefs"))
+    Tell("saved game " + path_.string() + ": " + finding);
   std::string reason;
   bool read_only = false;
   FileVerdict verdict = TryOpenFile(reason, read_only);
@@ -122,10 +162,19 @@ void SqlitePreferenceStore::Open() {
       FallBackToMemory(reason + "; moving it aside failed: " + move_error);
       return;
     }
-    announce("saved game " + path_.string() + " is damaged (" + reason + "); moved it to " +
-             moved_aside_to_.string() + " and started a fresh one");
+    Tell("saved game " + path_.string() + " is damaged (" + reason + "); moved it to " + moved_aside_to_.string() +
+         " and started a fresh one");
     verdict = TryOpenFile(reason, read_only);
     if (verdict == FileVerdict::kUsable) open_state_ = OpenState::kFreshAfterDamage;
+  }
+  if (verdict == FileVerdict::kUnwritable) {
+    // What the file holds is still this player's progress: it is read, and play goes on.
+    std::string note;
+    if (ReadIntoMemory(note)) {
+      open_state_ = OpenState::kReadOnlyCopy;
+      StopSaving("saved game " + path_.string() + " cannot be written (" + reason + ")" + note);
+      return;
+    }
   }
   if (verdict != FileVerdict::kUsable) {
     FallBackToMemory(reason);
@@ -196,11 +245,15 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::strin
     reason = "cannot create " + path_.parent_path().string() + ": " + ec.message();
     return FileVerdict::kUnavailable;
   }
+  if (auto why = unreadable(path_)) {
+    reason = *why;
+    return FileVerdict::kUnavailable;
+  }
   const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    reason = error_text(db_, rc);
     CloseConnection();
-    return FileVerdict::kUnavailable;
+    return is_io_code(rc) ? FileVerdict::kUnwritable : FileVerdict::kUnavailable;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
@@ -220,12 +273,40 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::TryOpenFile(std::strin
   return verdict;
 }
 
+SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::failure_verdict(int rc) {
+  if (is_damage_code(rc)) return FileVerdict::kDamaged;
+  return is_io_code(rc) ? FileVerdict::kUnwritable : FileVerdict::kUnavailable;
+}
+
+// For a file that can be read but not written: a connection that only reads copies what it
+// holds into memory. When even reading needs what cannot be made (the log's index on a full
+// disk), the file is read without its log, and `note` says so.
+bool SqlitePreferenceStore::ReadIntoMemory(std::string& note) {
+  for (const char* how : {"?mode=ro", "?immutable=1"}) {
+    CloseConnection();
+    if (sqlite3_open_v2((file_uri(path_) + how).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+      continue;
+    sqlite3_extended_result_codes(db_, 1);
+    std::string reason;
+    if (CheckIntegrity(reason) != FileVerdict::kUsable || CheckOrCreateSchema(reason, true) != FileVerdict::kUsable)
+      continue;
+    CopyRowsToMemory();
+    std::error_code ec;
+    const bool log_left_out = std::string_view(how) != "?mode=ro" && fs::file_size(with_suffix(path_, "-wal"), ec) > 0 && !ec;
+    note = log_left_out ? "; what its write-ahead log holds could not be read and is kept in it" : "";
+    CloseConnection();
+    return true;
+  }
+  CloseConnection();
+  return false;
+}
+
 SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckIntegrity(std::string& reason) {
   std::vector<std::string> rows;
   const int rc = query_rows(db_, "PRAGMA quick_check", rows);
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return is_damage_code(rc) ? FileVerdict::kDamaged : FileVerdict::kUnavailable;
+    reason = error_text(db_, rc);
+    return failure_verdict(rc);
   }
   if (rows.size() != 1 || rows.front() != "ok") {
     reason = "quick check failed: " + (rows.empty() ? std::string("no result") : rows.front());
@@ -242,8 +323,8 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(st
   if (rc == SQLITE_OK) rc = query_int(db_, "PRAGMA user_version", version);
   if (rc == SQLITE_OK) rc = query_int(db_, "SELECT count(*) FROM sqlite_master", objects);
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return is_damage_code(rc) ? FileVerdict::kDamaged : FileVerdict::kUnavailable;
+    reason = error_text(db_, rc);
+    return failure_verdict(rc);
   }
   const bool fresh = application_id == 0 && version == 0 && objects == 0;
   if (!fresh && application_id != kApplicationId) {
@@ -262,23 +343,29 @@ SqlitePreferenceStore::FileVerdict SqlitePreferenceStore::CheckOrCreateSchema(st
   }
   // A file that cannot be written is only read: its values are copied, nothing is changed.
   if (read_only && fresh) return FileVerdict::kUsable;
-  if (!read_only && !ConfigureConnection(reason)) return FileVerdict::kUnavailable;
+  if (!read_only && (rc = ConfigureConnection(reason)) != SQLITE_OK) return failure_verdict(rc);
   char* error = nullptr;
   const char* probe = fresh ? kCreateSchemaSql : "SELECT key, type, value FROM prefs LIMIT 0";
   rc = sqlite3_exec(db_, probe, nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
-    reason = std::string(fresh ? "cannot create the table: " : "wrong table layout: ") + (error ? error : "");
+    const std::string what = is_io_code(rc) ? error_text(db_, rc) : (error ? error : "");
+    reason = std::string(fresh ? "cannot create the table: " : "wrong table layout: ") + what;
     sqlite3_free(error);
-    return fresh && !is_damage_code(rc) ? FileVerdict::kUnavailable : FileVerdict::kDamaged;
+    return fresh && !is_damage_code(rc) ? failure_verdict(rc) : FileVerdict::kDamaged;
   }
   return FileVerdict::kUsable;
 }
 
-bool SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
+int SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
   std::vector<std::string> mode;
-  if (query_rows(db_, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK || mode.empty() || mode.front() != "wal") {
-    reason = std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(db_);
-    return false;
+  const int switched = query_rows(db_, "PRAGMA journal_mode = WAL", mode);
+  if (switched != SQLITE_OK) {
+    reason = "cannot switch to WAL mode: " + error_text(db_, switched);
+    return switched;
+  }
+  if (mode.empty() || mode.front() != "wal") {
+    reason = "cannot switch to WAL mode: it stays in " + (mode.empty() ? std::string("another") : mode.front()) + " mode";
+    return SQLITE_ERROR;
   }
   // The checkpointer thread does the checkpoints; this connection only appends to the WAL
   // (unless it grows past kCheckpointHerePages, see OnWalCommit).
@@ -288,10 +375,10 @@ bool SqlitePreferenceStore::ConfigureConnection(std::string& reason) {
   if (rc != SQLITE_OK) {
     reason = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
-    return false;
+    return rc;
   }
   sqlite3_wal_hook(db_, &SqlitePreferenceStore::OnWalCommit, this);
-  return true;
+  return SQLITE_OK;
 }
 
 int SqlitePreferenceStore::OnWalCommit(void* self, sqlite3* db, const char* name, int pages) {
@@ -328,12 +415,8 @@ bool SqlitePreferenceStore::PrepareStatements(std::string& reason) {
 }
 
 bool SqlitePreferenceStore::MoveDamagedFileAside(std::string& reason) {
-  const std::string suffix = ".damaged-" + dated_suffix();
-  fs::path target = with_suffix(path_, suffix);
+  const fs::path target = damaged_name_for(path_);
   std::error_code ec;
-  for (int n = 2; fs::exists(target, ec) || fs::exists(with_suffix(target, "-wal"), ec); ++n) {
-    target = with_suffix(path_, suffix + "-" + std::to_string(n));
-  }
   fs::rename(path_, target, ec);
   if (ec) {
     reason = ec.message();
@@ -360,6 +443,11 @@ void SqlitePreferenceStore::FallBackToMemory(const std::string& reason) {
   open_state_ = OpenState::kMemoryFallback;
   saving_problem_ = "saved game " + path_.string() + " cannot be used (" + reason + ")";
   announce(saving_problem_ + "; progress of this run is kept in memory only and will not be saved");
+}
+
+void SqlitePreferenceStore::Tell(const std::string& message) {
+  announce(message);
+  notices_.push_back(message);
 }
 
 void SqlitePreferenceStore::CloseConnection() {

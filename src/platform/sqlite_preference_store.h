@@ -11,11 +11,15 @@
 // keeps the WAL under a megabyte.
 // Damage: a file that is not a database, fails its quick check or holds another schema is
 // moved aside under a dated name and a fresh file takes its place; when even that fails the
-// store keeps values in memory for this run. Neither case ever stops the game.
-// Not saving: whether the file can be written is decided at open (it is read-only, or another
-// program holds a write transaction); later writes wait at most a moment for a lock. When the
-// file cannot take writes, its values are copied into memory, play goes on from there and
-// saving_problem() says why nothing is saved; a terminal line and a log line say it once.
+// store keeps values in memory for this run. A damaged write-ahead log or index is kept aside
+// before SQLite reads it, and what the log held that SQLite cannot read is told (see
+// save_log_check.h). None of these ever stops the game; notices() repeats what was told.
+// Not saving: whether the file can be written is decided at open (it is read-only, another
+// program holds a write transaction, the disk is full or gives an I/O error); later writes
+// wait at most a moment for a lock. When the file cannot take writes, its values are copied
+// into memory, play goes on from there and saving_problem() says why nothing is saved; a
+// terminal line and a log line say it once. A file that cannot be read at all (its
+// permissions) is left as it is and the run keeps its values in memory.
 // Like the game loop it serves, one thread uses a store (its statements are shared).
 #include <sqlite3.h>
 
@@ -26,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/preference_store.h"
 
@@ -61,6 +66,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::string saving_problem() const override { return saving_problem_; }
+  std::vector<std::string> notices() const override { return notices_; }
 
   OpenState open_state() const { return open_state_; }
   const std::filesystem::path& path() const { return path_; }
@@ -69,7 +75,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
  private:
   enum class ValueType { kInt = 0, kFloat = 1, kString = 2, kAny = -1 };
-  enum class FileVerdict { kUsable, kDamaged, kUnavailable };
+  // kUnwritable: an I/O error or a full disk stopped the file being made ready for writing;
+  // it may still be read.
+  enum class FileVerdict { kUsable, kDamaged, kUnavailable, kUnwritable };
 
   struct StatementDeleter {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
@@ -83,10 +91,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void StopSaving(const std::string& problem);
   FileVerdict CheckIntegrity(std::string& reason);
   FileVerdict CheckOrCreateSchema(std::string& reason, bool read_only);
-  bool ConfigureConnection(std::string& reason);
+  // SQLITE_OK, or the code that stopped it.
+  int ConfigureConnection(std::string& reason);
+  static FileVerdict failure_verdict(int rc);
+  bool ReadIntoMemory(std::string& note);
   bool PrepareStatements(std::string& reason);
   bool MoveDamagedFileAside(std::string& reason);
   void FallBackToMemory(const std::string& reason);
+  // A line on the terminal and in the log that the window shows too.
+  void Tell(const std::string& message);
   void CloseConnection();
 
   // Steps the lookup of `key`; true when a row of type `wanted` is there. The caller reads
@@ -109,6 +122,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::chrono::milliseconds checkpoint_interval_;
   OpenState open_state_ = OpenState::kFile;
   std::string saving_problem_;
+  std::vector<std::string> notices_;
 
   sqlite3* db_ = nullptr;
   Statement select_;

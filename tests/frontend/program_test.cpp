@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -326,6 +327,17 @@ TEST_F(ProgramTest, ADishPictureTheArtCannotDrawIsRefused) {
       << err;
 }
 
+// The red band the window draws across the top for a notice about the saved game.
+bool has_notice_band(const fs::path& png) {
+  SDL_Init(0);
+  SurfacePtr picture(IMG_Load(png.c_str()));
+  if (!picture) return false;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Uint8 rgb[4];
+  SDL_memcpy(rgb, static_cast<const Uint8*>(rgba->pixels) + 8 * rgba->pitch + 8 * 4, 4);
+  return std::abs(rgb[0] - 70) <= 12 && std::abs(rgb[1] - 24) <= 12;
+}
+
 TEST_F(ProgramTest, ASecondProgramOnTheSameSaveIsToldWhoHasIt) {
   const fs::path save = dir_ / "threetables" / "prefs.sqlite3";
   fs::create_directories(save.parent_path());
@@ -350,14 +362,22 @@ TEST_F(ProgramTest, ASaveThatCannotBeWrittenIsAnnouncedOnTheTerminalAndInThePict
   EXPECT_NE(err.find("saved game " + save.string() + " cannot be written (another program is writing to it)"),
             std::string::npos)
       << err;
-  SDL_Init(0);
-  SurfacePtr picture(IMG_Load((dir_ / "held.png").c_str()));
-  ASSERT_TRUE(picture);
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  Uint8 rgb[4];
-  SDL_memcpy(rgb, static_cast<const Uint8*>(rgba->pixels) + 8 * rgba->pitch + 8 * 4, 4);
-  EXPECT_NEAR(rgb[0], 70, 12);  // the notice's red band across the top
-  EXPECT_NEAR(rgb[1], 24, 12);
+  EXPECT_TRUE(has_notice_band(dir_ / "held.png"));
+}
+
+// A damaged save is moved aside and a fresh game starts: the terminal says where it went, and
+// so does a band across the top of the picture (not just a fresh game's privacy notice).
+TEST_F(ProgramTest, ADamagedSaveMovedAsideIsToldOnTheTerminalAndInThePicture) {
+  const fs::path save = dir_ / "threetables" / "prefs.sqlite3";
+  fs::create_directories(save.parent_path());
+  std::ofstream(save) << std::string(5000, 'Z');
+  EXPECT_EQ(run(bin() + " --screenshot damaged.png --after 1", dir_), 0);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("saved game " + save.string() + " is damaged (file is not a database); moved it to " +
+                     save.string() + ".damaged-"),
+            std::string::npos)
+      << err;
+  EXPECT_TRUE(has_notice_band(dir_ / "damaged.png"));
 }
 
 TEST_F(ProgramTest, AnUnreachableDisplayEndsTheProgramWithAClearMessage) {

@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <vector>
@@ -349,6 +352,37 @@ TEST_F(SqliteStoreTest, AWriteLostDuringPlayIsKeptInMemoryAndAnnouncedOnce) {
   EXPECT_EQ(SqlitePreferenceStore(file).GetInt("total_coins", 10), 40);  // the file kept its last good value
 }
 
+// Runs `body` in a child process as an unprivileged user (root reads and writes through
+// file modes) after handing `paths` to that user; returns what the body reported.
+std::string as_unprivileged_user(const std::vector<std::filesystem::path>& paths, const std::function<std::string()>& body) {
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& path : paths)
+      if (::chown(path.c_str(), 65534, 65534) != 0) return "cannot hand over " + path.string();
+  }
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    ::dup2(::open("/dev/null", O_WRONLY), 2);
+    const std::string report = body();
+    if (::write(fds[1], report.data(), report.size()) < 0) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t got = 0;
+  while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(got));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "child status " + std::to_string(status);
+  return report;
+}
+
 // Root writes through file modes, so the read-only case runs as an unprivileged user.
 TEST_F(SqliteStoreTest, AReadOnlySaveIsReadButNotWrittenAndSaysSo) {
   { SqlitePreferenceStore(file).SetInt("total_coins", 40); }
@@ -388,6 +422,174 @@ TEST_F(SqliteStoreTest, AReadOnlySaveIsReadButNotWrittenAndSaysSo) {
   EXPECT_EQ(report, "");
   ::chmod(file.c_str(), 0644);
   EXPECT_EQ(SqlitePreferenceStore(file).GetInt("total_coins", 10), 40);
+}
+
+// A save the person may not read (its mode 0000) is left as it is, and the reason says so.
+TEST_F(SqliteStoreTest, ASaveThatCannotBeReadSaysWhyAndIsLeftAlone) {
+  { SqlitePreferenceStore(file).SetInt("total_coins", 40); }
+  const std::string original = read_bytes(file);
+  ::chmod(file.c_str(), 0000);
+  const std::string report = as_unprivileged_user({dir.path(), file.parent_path(), file}, [&] {
+    SqlitePreferenceStore store(file);
+    store.SetInt("total_coins", 55);
+    const std::string expected =
+        "saved game " + file.string() + " cannot be used (it cannot be read: Permission denied, its permissions are 0000)";
+    return store.saving_problem() == expected ? std::string() : "problem: " + store.saving_problem();
+  });
+  EXPECT_EQ(report, "");
+  ::chmod(file.c_str(), 0600);
+  EXPECT_TRUE(read_bytes(file) == original);
+}
+
+// The disk fills up between two runs: the progress saved before is read and played on, the
+// run says once that nothing is saved, and the file keeps what it had.
+TEST_F(SqliteStoreTest, ASaveOnAFullDiskIsReadAndPlayedOnWithoutSaving) {
+  const auto small = dir / "small";
+  std::filesystem::create_directories(small);
+  if (::geteuid() != 0 || ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "a small file system to fill needs root and mount (" << std::strerror(errno) << ")";
+  const auto save = small / "prefs.sqlite3";
+  {
+    SqlitePreferenceStore store(save);
+    store.SetInt("total_coins", 40);
+    store.SetInt("Level_Locking", 2);
+  }
+  {
+    std::ofstream filler(small / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  testing::internal::CaptureStderr();
+  {
+    SqlitePreferenceStore store(save);
+    EXPECT_EQ(store.open_state(), OpenState::kReadOnlyCopy);
+    EXPECT_EQ(store.GetInt("total_coins", 10), 40);
+    EXPECT_EQ(store.GetInt("Level_Locking", 1), 2);
+    EXPECT_EQ(store.saving_problem(), "saved game " + save.string() + " cannot be written (the disk is full)");
+    store.SetInt("total_coins", 70);
+    EXPECT_EQ(store.GetInt("total_coins", 10), 70);
+  }
+  count_lines(testing::internal::GetCapturedStderr(), "progress of this run is not being saved", 1);
+  std::filesystem::remove(small / "filler");
+  EXPECT_EQ(SqlitePreferenceStore(save).GetInt("total_coins", 10), 40);
+  ::umount2(small.c_str(), MNT_DETACH);
+}
+
+// The default VFS with a write-ahead log that cannot be opened: an I/O error as the save opens.
+class LogThatCannotBeOpened {
+ public:
+  LogThatCannotBeOpened() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "log-that-cannot-be-opened";
+    vfs_.pAppData = real_;
+    vfs_.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* out) {
+      if (flags & SQLITE_OPEN_WAL) return SQLITE_IOERR;
+      auto* real = static_cast<sqlite3_vfs*>(self->pAppData);
+      return real->xOpen(real, name, file, flags, out);
+    };
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~LogThatCannotBeOpened() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+
+ private:
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_{};
+};
+
+TEST_F(SqliteStoreTest, AnIoErrorAtOpenReadsTheSaveAndPlaysOnWithoutSaving) {
+  { SqlitePreferenceStore(file).SetInt("Level_Locking", 2); }
+  testing::internal::CaptureStderr();
+  {
+    LogThatCannotBeOpened fault;
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.open_state(), OpenState::kReadOnlyCopy);
+    EXPECT_EQ(store.GetInt("Level_Locking", 1), 2);
+    EXPECT_EQ(store.saving_problem().rfind("saved game " + file.string() + " cannot be written (disk I/O error", 0), 0u)
+        << store.saving_problem();
+  }
+  count_lines(testing::internal::GetCapturedStderr(), "progress of this run is not being saved", 1);
+  EXPECT_EQ(SqlitePreferenceStore(file).GetInt("Level_Locking", 1), 2);
+}
+
+// A save whose last commits sit in its write-ahead log, as a crash leaves it: the file and
+// its log are copied while the writer still has them open.
+void save_with_log(const std::filesystem::path& save) {
+  { SqlitePreferenceStore(save).SetInt("total_coins", 100); }
+  const auto live = save.parent_path() / "live.sqlite3";
+  std::filesystem::copy_file(save, live);
+  sqlite3* db = nullptr;
+  sqlite3_open(live.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+  sqlite3_wal_autocheckpoint(db, 0);
+  sqlite3_exec(db, "UPDATE prefs SET value = 300 WHERE key = 'total_coins';", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "UPDATE prefs SET value = 777 WHERE key = 'total_coins';", nullptr, nullptr, nullptr);
+  std::filesystem::copy_file(live, save, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(live.string() + "-wal", save.string() + "-wal");
+  sqlite3_close(db);
+}
+
+// A damaged log or index is kept aside before SQLite reads past it, the terminal and the
+// window are told what was lost, and the next start finds nothing more to say.
+TEST_F(SqliteStoreTest, ADamagedWriteAheadLogIsKeptAsideAndWhatItLostIsTold) {
+  struct Case {
+    const char* name;
+    const char* damaged;  // the file kept aside
+    std::function<void(const std::filesystem::path&)> make;
+    int coins;            // what the store reads afterwards
+    std::string told;     // a part of the notice
+  };
+  const std::vector<Case> cases = {
+      {"last commit fails its checksum", "-wal",
+       [](const auto& save) {
+         save_with_log(save);
+         std::string log = read_bytes(save.string() + "-wal");
+         log[log.size() - 4096 - 24 + 16] ^= 0x01;  // the last frame's checksum
+         write_bytes(save.string() + "-wal", log);
+       },
+       300, "is damaged: 1 saved change after byte 4152 cannot be read (lost: total_coins was 777, now 300)"},
+      {"a log of garbage", "-wal",
+       [](const auto& save) {
+         save_with_log(save);
+         write_bytes(save.string() + "-wal", std::string(9000, '\x3c'));
+       },
+       100, "is not a log; moved it to "},
+      {"an index of garbage", "-shm",
+       [](const auto& save) {
+         save_with_log(save);
+         write_bytes(save.string() + "-shm", std::string(32768, '\x3c'));
+       },
+       777, "is damaged; moved it to "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    const std::string original = read_bytes(file.string() + c.damaged);
+    testing::internal::CaptureStderr();
+    std::vector<std::string> notices;
+    {
+      SqlitePreferenceStore store(file);
+      EXPECT_EQ(store.open_state(), OpenState::kFile);
+      EXPECT_EQ(store.GetInt("total_coins", 10), c.coins);
+      notices = store.notices();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(notices.size(), 1u) << err;
+    EXPECT_NE(notices[0].find(c.told), std::string::npos) << notices[0];
+    EXPECT_NE(err.find(notices[0]), std::string::npos) << err;
+    std::smatch kept;
+    ASSERT_TRUE(std::regex_search(notices[0], kept, std::regex(R"((\S+-(wal|shm)\.damaged-\d{8}-\d{6}))"))) << notices[0];
+    EXPECT_TRUE(read_bytes(kept[1].str()) == original) << "the damaged file kept aside is not as it was";
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("total_coins", 10), c.coins);
+    EXPECT_TRUE(reopened.notices().empty()) << reopened.notices().front();
+    std::filesystem::remove_all(file.parent_path());
+  }
 }
 
 }  // namespace
