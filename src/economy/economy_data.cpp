@@ -13,6 +13,10 @@ struct CachedEconomyData {
 };
 
 
+constexpr const char* kCatalogue = "OrderCatalogue";
+constexpr const char* kSheet = "EconomySheet";
+constexpr const char* kRewards = "XpRewards";
+
 // The file of a shipped resource, named even when it is missing.
 std::filesystem::path file_of(const engine::Resources& resources, const char* name) {
   return resources.path_of(name).value_or(resources.root() / (std::string(name) + ".json"));
@@ -23,12 +27,12 @@ std::filesystem::path file_of(const engine::Resources& resources, const char* na
 EconomyData EconomyData::Load(const engine::Resources& resources, const DishValues* values,
                               const KnownPictures* pictures) {
   EconomyData data;
-  auto catalogue = OrderCatalogueData::ParseFile(file_of(resources, "OrderCatalogue"), pictures);
+  auto catalogue = OrderCatalogueData::ParseFile(file_of(resources, kCatalogue), pictures);
   if (!catalogue.ok()) {
     data.error = catalogue.error;
     return data;
   }
-  const std::filesystem::path sheet_file = file_of(resources, "EconomySheet");
+  const std::filesystem::path sheet_file = file_of(resources, kSheet);
   auto sheet = EconomySheet::ParseFile(sheet_file, *catalogue.value);
   if (!sheet.ok()) {
     data.error = sheet.error;
@@ -41,7 +45,7 @@ EconomyData EconomyData::Load(const engine::Resources& resources, const DishValu
       return data;
     }
   }
-  auto rewards = XpRewards::ParseFile(file_of(resources, "XpRewards"));
+  auto rewards = XpRewards::ParseFile(file_of(resources, kRewards));
   if (!rewards.ok()) {
     data.error = rewards.error;
     return data;
@@ -50,6 +54,10 @@ EconomyData EconomyData::Load(const engine::Resources& resources, const DishValu
   data.sheet = std::move(sheet.value);
   data.xp_rewards = std::move(rewards.value);
   return data;
+}
+
+std::vector<std::filesystem::path> EconomyData::Files(const engine::Resources& resources) {
+  return {file_of(resources, kCatalogue), file_of(resources, kSheet), file_of(resources, kRewards)};
 }
 
 const EconomyData& EconomyData::Current() {

@@ -1,8 +1,10 @@
 #pragma once
 // The shipped level data of a run, read and validated once: the order catalogue, the economy
 // sheet and the XP reward lists. Either all three are there, or `error` says what is wrong.
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "economy/dish_values.h"
 #include "economy/economy_sheet.h"
@@ -29,6 +31,8 @@ struct EconomyData {
   // the art cannot draw.
   static EconomyData Load(const engine::Resources& resources, const DishValues* values = nullptr,
                           const KnownPictures* pictures = nullptr);
+  // The files Load reads, in that order, named even when missing.
+  static std::vector<std::filesystem::path> Files(const engine::Resources& resources);
   // The data of the current runtime, loaded on first use (a failure is logged once). The
   // runtime's DishValues (filled in by the game's worlds) check the targets, its KnownPictures
   // (filled in by the window's art) the pictures.

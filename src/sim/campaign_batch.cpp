@@ -46,16 +46,14 @@ std::string describe(const CampaignOptions& c) {
 
 }  // namespace
 
-std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& campaigns, int jobs,
-                                           const BatchProgress& progress) {
-  std::vector<CampaignOutcome> outcomes(campaigns.size());
-  int finished = 0;
+void stream_campaigns(std::size_t count, const std::function<CampaignOptions(std::size_t)>& campaign_of, int jobs,
+                      const std::function<void(std::size_t, CampaignOutcome)>& done) {
   ProcessJobs work;
-  work.count = campaigns.size();
+  work.count = count;
   work.at_a_time = jobs;
-  work.work = [&campaigns](std::size_t i) { return outcome_to_text(run_campaign(campaigns[i], {})); };
+  work.work = [&campaign_of](std::size_t i) { return outcome_to_text(run_campaign(campaign_of(i), {})); };
   work.done = [&](std::size_t i, std::string text, const std::string& problem) {
-    CampaignOutcome& outcome = outcomes[i];
+    CampaignOutcome outcome;
     std::string error;
     if (!problem.empty()) {
       outcome.error = problem;
@@ -63,11 +61,24 @@ std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& c
       outcome = {};
       outcome.error = "its result could not be read: " + error;
     }
-    if (!outcome.error.empty()) outcome.error = "campaign of " + describe(campaigns[i]) + ": " + outcome.error;
-    ++finished;
-    if (progress.campaign_done) progress.campaign_done(campaigns[i], outcome, finished, static_cast<int>(campaigns.size()));
+    if (!outcome.error.empty()) outcome.error = "campaign of " + describe(campaign_of(i)) + ": " + outcome.error;
+    done(i, std::move(outcome));
   };
   run_in_processes(work);
+}
+
+std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& campaigns, int jobs,
+                                           const BatchProgress& progress) {
+  std::vector<CampaignOutcome> outcomes(campaigns.size());
+  int finished = 0;
+  stream_campaigns(
+      campaigns.size(), [&campaigns](std::size_t i) { return campaigns[i]; }, jobs,
+      [&](std::size_t i, CampaignOutcome outcome) {
+        outcomes[i] = std::move(outcome);
+        ++finished;
+        if (progress.campaign_done)
+          progress.campaign_done(campaigns[i], outcomes[i], finished, static_cast<int>(campaigns.size()));
+      });
   return outcomes;
 }
 

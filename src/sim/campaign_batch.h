@@ -1,7 +1,7 @@
 #pragma once
 // Many campaigns at once: one per seed and pace, each in a process of its own
-// (sim/process_pool.h). Results are returned in the order the campaigns were asked for,
-// however they finished.
+// (sim/process_pool.h), their outcomes handed on as they end or returned in the order the
+// campaigns were asked for, however they finished.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +17,10 @@ struct BatchProgress {
   std::function<void(const CampaignOptions&, const CampaignOutcome&, int done, int total)> campaign_done;
 };
 
+// Runs `count` campaigns, the i-th `campaign_of(i)`, at most `jobs` at a time (at least one),
+// and hands each outcome to `done` as its campaign ends, so that none needs to be kept.
+void stream_campaigns(std::size_t count, const std::function<CampaignOptions(std::size_t)>& campaign_of, int jobs,
+                      const std::function<void(std::size_t, CampaignOutcome)>& done);
 // Runs every campaign, at most `jobs` at a time (at least one).
 std::vector<CampaignOutcome> run_campaigns(const std::vector<CampaignOptions>& campaigns, int jobs,
                                            const BatchProgress& progress);

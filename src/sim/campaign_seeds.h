@@ -1,28 +1,28 @@
 #pragma once
-// `campaign --seeds A-B`: one campaign per seed and pace, run in parallel processes, summed up
-// into one report per level and pace, with the economy check applied to every campaign.
-#include <cstdint>
+// `campaign --seeds A-B [--shard K/N]`: one campaign per seed (of the shard) and pace, run in
+// parallel processes and summed up as each ends, into one report per level and pace with the
+// economy check applied to every campaign.
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "sim/pace_profile.h"
+#include "sim/seeds_report.h"
 #include "sim/sim_commands.h"
 
 namespace game::sim {
 
-struct SeedRange {
-  std::uint64_t first = 1, last = 1;
-  std::uint64_t count() const { return last - first + 1; }
-};
+// What the arguments (already checked) ask to play over seeds, by this build on the economy
+// data it reads; `world` 0 for the journey. Nothing, with why, when that data cannot be read.
+std::optional<SeedsRun> seeds_run_of(const CampaignArgs& args, int world, std::string& problem);
 
-constexpr std::uint64_t kMostSeeds = 10000;
+// "seeds 1-100" or "shard 2/4 of seeds 1-100 (seeds 26-50)".
+std::string seeds_asked_text(const SeedsRun& run);
+// "simulated 3437 game seconds in 0.11 wall seconds: 30367x"
+void print_speed(std::ostream& out, double game_seconds, double wall_seconds);
 
-// "A-B" with A <= B, or one seed "A"; a message naming what is wrong otherwise.
-std::optional<SeedRange> parse_seed_range(const std::string& text, std::string& problem);
-
-int run_campaign_seeds(const CampaignArgs& args, int world, const SeedRange& seeds, const std::vector<Pace>& paces,
+int run_campaign_seeds(const CampaignArgs& args, const SeedsRun& run, const std::vector<Pace>& paces,
                        std::ostream& out, std::ostream& err);
 
 }  // namespace game::sim

@@ -3,59 +3,64 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/version.h"
+#include "sim/campaign.h"
+#include "sim/tally_json.h"
 
 namespace game::sim {
 
 namespace {
 
+using nlohmann::ordered_json;
+
 constexpr double kZ = 1.959963984540054;  // the 97.5th percentile of the normal distribution
 
-PaceSummary& pace_entry(CampaignSummary& summary, const std::string& pace) {
-  for (PaceSummary& p : summary.paces)
-    if (p.pace == pace) return p;
-  summary.paces.push_back({pace, {}, {}});
-  return summary.paces.back();
+ordered_json level_json(int level, const LevelTally& l) {
+  ordered_json stars = ordered_json::object();
+  for (std::size_t i = 0; i < l.stars.size(); ++i) stars[std::to_string(i)] = share_json(l.stars[i], l.runs);
+  return {{"level", level},
+          {"target", l.target},
+          {"campaigns", l.runs},
+          {"wins", share_json(l.won, l.runs)},
+          {"stars", stars},
+          {"earned", spread_json(l.earned)},
+          {"tries", spread_json(l.tries)}};
 }
 
-LevelSummary summarize_level(int level, const std::vector<const CampaignRow*>& rows) {
-  LevelSummary s;
-  s.level = level;
-  s.runs = static_cast<int>(rows.size());
-  int wins = 0;
-  std::array<int, 4> stars{};
-  long long earned = 0, tries = 0;
-  s.earned_min = rows.front()->result.earned;
-  s.earned_max = rows.front()->result.earned;
-  s.target = rows.front()->result.target;
-  for (const CampaignRow* row : rows) {
-    const LevelResult& r = row->result;
-    wins += r.won ? 1 : 0;
-    ++stars[static_cast<std::size_t>(std::clamp(r.stars, 0, 3))];
-    earned += r.earned;
-    tries += row->tries;
-    s.earned_min = std::min(s.earned_min, r.earned);
-    s.earned_max = std::max(s.earned_max, r.earned);
-  }
-  s.wins = share_of(wins, s.runs);
-  for (std::size_t i = 0; i < stars.size(); ++i) s.stars[i] = share_of(stars[i], s.runs);
-  s.earned_mean = static_cast<double>(earned) / s.runs;
-  s.tries_mean = static_cast<double>(tries) / s.runs;
-  return s;
+// A campaign plays at most kTriesPerLevel tries of a level, so each of its wins is one
+// within the tries.
+LevelTally level_from(const ordered_json& j) {
+  LevelTally l;
+  l.target = j.at("target").get<int>();
+  l.runs = j.at("campaigns").get<int>();
+  l.won = l.won_in_tries = j.at("wins").at("count").get<int>();
+  for (std::size_t i = 0; i < l.stars.size(); ++i) l.stars[i] = j.at("stars").at(std::to_string(i)).at("count").get<int>();
+  l.earned = spread_from(j.at("earned"));
+  l.tries = spread_from(j.at("tries"));
+  return l;
 }
 
-// Rounded so that reports compare as text from run to run.
-double rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
-
-nlohmann::ordered_json share_json(const Share& s) {
-  return {{"count", s.count}, {"share", rounded(s.value)}, {"interval_95", {rounded(s.low), rounded(s.high)}}};
+ordered_json pace_json(const PaceSummary& p) {
+  ordered_json levels = ordered_json::array();
+  for (const auto& [level, l] : p.levels) levels.push_back(level_json(level, l));
+  ordered_json failed = ordered_json::array();
+  for (const CampaignFailure& f : p.failures) failed.push_back({{"seed", f.seed}, {"problem", f.problem}});
+  return {{"pace", p.pace}, {"campaigns", p.campaigns}, {"levels", levels}, {"failed_campaigns", failed}};
 }
 
 void put(std::ostringstream& out, double v) { out << std::fixed << std::setprecision(4) << v; }
+
+void put_share(std::ostringstream& out, int count, int runs) {
+  const Share s = share_of(count, runs);
+  out << ',' << count << ',';
+  put(out, s.value);
+  out << ',';
+  put(out, s.low);
+  out << ',';
+  put(out, s.high);
+}
 
 }  // namespace
 
@@ -71,68 +76,76 @@ Share share_of(int count, int runs) {
   return s;
 }
 
-CampaignSummary summarize(const std::vector<CampaignReport>& campaigns) {
-  CampaignSummary summary;
-  if (!campaigns.empty()) summary.world = campaigns.front().world;
-  std::map<std::string, std::map<int, std::vector<const CampaignRow*>>> by_pace;
-  for (const CampaignReport& report : campaigns) {
-    pace_entry(summary, report.pace).seeds.push_back(report.seed);
-    for (const CampaignRow& row : report.rows) by_pace[report.pace][row.result.level].push_back(&row);
-  }
-  for (PaceSummary& pace : summary.paces) {
-    for (const auto& [level, rows] : by_pace[pace.pace]) pace.levels.push_back(summarize_level(level, rows));
+void PaceSummary::merge(const PaceSummary& other) {
+  campaigns += other.campaigns;
+  for (const auto& [level, l] : other.levels) levels[level].merge(l);
+  // By seed, in whatever order the summaries come.
+  const auto theirs = failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+  std::inplace_merge(failures.begin(), theirs, failures.end(),
+                     [](const CampaignFailure& a, const CampaignFailure& b) { return a.seed < b.seed; });
+}
+
+PaceSummary& CampaignSummary::pace_entry(const std::string& pace) {
+  for (PaceSummary& p : paces_)
+    if (p.pace == pace) return p;
+  paces_.push_back({});
+  paces_.back().pace = pace;
+  return paces_.back();
+}
+
+void CampaignSummary::add(const CampaignReport& report, Pace pace) {
+  PaceSummary one;
+  one.pace = report.pace;
+  one.campaigns = 1;
+  for (const CampaignRow& row : report.rows) one.levels[row.result.level].add(row);
+  if (auto problem = campaign_problem(report, pace); !problem.empty()) one.failures.push_back({report.seed, problem});
+  pace_entry(report.pace).merge(one);
+}
+
+void CampaignSummary::merge(const CampaignSummary& other) {
+  for (const PaceSummary& p : other.paces_) pace_entry(p.pace).merge(p);
+}
+
+std::vector<std::string> CampaignSummary::problems() const {
+  std::vector<std::string> out;
+  for (const PaceSummary& p : paces_)
+    for (const CampaignFailure& f : p.failures) out.push_back("seed " + std::to_string(f.seed) + ": " + f.problem);
+  return out;
+}
+
+ordered_json CampaignSummary::json() const {
+  ordered_json paces = ordered_json::array();
+  for (const PaceSummary& p : paces_) paces.push_back(pace_json(p));
+  return paces;
+}
+
+CampaignSummary CampaignSummary::from_json(int world, const ordered_json& paces) {
+  CampaignSummary summary(world);
+  for (const auto& j : paces) {
+    PaceSummary& p = summary.pace_entry(j.at("pace").get<std::string>());
+    p.campaigns = j.at("campaigns").get<int>();
+    for (const auto& l : j.at("levels")) p.levels[l.at("level").get<int>()] = level_from(l);
+    for (const auto& f : j.at("failed_campaigns"))
+      p.failures.push_back({f.at("seed").get<unsigned long long>(), f.at("problem").get<std::string>()});
   }
   return summary;
 }
 
-std::string summary_json(const CampaignSummary& summary) {
-  nlohmann::ordered_json paces = nlohmann::ordered_json::array();
-  for (const PaceSummary& pace : summary.paces) {
-    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (const LevelSummary& l : pace.levels) {
-      nlohmann::ordered_json stars = nlohmann::ordered_json::object();
-      for (std::size_t i = 0; i < l.stars.size(); ++i) stars[std::to_string(i)] = share_json(l.stars[i]);
-      levels.push_back({{"level", l.level},
-                        {"target", l.target},
-                        {"campaigns", l.runs},
-                        {"wins", share_json(l.wins)},
-                        {"stars", stars},
-                        {"earned", {{"mean", rounded(l.earned_mean)}, {"min", l.earned_min}, {"max", l.earned_max}}},
-                        {"tries_mean", rounded(l.tries_mean)}});
-    }
-    paces.push_back({{"pace", pace.pace}, {"seeds", pace.seeds}, {"levels", levels}});
-  }
-  return nlohmann::ordered_json{{"world", summary.world}, {"paces", paces}, {"version", engine::version_text()}}.dump(2) +
-         "\n";
-}
-
-std::string summary_csv(const CampaignSummary& summary) {
+std::string CampaignSummary::csv() const {
   std::ostringstream out;
   out << "world,pace,level,target,campaigns,wins,win_share,win_low,win_high";
   for (int stars = 0; stars <= 3; ++stars)
     out << ",stars" << stars << ",stars" << stars << "_share,stars" << stars << "_low,stars" << stars << "_high";
   out << ",earned_mean,earned_min,earned_max,tries_mean,version\n";
-  for (const PaceSummary& pace : summary.paces) {
-    for (const LevelSummary& l : pace.levels) {
-      out << summary.world << ',' << pace.pace << ',' << l.level << ',' << l.target << ',' << l.runs << ','
-          << l.wins.count << ',';
-      put(out, l.wins.value);
+  for (const PaceSummary& pace : paces_) {
+    for (const auto& [level, l] : pace.levels) {
+      out << world_ << ',' << pace.pace << ',' << level << ',' << l.target << ',' << l.runs;
+      put_share(out, l.won, l.runs);
+      for (int stars : l.stars) put_share(out, stars, l.runs);
       out << ',';
-      put(out, l.wins.low);
-      out << ',';
-      put(out, l.wins.high);
-      for (const Share& s : l.stars) {
-        out << ',' << s.count << ',';
-        put(out, s.value);
-        out << ',';
-        put(out, s.low);
-        out << ',';
-        put(out, s.high);
-      }
-      out << ',';
-      put(out, l.earned_mean);
-      out << ',' << l.earned_min << ',' << l.earned_max << ',';
-      put(out, l.tries_mean);
+      put(out, l.earned.mean());
+      out << ',' << std::setprecision(0) << l.earned.least << ',' << l.earned.most << ',';
+      put(out, l.tries.mean());
       out << ',' << engine::version_text() << '\n';
     }
   }

@@ -115,8 +115,9 @@ void header(std::ostringstream& out, int world, const std::string& title) {
 std::string band(const Frame& f, const PaceSummary& pace, const char* colour) {
   std::ostringstream out;
   out << "<polygon fill=\"" << colour << "\" fill-opacity=\"0.2\" stroke=\"none\" points=\"";
-  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.earned_max) << ' ';
-  for (auto it = pace.levels.rbegin(); it != pace.levels.rend(); ++it) out << f.x(it->level) << ',' << f.y(it->earned_min) << ' ';
+  for (const auto& [level, l] : pace.levels) out << f.x(level) << ',' << f.y(l.earned.most) << ' ';
+  for (auto it = pace.levels.rbegin(); it != pace.levels.rend(); ++it)
+    out << f.x(it->first) << ',' << f.y(it->second.earned.least) << ' ';
   out << "\"/>\n";
   return out.str();
 }
@@ -124,7 +125,7 @@ std::string band(const Frame& f, const PaceSummary& pace, const char* colour) {
 std::string mean_line(const Frame& f, const PaceSummary& pace, const char* colour) {
   std::ostringstream out;
   out << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
-  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.earned_mean) << ' ';
+  for (const auto& [level, l] : pace.levels) out << f.x(level) << ',' << f.y(l.earned.mean()) << ' ';
   out << "\"/>\n";
   return out.str();
 }
@@ -132,7 +133,7 @@ std::string mean_line(const Frame& f, const PaceSummary& pace, const char* colou
 std::string target_line(const Frame& f, const PaceSummary& pace) {
   std::ostringstream out;
   out << "<polyline fill=\"none\" stroke=\"" << kTargetColour << "\" stroke-width=\"2\" points=\"";
-  for (const auto& l : pace.levels) out << f.x(l.level) << ',' << f.y(l.target) << ' ';
+  for (const auto& [level, l] : pace.levels) out << f.x(level) << ',' << f.y(l.target) << ' ';
   out << "\"/>\n";
   return out.str();
 }
@@ -141,23 +142,23 @@ std::string target_line(const Frame& f, const PaceSummary& pace) {
 
 std::string spread_chart_svg(const CampaignSummary& summary) {
   Extent e;
-  for (const auto& pace : summary.paces)
-    for (const auto& l : pace.levels) e.take(l.level, std::max(l.target, l.earned_max));
+  for (const auto& pace : summary.paces())
+    for (const auto& [level, l] : pace.levels) e.take(level, std::max(l.target, static_cast<int>(l.earned.most)));
   const Frame f = e.frame();
   std::ostringstream out;
-  header(out, summary.world, "coin target and earnings per level over seeds");
+  header(out, summary.world(), "coin target and earnings per level over seeds");
   out << "<text x=\"" << kWidth / 2 << "\" y=\"44\" text-anchor=\"middle\" font-size=\"12\">"
       << "lines: mean earned; shaded: least to most earned by any seed</text>\n";
   axes(out, f);
-  if (!summary.paces.empty()) {
-    out << target_line(f, summary.paces.front());
+  if (!summary.paces().empty()) {
+    out << target_line(f, summary.paces().front());
     legend_entry(out, 0, kTargetColour, "target");
   }
-  for (std::size_t i = 0; i < summary.paces.size(); ++i) {
-    const PaceSummary& pace = summary.paces[i];
+  for (std::size_t i = 0; i < summary.paces().size(); ++i) {
+    const PaceSummary& pace = summary.paces()[i];
     const char* colour = kEarnedColours[i % kEarnedColours.size()];
     out << band(f, pace, colour) << mean_line(f, pace, colour);
-    legend_entry(out, static_cast<int>(i) + 1, colour, pace.pace + " (" + std::to_string(pace.seeds.size()) + " seeds)");
+    legend_entry(out, static_cast<int>(i) + 1, colour, pace.pace + " (" + std::to_string(pace.campaigns) + " seeds)");
   }
   out << "</svg>\n";
   return out.str();

@@ -1,46 +1,15 @@
 #include "sim/journey_tally.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/version.h"
-#include "sim/campaign_summary.h"
+#include "sim/tally_json.h"
 
 namespace game::sim {
 
 namespace {
 
 using nlohmann::ordered_json;
-
-double rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
-
-// ---- figures and counts in JSON --------------------------------------------------------
-
-ordered_json share_json(int count, int runs) {
-  const Share s = share_of(count, runs);
-  return {{"count", count}, {"share", rounded(s.value)}, {"interval_95", {rounded(s.low), rounded(s.high)}}};
-}
-
-ordered_json spread_json(const Spread& s) {
-  const auto [low, high] = s.interval_95();
-  return {{"count", s.count},
-          {"sum", s.sum},
-          {"sum_of_squares", s.sum_of_squares},
-          {"least", s.least},
-          {"most", s.most},
-          {"mean", rounded(s.mean())},
-          {"interval_95", {rounded(low), rounded(high)}}};
-}
-
-Spread spread_from(const ordered_json& j) {
-  Spread s;
-  s.count = j.at("count").get<long long>();
-  s.sum = j.at("sum").get<double>();
-  s.sum_of_squares = j.at("sum_of_squares").get<double>();
-  s.least = j.at("least").get<double>();
-  s.most = j.at("most").get<double>();
-  return s;
-}
 
 ordered_json level_json(int level, const LevelTally& l) {
   ordered_json stars = ordered_json::object();
@@ -119,6 +88,8 @@ ordered_json pace_json(const PaceTally& p) {
                          {"game_minutes", spread_json(b.game_minutes)}});
   ordered_json steps = ordered_json::array();
   for (const auto& [id, s] : p.steps) steps.push_back(step_json(id, s));
+  ordered_json stopped = ordered_json::array();
+  for (const auto& [reason, count] : p.stop_reasons) stopped.push_back({{"reason", reason}, {"journeys", count}});
   ordered_json notes = ordered_json::array();
   for (const JourneyNote& n : p.notes)
     notes.push_back({{"seed", n.seed},
@@ -133,6 +104,7 @@ ordered_json pace_json(const PaceTally& p) {
           {"worlds", worlds},
           {"worlds_bought", purchases},
           {"affordability", steps},
+          {"stopped", stopped},
           {"journey_notes", notes}};
 }
 
@@ -153,6 +125,7 @@ PaceTally pace_from(const ordered_json& j) {
     t.game_minutes = spread_from(b.at("game_minutes"));
   }
   for (const auto& s : j.at("affordability")) p.steps[{s.at("card").get<std::string>(), s.at("step").get<int>()}] = step_from(s);
+  for (const auto& r : j.at("stopped")) p.stop_reasons[r.at("reason").get<std::string>()] = r.at("journeys").get<int>();
   for (const auto& n : j.at("journey_notes"))
     p.notes.push_back({n.at("seed").get<unsigned long long>(), n.at("finished").get<bool>(),
                        n.at("stop_reason").get<std::string>(), n.at("error").get<std::string>(),
@@ -163,26 +136,6 @@ PaceTally pace_from(const ordered_json& j) {
 }  // namespace
 
 // ---- adding up -------------------------------------------------------------------------
-
-void LevelTally::add(const CampaignRow& row) {
-  ++runs;
-  won_in_tries += row.result.won && row.tries <= kTriesPerLevel ? 1 : 0;
-  won += row.result.won ? 1 : 0;
-  ++stars[static_cast<std::size_t>(std::clamp(row.result.stars, 0, 3))];
-  tries.add(row.tries);
-  earned.add(row.result.earned);
-  target = row.result.target;
-}
-
-void LevelTally::merge(const LevelTally& other) {
-  runs += other.runs;
-  won_in_tries += other.won_in_tries;
-  won += other.won;
-  for (std::size_t i = 0; i < stars.size(); ++i) stars[i] += other.stars[i];
-  tries.merge(other.tries);
-  earned.merge(other.earned);
-  if (other.runs > 0) target = other.target;
-}
 
 int WorldTally::runs() const {
   int n = 0;
@@ -249,7 +202,11 @@ void PaceTally::merge(const PaceTally& other) {
     for (const auto& [level, l] : w.levels) worlds[world].levels[level].merge(l);
   for (const auto& [id, b] : other.purchases) purchases[id].merge(b);
   for (const auto& [id, s] : other.steps) steps[id].merge(s);
-  notes.insert(notes.end(), other.notes.begin(), other.notes.end());
+  for (const auto& [reason, count] : other.stop_reasons) stop_reasons[reason] += count;
+  // By seed, in whatever order the tallies come.
+  const auto theirs = notes.insert(notes.end(), other.notes.begin(), other.notes.end());
+  std::inplace_merge(notes.begin(), theirs, notes.end(),
+                     [](const JourneyNote& a, const JourneyNote& b) { return a.seed < b.seed; });
 }
 
 PaceTally& JourneyTally::pace_entry(const std::string& pace) {
@@ -265,7 +222,7 @@ void JourneyTally::add(const JourneyOutcome& outcome, Pace pace, unsigned long l
   ++p.journeys;
   const bool finished = outcome.error.empty() && (outcome.stop_reason.empty() || outcome.stopped_as_asked);
   p.finished += finished ? 1 : 0;
-  p.game_seconds += outcome.game_seconds;
+  p.game_seconds += on_sum_grid(outcome.game_seconds);
   for (const CampaignReport& report : outcome.reports)
     for (const CampaignRow& row : report.rows) p.worlds[report.world].levels[row.result.level].add(row);
   for (const WorldPurchase& b : outcome.purchases) {
@@ -275,7 +232,10 @@ void JourneyTally::add(const JourneyOutcome& outcome, Pace pace, unsigned long l
     t.game_minutes.add(b.game_minutes);
   }
   for (const StepRecord& r : outcome.affordability) p.steps[{r.key, r.step}].add(r);
-  p.notes.push_back({seed, finished, outcome.stop_reason, outcome.error, journey_problems(outcome, pace, world1_levels)});
+  if (!outcome.stop_reason.empty()) ++p.stop_reasons[outcome.stop_reason];
+  JourneyNote note{seed, finished, outcome.stop_reason, outcome.error, journey_problems(outcome, pace, world1_levels)};
+  // The idle player is not asked to play every world (journey_check.h).
+  if (!note.error.empty() || !note.problems.empty() || (!finished && pace != Pace::Idle)) p.notes.push_back(std::move(note));
 }
 
 void JourneyTally::merge(const JourneyTally& other) {
@@ -292,12 +252,15 @@ std::string JourneyTally::to_json() const {
   return ordered_json{{"journey_tally", json()}, {"version", engine::version_text()}}.dump(2) + "\n";
 }
 
+JourneyTally JourneyTally::from_json(const ordered_json& j) {
+  JourneyTally read;
+  for (const auto& p : j.at("paces")) read.pace_entry(p.at("pace").get<std::string>()) = pace_from(p);
+  return read;
+}
+
 bool JourneyTally::from_json(const std::string& text, JourneyTally& tally, std::string& error) {
   try {
-    const ordered_json j = ordered_json::parse(text);
-    JourneyTally read;
-    for (const auto& p : j.at("journey_tally").at("paces")) read.pace_entry(p.at("pace").get<std::string>()) = pace_from(p);
-    tally = std::move(read);
+    tally = from_json(ordered_json::parse(text).at("journey_tally"));
     return true;
   } catch (const nlohmann::json::exception& e) {
     error = text.empty() ? "nothing was sent" : e.what();

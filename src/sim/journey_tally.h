@@ -3,7 +3,9 @@
 // journeys played apart (other processes, other machines) merge into the tally of all of
 // them by adding up: per pace, every level of every world (wins, stars, tries, earnings), each
 // world's purchase (after which level, at which game minute) and every upgrade step's
-// affordability. The report's figures (shares with their 95 % Wilson intervals, means with
+// affordability, and why journeys stopped early. A journey is named by its seed only when the
+// check has something to say of it, so a tally's size does not grow with the journeys it
+// holds. The report's figures (shares with their 95 % Wilson intervals, means with
 // their 95 % t intervals) are computed from the counts; reading a report back takes the counts
 // only.
 #include <array>
@@ -16,26 +18,13 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/journey.h"
+#include "sim/level_tally.h"
 #include "sim/spread.h"
 
 namespace game::sim {
 
-// Tries of a level within which a win counts as the level's win, as in a world's campaign.
-constexpr int kTriesPerLevel = 3;
 // Levels from an upgrade step's unlock within which the player should be able to afford it.
 constexpr int kAffordableWithinLevels = 5;
-
-struct LevelTally {
-  int runs = 0;           // journeys that played the level
-  int won_in_tries = 0;   // won within kTriesPerLevel tries
-  int won = 0;            // won at all
-  std::array<int, 4> stars{};  // of the last try
-  Spread tries, earned;
-  int target = 0;
-
-  void add(const CampaignRow& row);
-  void merge(const LevelTally& other);
-};
 
 struct WorldTally {
   std::map<int, LevelTally> levels;
@@ -66,6 +55,8 @@ struct StepTally {
   void merge(const StepTally& other);
 };
 
+// A journey the check speaks of: it failed, did not play as far as it was asked (when its
+// pace is to), or broke one of its own rules.
 struct JourneyNote {
   unsigned long long seed = 0;
   bool finished = false;    // played as far as it was asked
@@ -82,7 +73,8 @@ struct PaceTally {
   std::map<int, WorldTally> worlds;
   std::map<std::pair<int, int>, PurchaseTally> purchases;  // by world bought and world played then
   std::map<std::pair<std::string, int>, StepTally> steps;  // by card key and step
-  std::vector<JourneyNote> notes;                          // one per journey
+  std::map<std::string, int> stop_reasons;                 // journeys that ended early, by why
+  std::vector<JourneyNote> notes;                          // by seed
 
   void merge(const PaceTally& other);
 };
@@ -100,6 +92,8 @@ class JourneyTally {
   std::string to_json() const;
   // False, with the reason, when the text is not a tally's report.
   static bool from_json(const std::string& text, JourneyTally& tally, std::string& error);
+  // The same of json()'s object; throws nlohmann::json::exception when it is not one.
+  static JourneyTally from_json(const nlohmann::ordered_json& j);
 
  private:
   PaceTally& pace_entry(const std::string& pace);

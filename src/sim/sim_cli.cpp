@@ -4,6 +4,7 @@
 
 #include "platform/version.h"
 #include "sim/data_check.h"
+#include "sim/merge_command.h"
 #include "sim/monkey_command.h"
 #include "sim/sim_commands.h"
 
@@ -26,9 +27,15 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
   CLI::App* campaign = app.add_subcommand("campaign", "play a world from a fresh install and check the economy");
   campaign->add_option("--world", args.world, "world 1..3, or all: the whole game from the start scene")->required();
   CLI::Option* seed = campaign->add_option("--seed", args.seed, "random seed of the game and the bot");
-  campaign->add_option("--seeds", args.seeds,
+  CLI::Option* seeds =
+      campaign
+          ->add_option("--seeds", args.seeds,
                        "a range of seeds A-B: one campaign (with --world all, journey) per seed and pace, in parallel")
-      ->excludes(seed);
+          ->excludes(seed);
+  campaign
+      ->add_option("--shard", args.shard,
+                   "K/N: play only the K-th of N blocks of the seeds, for threetables-sim merge (needs --report .json)")
+      ->needs(seeds);
   campaign->add_option("--jobs", args.jobs, "with --seeds: campaigns at a time (default: the number of cores)")
       ->check(CLI::PositiveNumber);
   campaign->add_option("--pace", args.pace, "expert, casual, idle or all");
@@ -36,6 +43,14 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
                        "stop after this level (default: the world's last; with --world all, of world 1)");
   campaign->add_option("--report", args.report, "write a report (.json or .csv)");
   campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
+}
+
+void add_merge(CLI::App& app, MergeArgs& args) {
+  CLI::App* merge = app.add_subcommand(
+      "merge", "merge the reports of campaigns over seeds (shards of one range) into one, and check the economy");
+  merge->add_option("reports", args.reports, "the JSON reports of campaign --seeds, such as its shards")->required();
+  merge->add_option("--report", args.report, "write the merged report (.json, or .csv for a world)");
+  merge->add_option("--chart", args.chart, "write an SVG chart of targets and earnings (a world's)");
 }
 
 void add_check_data(CLI::App& app, DataCheckOptions& options) {
@@ -55,6 +70,8 @@ int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostre
   CampaignArgs campaign;
   add_play(app, play);
   add_campaign(app, campaign);
+  MergeArgs merge;
+  add_merge(app, merge);
   DataCheckOptions check_data;
   add_check_data(app, check_data);
   int monkey_exit = kExitDone;
@@ -76,6 +93,7 @@ int run_sim_cli(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   if (app.got_subcommand("monkey")) return monkey_exit;
   if (app.got_subcommand("play")) return run_play(play, out, err);
+  if (app.got_subcommand("merge")) return run_merge_command(merge, out, err);
   if (app.got_subcommand("check-data")) return run_check_data_command(check_data, out, err);
   return run_campaign_command(campaign, out, err);
 }

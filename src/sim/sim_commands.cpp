@@ -17,6 +17,7 @@
 #include "sim/journey_tally.h"
 #include "sim/level_runner.h"
 #include "sim/report_writer.h"
+#include "sim/seeds_output.h"
 #include "sim/save_progress.h"
 #include "sim/upgrade_setup.h"
 #include "sim/world_skills.h"
@@ -93,19 +94,18 @@ std::string validate_campaign(const CampaignArgs& args) {
   if (!world) return "unknown world '" + args.world + "' (worlds are 1 to 3, or all)";
   if (auto p = level_problem(*world == 0 ? 1 : *world, args.last_level, true); !p.empty()) return p;
   if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
+  if (!args.seeds.empty()) {
+    std::string problem;
+    const auto seeds = parse_seed_range(args.seeds, problem);
+    if (!seeds || (!args.shard.empty() && !parse_shard(args.shard, *seeds, problem))) return problem;
+    return seeds_outputs_problem(*world == 0, !args.shard.empty(), args.report, args.chart).value_or("");
+  }
   if (!args.report.empty()) {
     if (!report_format_for(args.report)) return "report file '" + args.report + "' must end in .json or .csv";
     if (auto p = check_writable(args.report)) return "report file: " + *p;
   }
   if (!args.chart.empty())
     if (auto p = check_writable(args.chart)) return "chart file: " + *p;
-  if (!args.seeds.empty()) {
-    std::string problem;
-    if (!parse_seed_range(args.seeds, problem)) return problem;
-    if (*world == 0 && !args.report.empty() && report_format_for(args.report) != ReportFormat::Json)
-      return "report file '" + args.report + "': the journey over seeds writes its tally as .json";
-    if (*world == 0 && !args.chart.empty()) return "--chart draws one world's campaigns; the journey over seeds has none";
-  }
   return {};
 }
 
@@ -198,19 +198,12 @@ int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
 
 namespace {
 
-void print_speed(std::ostream& out, double game_seconds, std::chrono::steady_clock::time_point wall_start) {
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-  out << std::fixed << std::setprecision(0) << "simulated " << game_seconds << " game seconds in "
-      << std::setprecision(2) << wall << " wall seconds: " << std::setprecision(0) << game_seconds / std::max(wall, 1e-9)
-      << "x\n";
-}
-
 // The end of every campaign: its speed, its report files and the economy check's verdict.
 int finish_campaign(const CampaignArgs& args, const std::vector<CampaignReport>& reports,
                     const std::vector<std::string>& problems, double game_seconds,
                     std::chrono::steady_clock::time_point wall_start, std::ostream& out, std::ostream& err,
                     const JourneyTally* tally = nullptr) {
-  print_speed(out, game_seconds, wall_start);
+  print_speed(out, game_seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count());
   if (auto p = write_outputs(args, reports, tally)) {
     err << kPrefix << *p << "\n";
     return kExitFailed;
@@ -271,15 +264,21 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
   if (auto p = validate_campaign(args); !p.empty()) return bad_arguments(err, p);
   const int world = *campaign_world(args.world);
   const std::vector<Pace> paces = args.pace == "all" ? all_paces() : std::vector<Pace>{*parse_pace(args.pace)};
-  std::string unused;
-  if (world == 0 && !args.seeds.empty())
-    return run_journey_seeds(args, *parse_seed_range(args.seeds, unused), paces, out, err);
-  if (world == 0) return run_journey_command(args, out, err);
-  if (auto p = skills_problem(world); !p.empty()) {
-    err << kPrefix << p << "\n";
-    return kExitFailed;
+  if (world == 0 && args.seeds.empty()) return run_journey_command(args, out, err);
+  if (world != 0)
+    if (auto p = skills_problem(world); !p.empty()) {
+      err << kPrefix << p << "\n";
+      return kExitFailed;
+    }
+  if (!args.seeds.empty()) {
+    std::string problem;
+    const std::optional<SeedsRun> run = seeds_run_of(args, world, problem);
+    if (!run) {
+      err << kPrefix << problem << "; nothing was played\n";
+      return kExitFailed;
+    }
+    return world == 0 ? run_journey_seeds(args, *run, paces, out, err) : run_campaign_seeds(args, *run, paces, out, err);
   }
-  if (!args.seeds.empty()) return run_campaign_seeds(args, world, *parse_seed_range(args.seeds, unused), paces, out, err);
   std::vector<CampaignReport> reports;
   std::vector<std::string> problems;
   double game_seconds = 0;

@@ -26,6 +26,7 @@ struct CampaignArgs {
   std::uint64_t seed = 1;
   std::string pace = "expert";  // or "all"
   std::string seeds;            // "A-B" or "A": many campaigns at once, one per seed and pace
+  std::string shard;            // "K/N": play only shard K of N of `seeds`
   int jobs = 0;                 // campaigns at a time with `seeds`; 0 = the number of cores
   std::string report;
   std::string chart;

@@ -6,7 +6,10 @@
 
 namespace game::sim {
 
+double on_sum_grid(double value) { return std::round(value * 256.0) / 256.0; }
+
 void Spread::add(double value) {
+  value = on_sum_grid(value);
   least = count == 0 ? value : std::min(least, value);
   most = count == 0 ? value : std::max(most, value);
   ++count;

@@ -1,7 +1,10 @@
 #pragma once
 // The running sums of a measured quantity (how many, sum, sum of squares, least, most), from
 // which its mean, spread and the 95 % interval of the mean follow. Two spreads of disjoint
-// runs merge into the spread of all of them by adding up.
+// runs merge into the spread of all of them by adding up. Values are kept on a grid of
+// 1/256, on which every sum below 2^45 (and every sum of squares below 2^37) is exact in a
+// double: spreads of runs played apart (other processes, other hosts) add up to the same bits
+// in any order, so a merged report is the report of one run.
 #include <utility>
 
 namespace game::sim {
@@ -18,6 +21,9 @@ struct Spread {
   // Student's t interval of the mean; the mean itself below two values.
   std::pair<double, double> interval_95() const;
 };
+
+// `value` on the grid of exact sums: whole numbers as they are, others to the nearest 1/256.
+double on_sum_grid(double value);
 
 // The 97.5th percentile of Student's t distribution with `degrees` degrees of freedom.
 double t_quantile_975(long long degrees);

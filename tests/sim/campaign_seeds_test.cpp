@@ -31,49 +31,72 @@ TEST(CampaignSummary, SharesCarryTheir95PercentWilsonInterval) {
   }
 }
 
+CampaignReport report_of(const char* pace, unsigned long long seed, std::vector<std::pair<int, int>> earned_stars) {
+  CampaignReport r;
+  r.pace = pace;
+  r.seed = seed;
+  int level = 0;
+  for (auto [earned, stars] : earned_stars) {
+    CampaignRow row;
+    row.result.level = ++level;
+    row.result.target = 10 * level;
+    row.result.earned = earned;
+    row.result.stars = stars;
+    row.result.won = stars > 0;
+    row.tries = stars > 0 ? 1 : 3;
+    r.rows.push_back(row);
+  }
+  return r;
+}
+
 TEST(CampaignSummary, CountsWinsStarsAndTheSpreadOfEarningsPerLevelAndPace) {
-  auto report = [](const char* pace, unsigned long long seed, std::vector<std::pair<int, int>> earned_stars) {
-    CampaignReport r;
-    r.pace = pace;
-    r.seed = seed;
-    int level = 0;
-    for (auto [earned, stars] : earned_stars) {
-      CampaignRow row;
-      row.result.level = ++level;
-      row.result.target = 10 * level;
-      row.result.earned = earned;
-      row.result.stars = stars;
-      row.result.won = stars > 0;
-      row.tries = stars > 0 ? 1 : 3;
-      r.rows.push_back(row);
-    }
-    return r;
-  };
-  const CampaignSummary s = summarize({report("expert", 1, {{30, 3}, {5, 0}}), report("expert", 2, {{12, 1}, {25, 2}}),
-                                       report("idle", 1, {{0, 0}})});
-  ASSERT_EQ(s.paces.size(), 2u);
-  const PaceSummary& expert = s.paces[0];
+  CampaignSummary s;
+  s.add(report_of("expert", 1, {{30, 3}, {5, 0}}), Pace::Expert);
+  s.add(report_of("expert", 2, {{12, 1}, {25, 2}}), Pace::Expert);
+  s.add(report_of("idle", 1, {{0, 0}}), Pace::Idle);
+  ASSERT_EQ(s.paces().size(), 2u);
+  const PaceSummary& expert = s.paces()[0];
   EXPECT_EQ(expert.pace, "expert");
-  EXPECT_EQ(expert.seeds, (std::vector<unsigned long long>{1, 2}));
+  EXPECT_EQ(expert.campaigns, 2);
   ASSERT_EQ(expert.levels.size(), 2u);
-  const LevelSummary& second = expert.levels[1];
+  const LevelTally& second = expert.levels.at(2);
   EXPECT_EQ(second.target, 20);
-  EXPECT_EQ(second.wins.count, 1);
-  EXPECT_EQ(second.stars[0].count, 1);
-  EXPECT_EQ(second.stars[2].count, 1);
-  EXPECT_EQ(second.earned_min, 5);
-  EXPECT_EQ(second.earned_max, 25);
-  EXPECT_DOUBLE_EQ(second.earned_mean, 15.0);
-  EXPECT_DOUBLE_EQ(second.tries_mean, 2.0);
-  EXPECT_EQ(s.paces[1].levels.size(), 1u);
+  EXPECT_EQ(second.won, 1);
+  EXPECT_EQ(second.stars[0], 1);
+  EXPECT_EQ(second.stars[2], 1);
+  EXPECT_EQ(second.earned.least, 5);
+  EXPECT_EQ(second.earned.most, 25);
+  EXPECT_DOUBLE_EQ(second.earned.mean(), 15.0);
+  EXPECT_DOUBLE_EQ(second.tries.mean(), 2.0);
+  EXPECT_EQ(s.paces()[1].levels.size(), 1u);
+  // The expert who lost level 2 of seed 1 fails the check, named by its seed.
+  EXPECT_EQ(s.problems(), (std::vector<std::string>{"seed 1: the expert could not win level(s) 2 within three tries"}));
   // Its CSV names the build in a last column of every row.
-  std::istringstream csv(summary_csv(s));
+  std::istringstream csv(s.csv());
   std::string line;
   std::getline(csv, line);
   EXPECT_TRUE(line.ends_with(",tries_mean,version")) << line;
   int rows = 0;
   for (; std::getline(csv, line); ++rows) EXPECT_TRUE(line.ends_with("," + engine::version_text())) << line;
   EXPECT_EQ(rows, 3);
+}
+
+TEST(CampaignSummary, SummariesOfCampaignsPlayedApartMergeInAnyOrderIntoTheSummaryOfAll) {
+  const std::vector<CampaignReport> reports = {report_of("casual", 3, {{30, 3}, {5, 0}, {7, 0}}),
+                                               report_of("casual", 1, {{12, 1}, {25, 2}, {9, 0}}),
+                                               report_of("casual", 2, {{20, 2}, {21, 1}, {4, 0}})};
+  CampaignSummary all, first, last;
+  for (const auto& r : reports) all.add(r, Pace::Casual);
+  last.add(reports[2], Pace::Casual);
+  first.add(reports[0], Pace::Casual);
+  first.add(reports[1], Pace::Casual);
+  last.merge(first);  // seed 2 first, then 3 and 1
+  EXPECT_EQ(last.json(), all.json());
+  EXPECT_EQ(CampaignSummary::from_json(1, all.json()).json(), all.json());
+  // Every casual campaign lost a level of three; the failures come by seed.
+  ASSERT_EQ(all.problems().size(), 3u);
+  EXPECT_EQ(all.problems()[0].rfind("seed 1: the casual player won only", 0), 0u) << all.problems()[0];
+  EXPECT_EQ(all.problems()[2].rfind("seed 3: ", 0), 0u);
 }
 
 TEST(CampaignBatch, ParallelCampaignsGiveWhatEachGivesOnItsOwn) {
@@ -115,9 +138,11 @@ TEST(SimCli, SeedsRunEveryCampaignAndWriteOneSummedUpReport) {
   EXPECT_NE(run.out.find("== casual player over 3 seeds"), std::string::npos) << run.out;
   const auto summary = nlohmann::json::parse(std::ifstream(report));
   EXPECT_EQ(summary.at("version"), engine::version_text());
+  EXPECT_EQ(summary.at("economy_data").get<std::string>().rfind("sha256:", 0), 0u);
+  EXPECT_EQ(summary.at("seeds"), (nlohmann::json{{"first", 5}, {"last", 7}}));
   ASSERT_EQ(summary.at("paces").size(), 3u);
   for (const auto& pace : summary.at("paces")) {
-    EXPECT_EQ(pace.at("seeds"), (nlohmann::json{5, 6, 7}));
+    EXPECT_EQ(pace.at("campaigns"), 3);
     ASSERT_EQ(pace.at("levels").size(), 2u);
     for (const auto& level : pace.at("levels")) {
       EXPECT_EQ(level.at("campaigns"), 3);
@@ -144,6 +169,13 @@ TEST(SimCli, RefusesSeedsAndJobsThatMakeNoSense) {
       {{"--seeds", "1-20000"}, "more than 10000 seeds"},
       {{"--seeds", "1-3", "--seed", "4"}, "excludes"},
       {{"--seeds", "1-3", "--jobs", "0"}, "--jobs"},
+      {{"--shard", "1/2"}, "--shard requires --seeds"},
+      {{"--seeds", "1-3", "--shard", "2"}, "--shard '2' must be K/N"},
+      {{"--seeds", "1-3", "--shard", "0/3"}, "the shards of 3 are numbered 1 to 3"},
+      {{"--seeds", "1-3", "--shard", "4/3"}, "the shards of 3 are numbered 1 to 3"},
+      {{"--seeds", "1-3", "--shard", "1/4"}, "cuts seeds 1-3 into more shards than there are seeds"},
+      {{"--seeds", "1-3", "--shard", "1/3"}, "give --report FILE.json"},
+      {{"--seeds", "1-3", "--shard", "1/3", "--report", "x.csv"}, "a shard writes its counts as .json"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"campaign", "--world", "1"};

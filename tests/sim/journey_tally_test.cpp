@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "sim/affordability.h"
@@ -110,6 +111,9 @@ TEST(JourneyTally, TalliesOfJourneysPlayedApartMergeIntoTheTallyOfAllOfThem) {
   const PaceTally& casual = together.paces().at(0);
   EXPECT_EQ(casual.journeys, 2);
   EXPECT_EQ(casual.finished, 2);
+  // Journeys the check has nothing to say of are counted, not listed.
+  EXPECT_TRUE(casual.notes.empty());
+  EXPECT_EQ(casual.stop_reasons, (std::map<std::string, int>{{"the journey was asked to stop after level 2", 2}}));
   const LevelTally& level2 = casual.worlds.at(1).levels.at(2);
   EXPECT_EQ(level2.won, 2);
   EXPECT_EQ(level2.won_in_tries, 1);  // won only at the fourth try once
@@ -123,6 +127,30 @@ TEST(JourneyTally, TalliesOfJourneysPlayedApartMergeIntoTheTallyOfAllOfThem) {
   EXPECT_EQ(step.affordable_in_time, 1);  // 1 level after it was offered; the other 7
   EXPECT_EQ(step.affordable_at_unlock, 0);
   EXPECT_DOUBLE_EQ(step.wait.mean(), 4.0);
+}
+
+TEST(JourneyTally, NamesOnlyTheJourneysTheCheckSpeaksOfBySeedInWhateverOrderTheyMerge) {
+  JourneyOutcome stopped = journey(2, 1, 30.5, 3);
+  stopped.stopped_as_asked = false;
+  stopped.stop_reason = "level 2 of world 1 was not won in 9 tries";
+  JourneyOutcome failed = journey(2, 1, 30.5, 3);
+  failed.error = "the map did not open";
+  JourneyTally late, early, idle;
+  late.add(failed, Pace::Casual, 9, 2);
+  early.add(stopped, Pace::Casual, 4, 2);
+  early.add(journey(2, 1, 30.5, 3), Pace::Casual, 2, 2);
+  late.merge(early);
+  const PaceTally& casual = late.paces().at(0);
+  ASSERT_EQ(casual.notes.size(), 2u);
+  EXPECT_EQ(casual.notes[0].seed, 4u);
+  EXPECT_EQ(casual.notes[0].stop_reason, "level 2 of world 1 was not won in 9 tries");
+  EXPECT_EQ(casual.notes[1].seed, 9u);
+  EXPECT_EQ(casual.notes[1].error, "the map did not open");
+  EXPECT_EQ(casual.stop_reasons.at("level 2 of world 1 was not won in 9 tries"), 1);
+  // The idle player may stop anywhere: that is counted only.
+  idle.add(stopped, Pace::Idle, 4, 2);
+  EXPECT_TRUE(idle.paces().at(0).notes.empty());
+  EXPECT_EQ(idle.paces().at(0).stop_reasons.size(), 1u);
 }
 
 // A casual tally of `seeds` journeys over 9 levels of world 1, every level won at once with

@@ -1,0 +1,27 @@
+#include "sim/level_tally.h"
+
+#include <algorithm>
+
+namespace game::sim {
+
+void LevelTally::add(const CampaignRow& row) {
+  ++runs;
+  won_in_tries += row.result.won && row.tries <= kTriesPerLevel ? 1 : 0;
+  won += row.result.won ? 1 : 0;
+  ++stars[static_cast<std::size_t>(std::clamp(row.result.stars, 0, 3))];
+  tries.add(row.tries);
+  earned.add(row.result.earned);
+  target = row.result.target;
+}
+
+void LevelTally::merge(const LevelTally& other) {
+  runs += other.runs;
+  won_in_tries += other.won_in_tries;
+  won += other.won;
+  for (std::size_t i = 0; i < stars.size(); ++i) stars[i] += other.stars[i];
+  tries.merge(other.tries);
+  earned.merge(other.earned);
+  if (other.runs > 0) target = other.target;
+}
+
+}  // namespace game::sim

@@ -1,0 +1,26 @@
+#pragma once
+// What many plays of one level came to, as counts and sums that merge by adding up: how often
+// it was played and won, with how many stars, and the spread of its tries and earnings.
+#include <array>
+
+#include "sim/level_result.h"
+#include "sim/spread.h"
+
+namespace game::sim {
+
+// Tries of a level within which a win counts as the level's win, as in a world's campaign.
+constexpr int kTriesPerLevel = 3;
+
+struct LevelTally {
+  int runs = 0;           // campaigns or journeys that played the level
+  int won_in_tries = 0;   // won within kTriesPerLevel tries
+  int won = 0;            // won at all
+  std::array<int, 4> stars{};  // of the last try
+  Spread tries, earned;
+  int target = 0;
+
+  void add(const CampaignRow& row);
+  void merge(const LevelTally& other);
+};
+
+}  // namespace game::sim
