@@ -4,7 +4,23 @@ namespace game {
 
 void DishValues::set(int table, ComponentPrice price, int tip_per_dish) {
   if (table < 0 || table >= kWorldCount) return;
-  worlds_[table] = World{std::move(price), tip_per_dish};
+  worlds_[table].price = std::move(price);
+  worlds_[table].tip_per_dish = tip_per_dish;
+}
+
+void DishValues::set_components(int table, std::span<const KitchenComponent> components) {
+  if (table >= 0 && table < kWorldCount) worlds_[table].components = components;
+}
+
+bool DishValues::knows_components(int table) const {
+  return table >= 0 && table < kWorldCount && !worlds_[table].components.empty();
+}
+
+const KitchenComponent* DishValues::component(int table, std::string_view component_id) const {
+  if (!knows_components(table)) return nullptr;
+  for (const KitchenComponent& c : worlds_[table].components)
+    if (c.id == component_id) return &c;
+  return nullptr;
 }
 
 bool DishValues::knows(int table) const { return table >= 0 && table < kWorldCount && worlds_[table].price; }

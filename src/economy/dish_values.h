@@ -1,15 +1,32 @@
 #pragma once
-// The most coins each dish of a world can earn: the price of its components at the highest
-// upgrades plus the tip of a timely order. The kitchens know the prices; the sheet's check
-// that every level's customers can reach its target asks them through this table. A world
-// whose kitchen gives no prices is not checked.
+// What the kitchens tell the level data's checks about their dishes: the most each dish can
+// earn (the price of its components at the highest upgrades plus the tip of a timely order),
+// from which level each component's station is in the kitchen, and how fast the best kitchen
+// makes it. The kitchens know these; the sheet's checks (a target the customers can reach,
+// orders whose stations are open, patience and a clock long enough to serve) ask them through
+// this table. A world whose kitchen tells nothing is not checked.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
+
+// One component as its kitchen states it.
+struct KitchenComponent {
+  std::string_view id;
+  int first_level;  // the level number from which its station is in the kitchen
+  double seconds;   // what it takes with every upgrade once started; 0: taken as it is
+  // A component a dish with this one cannot be made or handed over without (a plate's main
+  // item, the plate a side goes on, the cheese that lets a pizza leave its place); empty: none.
+  std::string_view needs = {};
+};
+
+// A kitchen's level counter for a station ("open from counter N"), where 0 and below mean from
+// the first level.
+constexpr int level_from_counter(int counter) { return counter < 1 ? 1 : counter; }
 
 class DishValues {
  public:
@@ -23,10 +40,16 @@ class DishValues {
   // has no price or the world is not known.
   std::optional<int> most_for(int table, const std::vector<std::string>& components) const;
 
+  void set_components(int table, std::span<const KitchenComponent> components);
+  // One component as its kitchen states it; null when the world's kitchen does not state it.
+  const KitchenComponent* component(int table, std::string_view component_id) const;
+  bool knows_components(int table) const;
+
  private:
   struct World {
     ComponentPrice price;
     int tip_per_dish = 0;
+    std::span<const KitchenComponent> components;
   };
   World worlds_[kWorldCount];
 };

@@ -1,5 +1,7 @@
 #include "economy/economy_data.h"
 
+#include "economy/serving_checks.h"
+
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
@@ -27,10 +29,18 @@ std::filesystem::path file_of(const engine::Resources& resources, const char* na
 EconomyData EconomyData::Load(const engine::Resources& resources, const DishValues* values,
                               const KnownPictures* pictures) {
   EconomyData data;
-  auto catalogue = OrderCatalogueData::ParseFile(file_of(resources, kCatalogue), pictures);
+  const std::filesystem::path catalogue_file = file_of(resources, kCatalogue);
+  auto catalogue = OrderCatalogueData::ParseFile(catalogue_file, pictures);
   if (!catalogue.ok()) {
     data.error = catalogue.error;
     return data;
+  }
+  if (values) {
+    const EconomySheet::Fault fault = first_unmakeable_dish(*catalogue.value, *values);
+    if (!fault.what.empty()) {
+      data.error = catalogue_file.string() + ": " + fault.where + ": " + fault.what;
+      return data;
+    }
   }
   const std::filesystem::path sheet_file = file_of(resources, kSheet);
   auto sheet = EconomySheet::ParseFile(sheet_file, *catalogue.value);
@@ -39,7 +49,7 @@ EconomyData EconomyData::Load(const engine::Resources& resources, const DishValu
     return data;
   }
   if (values) {
-    const EconomySheet::Fault fault = sheet.value->FirstUnreachableTarget(*catalogue.value, *values);
+    const EconomySheet::Fault fault = first_kitchen_fault(*sheet.value, *catalogue.value, *values);
     if (!fault.what.empty()) {
       data.error = sheet_file.string() + ": " + fault.where + ": " + fault.what;
       return data;

@@ -27,8 +27,8 @@ struct EconomyData {
   bool ok() const { return error.empty() && catalogue && sheet && xp_rewards; }
 
   // Reads the resources "OrderCatalogue", "EconomySheet" and "XpRewards"; with `values`, also
-  // refuses a level whose target its customers cannot reach, with `pictures` a dish picture
-  // the art cannot draw.
+  // refuses a level whose orders the kitchen cannot serve as asked (see serving_checks.h) or
+  // whose target its customers cannot reach, with `pictures` a dish picture the art cannot draw.
   static EconomyData Load(const engine::Resources& resources, const DishValues* values = nullptr,
                           const KnownPictures* pictures = nullptr);
   // The files Load reads, in that order, named even when missing.

@@ -1,5 +1,7 @@
 #include "economy/order_catalogue_data.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -130,6 +132,9 @@ class OrderCatalogueParser {
       const ComponentPictures* component = data_.component(table, name);
       if (!component) return Fail(part_at, quoted(name) + " is not a component of world " + std::to_string(table + 1));
       if (component->is_plate && j != 0) return Fail(part_at, "the plate " + quoted(name) + " must come first");
+      // A plate takes each component once, so a dish asking for one twice could never be made.
+      if (std::find(definition.components.begin(), definition.components.end(), name) != definition.components.end())
+        return Fail(part_at, quoted(name) + " is already in this dish; a plate takes each component once");
       definition.components.push_back(name);
     }
     data_.worlds_[table].orders.push_back(std::move(definition));

@@ -2,13 +2,12 @@
 
 #include "kitchen/kitchen_support.h"
 #include "kitchen_world1/bread_maker.h"
+#include "kitchen_world1/world1_item_table.h"
 #include "state/preferences.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kPiesAfterLevel = 17;
 
 void bake(const engine::Ref<BreadMaker>& maker) {
   if (maker) maker->make_pie();
@@ -17,14 +16,14 @@ void bake(const engine::Ref<BreadMaker>& maker) {
 }  // namespace
 
 void BreadBtn::Start() {
-  if (Preferences::Level_Locking > kPiesAfterLevel && Preferences::tut_pie == 0) {
+  if (Preferences::Level_Locking > world1::kPiesAfterLevel && Preferences::tut_pie == 0) {
     kitchen::tutorial_off();
     kitchen::tutorial_play("T1_D1");
   }
 }
 
 engine::Routine BreadBtn::make_pies() {
-  if (Preferences::Level_Locking <= kPiesAfterLevel) co_return;
+  if (Preferences::Level_Locking <= world1::kPiesAfterLevel) co_return;
   if (Preferences::tut_pie == 1) kitchen::tutorial_off();
   kitchen::set_active(door_close, true);
   kitchen::set_active(door_open, false);

@@ -41,4 +41,13 @@ struct MakerRow {
 
 inline constexpr std::array<MakerRow, 3> kMakerRows{{{7, 6, 2}, {5, 8, 2}, {3, 10, 2}}};
 
+// The bread oven bakes pies from the level after this one.
+inline constexpr int kPiesAfterLevel = 17;
+
+// Countdowns of the world-1 stoves, in seconds. A cooked skewer waits 9 s before it burns.
+inline constexpr float kKebabCookSeconds = 8;
+inline constexpr float kKebabBurnSeconds = 9;
+inline constexpr float kBbqCookSeconds = 8;
+inline constexpr float kBbqBurnSeconds = 9;
+
 }  // namespace game::world1

@@ -6,6 +6,28 @@
 
 namespace game::world1 {
 
+namespace {
+
+// Skewers cook on their stoves, coffee and pies come from their machines; plates and sides are
+// taken as they are. The BBQ plates open with the BBQ. A plate is built around its skewer and
+// serves nothing without it; a skewer and a side are served on their plate.
+constexpr KitchenComponent kTimings[] = {
+    {"plate", 1, 0, "kebab"},
+    {"plate2", level_from_counter(kBbq.available_from), 0, "bbq"},
+    {"kebab", level_from_counter(kKebab.available_from), kKebabCookSeconds, "plate"},
+    {"bbq", level_from_counter(kBbq.available_from), kBbqCookSeconds, "plate2"},
+    {"salad1", level_from_counter(kSalad1.available_from), 0, "plate"},
+    {"sause1", level_from_counter(kSause1.available_from), 0, "plate"},
+    {"salad2", level_from_counter(kSalad2.available_from), 0, "plate2"},
+    {"sause2", level_from_counter(kSause2.available_from), 0, "plate2"},
+    {"coffee", 1, kMakerRows.back().ready_time},
+    {"bread", kPiesAfterLevel + 1, kMakerRows.back().ready_time},
+};
+
+}  // namespace
+
+std::span<const KitchenComponent> kitchen_components() { return kTimings; }
+
 std::optional<int> top_price_of(std::string_view component_id) {
   // Plates carry no price of their own; they add up what is put on them.
   if (component_id == "plate" || component_id == "plate2") return 0;

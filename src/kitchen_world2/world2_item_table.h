@@ -50,6 +50,7 @@ inline constexpr std::array<int, 3> kIceCreamPrice{4, 6, 8};
 inline constexpr std::array<float, 3> kSoopReadyTime{7, 5, 3};
 inline constexpr std::array<float, 3> kDrinkReadyTime{7, 5, 3};
 
+inline constexpr float kFryerCookSeconds = 6;  // a donut in its fryer, at every upgrade
 inline constexpr int kDonutsAbove = 16;    // donuts, fryers and donut plates
 inline constexpr int kSoopAbove = 20;      // the soup maker
 inline constexpr int kIceCreamFrom = 30;   // the ice cream (from, not above)

@@ -36,6 +36,11 @@ struct PanTimes {
 };
 inline constexpr std::array<PanTimes, 3> kPanTimes{{{7, 7}, {5, 8}, {3, 9}}};
 
+// Griddles and the pie oven keep one time at every upgrade; the pans take theirs from upgrades.
+inline constexpr float kGriddleCookSeconds = 7;
+inline constexpr float kGriddleBurnSeconds = 8;
+inline constexpr float kOvenSeconds = 6;
+
 // Toaster seconds by "t3_bread_upgrade".
 inline constexpr std::array<float, 3> kToastingTime{7, 5, 3};
 

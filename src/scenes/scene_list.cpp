@@ -28,13 +28,18 @@ namespace game {
 
 namespace {
 
-// The kitchens that sell dishes tell the level data's check what a dish can earn at most.
+// The kitchens that sell dishes tell the level data's checks what a dish can earn at most,
+// when its stations open and how fast they make it.
 void add_dish_values() {
   engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime) return;
-  runtime->global<DishValues>().set(0, world1::top_price_of, Customer::kTipPerDish);
-  runtime->global<DishValues>().set(1, world2::top_price_of, Customer::kTipPerDish);
-  runtime->global<DishValues>().set(2, world3::top_price_of, Customer::kTipPerDish);
+  DishValues& values = runtime->global<DishValues>();
+  values.set(0, world1::top_price_of, Customer::kTipPerDish);
+  values.set(1, world2::top_price_of, Customer::kTipPerDish);
+  values.set(2, world3::top_price_of, Customer::kTipPerDish);
+  values.set_components(0, world1::kitchen_components());
+  values.set_components(1, world2::kitchen_components());
+  values.set_components(2, world3::kitchen_components());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "kitchen_world1/sause2.h"
 #include "kitchen_world1/stove1.h"
 #include "kitchen_world1/stove2.h"
+#include "kitchen_world1/world1_item_table.h"
 #include "kitchen_world1/world1_rules.h"
 #include "level/restaurant_manager.h"
 #include "platform/animator.h"
@@ -61,12 +62,6 @@ constexpr int kPlateOrder = 12;
 constexpr int kTimerOrder = 15;
 constexpr int kLockOrder = 19;
 constexpr int kItemOrder = 21;
-
-// Countdowns of the world-1 stoves, in seconds. A cooked skewer waits 9 s before it burns.
-constexpr float kKebabCookSeconds = 8;
-constexpr float kKebabBurnSeconds = 9;
-constexpr float kBbqCookSeconds = 8;
-constexpr float kBbqBurnSeconds = 9;
 
 constexpr Vec2 kBackgroundSize{17.78f, 10.0f};
 constexpr Vec2 kSkewerSize{0.8f, 0.35f};
@@ -100,15 +95,15 @@ constexpr int kDoorwayOrder = 70;
 constexpr engine::Color kDoorwayTint{0.55f, 0.36f, 0.22f, 1};
 
 constexpr std::array<StoveSpot, 3> kKebabStoves{{
-    {"kebab_stove_0", {-6.9f, -1.2f, 0}, 0, kKebabCookSeconds, kKebabBurnSeconds},
-    {"kebab_stove_1", {-5.7f, -1.2f, 0}, 1, kKebabCookSeconds, kKebabBurnSeconds},
-    {"kebab_stove_2", {-4.5f, -1.2f, 0}, 2, kKebabCookSeconds, kKebabBurnSeconds},
+    {"kebab_stove_0", {-6.9f, -1.2f, 0}, 0, world1::kKebabCookSeconds, world1::kKebabBurnSeconds},
+    {"kebab_stove_1", {-5.7f, -1.2f, 0}, 1, world1::kKebabCookSeconds, world1::kKebabBurnSeconds},
+    {"kebab_stove_2", {-4.5f, -1.2f, 0}, 2, world1::kKebabCookSeconds, world1::kKebabBurnSeconds},
 }};
 
 constexpr std::array<StoveSpot, 3> kBbqStoves{{
-    {"bbq_stove_0", {-2.4f, -1.2f, 0}, 0, kBbqCookSeconds, kBbqBurnSeconds},
-    {"bbq_stove_1", {-1.2f, -1.2f, 0}, 1, kBbqCookSeconds, kBbqBurnSeconds},
-    {"bbq_stove_2", {0.0f, -1.2f, 0}, 2, kBbqCookSeconds, kBbqBurnSeconds},
+    {"bbq_stove_0", {-2.4f, -1.2f, 0}, 0, world1::kBbqCookSeconds, world1::kBbqBurnSeconds},
+    {"bbq_stove_1", {-1.2f, -1.2f, 0}, 1, world1::kBbqCookSeconds, world1::kBbqBurnSeconds},
+    {"bbq_stove_2", {0.0f, -1.2f, 0}, 2, world1::kBbqCookSeconds, world1::kBbqBurnSeconds},
 }};
 
 constexpr std::array<Spot, 3> kKebabPlates{{

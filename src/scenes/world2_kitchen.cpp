@@ -35,6 +35,7 @@
 #include "kitchen_world2/t2_soop_maker.h"
 #include "kitchen_world2/t2_stove_donut.h"
 #include "kitchen_world2/t2_stove_pizza.h"
+#include "kitchen_world2/world2_item_table.h"
 #include "kitchen_world2/world2_rules.h"
 #include "level/restaurant_manager.h"
 #include "platform/animator.h"
@@ -110,7 +111,6 @@ constexpr prefabs::StoveLook kFryerLook{kFryerSize, "donut_fryer", 0, {0, 0, 0},
 // Oven times are set by the oven's own upgrade level; these stand only if it is unknown.
 constexpr float kOvenCookSeconds = 7;
 constexpr float kOvenBurnSeconds = 4;
-constexpr float kFryerCookSeconds = 6;
 constexpr float kFryerBurnSeconds = 6;
 
 constexpr std::array<StoveSpot, 4> kOvens{{
@@ -139,9 +139,9 @@ constexpr ToppingSpot kMushroom{"mushroom", {-90, kRowSources, 0}};
 constexpr ToppingSpot kCapsicum{"capsicum", {30, kRowSources, 0}};
 
 constexpr std::array<StoveSpot, 3> kFryers{{
-    {"donut_fryer_0", {170, kRowPlaces, 0}, 0, kFryerCookSeconds, kFryerBurnSeconds},
-    {"donut_fryer_1", {310, kRowPlaces, 0}, 1, kFryerCookSeconds, kFryerBurnSeconds},
-    {"donut_fryer_2", {450, kRowPlaces, 0}, 2, kFryerCookSeconds, kFryerBurnSeconds},
+    {"donut_fryer_0", {170, kRowPlaces, 0}, 0, world2::kFryerCookSeconds, kFryerBurnSeconds},
+    {"donut_fryer_1", {310, kRowPlaces, 0}, 1, world2::kFryerCookSeconds, kFryerBurnSeconds},
+    {"donut_fryer_2", {450, kRowPlaces, 0}, 2, world2::kFryerCookSeconds, kFryerBurnSeconds},
 }};
 constexpr std::array<Spot, 3> kDonutPlates{{{"donut_plate_0", {170, kRowSources, 0}, 0},
                                             {"donut_plate_1", {310, kRowSources, 0}, 1},

@@ -71,10 +71,6 @@ constexpr float kCanvasScale = 1.0f / 72.0f;
 constexpr int kKitchenCanvasOrder = 10;
 constexpr int kTopLayerOrder = 1000;  // a held item draws above the customers
 
-// Griddles and the oven keep their times in the scene; the pans take theirs from upgrades.
-constexpr float kGriddleCookSeconds = 7;
-constexpr float kGriddleBurnSeconds = 8;
-constexpr float kOvenSeconds = 6;
 
 constexpr Vec2 kStoveSize{76, 58};
 constexpr Vec2 kPlateSize{76, 76};
@@ -112,9 +108,9 @@ constexpr std::array<StoveSpot, 3> kEggPans{{{"egg_pan_0", {-500, -60, 0}, 0, 7,
                                              {"egg_pan_2", {-340, -60, 0}, 2, 7, 7}}};
 constexpr std::array<Spot, 3> kEggPlates{{
     {"egg_plate_0", {-500, -165, 0}, 0}, {"egg_plate_1", {-420, -165, 0}, 1}, {"egg_plate_2", {-340, -165, 0}, 2}}};
-constexpr std::array<StoveSpot, 3> kGriddles{{{"griddle_0", {-160, -60, 0}, 0, kGriddleCookSeconds, kGriddleBurnSeconds},
-                                              {"griddle_1", {-80, -60, 0}, 1, kGriddleCookSeconds, kGriddleBurnSeconds},
-                                              {"griddle_2", {0, -60, 0}, 2, kGriddleCookSeconds, kGriddleBurnSeconds}}};
+constexpr std::array<StoveSpot, 3> kGriddles{{{"griddle_0", {-160, -60, 0}, 0, t3::kGriddleCookSeconds, t3::kGriddleBurnSeconds},
+                                              {"griddle_1", {-80, -60, 0}, 1, t3::kGriddleCookSeconds, t3::kGriddleBurnSeconds},
+                                              {"griddle_2", {0, -60, 0}, 2, t3::kGriddleCookSeconds, t3::kGriddleBurnSeconds}}};
 constexpr std::array<Spot, 3> kCakePlates{{
     {"cake_plate_0", {-160, -165, 0}, 0}, {"cake_plate_1", {-80, -165, 0}, 1}, {"cake_plate_2", {0, -165, 0}, 2}}};
 constexpr std::array<Spot, 3> kPiePlates{{
@@ -332,7 +328,7 @@ void build_pie_line(Kitchen& k) {
   GameObject& object = picture(k, "pie_oven", nullptr, kOven, kOvenSize, "t3_oven_open", true);
   auto& oven = object.AddComponent<T3PieMaker>();
   oven.item_manager = k.item_manager;
-  oven.ready_time = kOvenSeconds;
+  oven.ready_time = t3::kOvenSeconds;
   oven.pie_sp_list_raw = levels("pie_raw_");
   oven.pie_sp_list_cook = levels("pie_baked_");
   oven.oven_door_open = "t3_oven_open";

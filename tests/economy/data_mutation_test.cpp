@@ -1,6 +1,9 @@
-// Seeded mutants of the three shipped data files, fed to their readers: every mutant is either
-// accepted or refused with a message that names its place; none may crash or hang a reader
-// (the sanitizer build runs these too).
+// Seeded mutants of the three shipped data files, fed to the game's loader: every mutant is
+// either accepted or refused with a message that names its place; none may crash or hang a
+// reader (the sanitizer build runs these too). A sample of the accepted mutants that change
+// what is played goes on to check-data, which plays the changed levels: each file's report
+// says how many mutants were refused, how many accepted, and how many of those the loader let
+// through although the expert with every upgrade cannot win them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +19,11 @@
 #include "economy/dish_values.h"
 #include "economy/economy_sheet.h"
 #include "economy/order_catalogue_data.h"
+#include "economy/serving_checks.h"
 #include "economy/xp_rewards.h"
-#include "kitchen_world1/world1_top_prices.h"
+#include "sanitized.h"
+#include "sim/data_check.h"
+#include "sim/driver.h"
 
 namespace {
 
@@ -28,6 +34,13 @@ const std::filesystem::path kAssets = TT_SOURCE_ASSETS_DIR;
 constexpr int kMutantsPerFile = 2000;
 // The sheet is the largest file: its mutants run in shards that ctest runs side by side.
 constexpr int kSheetShards = 4;
+// Accepted mutants played by check-data, per test; a frame costs many times more under the
+// sanitizers.
+#ifdef TT_SANITIZED
+constexpr int kPlayedPerTest = 2;
+#else
+constexpr int kPlayedPerTest = 25;
+#endif
 
 std::string file_text(const char* name) {
   std::ifstream in(kAssets / name, std::ios::binary);
@@ -160,6 +173,9 @@ class Mutator {
 struct Tally {
   int accepted = 0;
   int refused = 0;
+  int played = 0;      // accepted mutants that check-data played
+  int unwinnable = 0;  // of those, the ones with a level the expert cannot win
+  std::vector<std::string> unwinnable_levels;
 };
 
 template <class T>
@@ -174,6 +190,81 @@ void judge(const LoadResult<T>& result, const std::string& mutant, Tally& tally)
   EXPECT_LT(result.error.size(), 400u) << result.error.substr(0, 400);
 }
 
+// The facts the game's kitchens give its loader (prices, stations, times), as the game has them.
+const game::DishValues& game_dish_values() {
+  static const game::DishValues values = [] {
+    game::sim::Driver driver;
+    return engine::Runtime::current()->global<game::DishValues>();
+  }();
+  return values;
+}
+
+const game::OrderCatalogueData& shipped_catalogue() {
+  static const game::OrderCatalogueData catalogue = *game::OrderCatalogueData::Parse(file_text("OrderCatalogue.json")).value;
+  return catalogue;
+}
+
+const game::EconomySheet& shipped_sheet() {
+  static const game::EconomySheet sheet = *game::EconomySheet::Parse(file_text("EconomySheet.json"), shipped_catalogue()).value;
+  return sheet;
+}
+
+// The sheet as the game's loader takes it: read against the catalogue, then every check the
+// kitchens decide.
+LoadResult<game::EconomySheet> load_sheet(const std::string& text, const game::OrderCatalogueData& catalogue) {
+  auto sheet = game::EconomySheet::Parse(text, catalogue);
+  if (!sheet.ok()) return sheet;
+  const game::EconomySheet::Fault fault = game::first_kitchen_fault(*sheet.value, catalogue, game_dish_values());
+  if (fault.what.empty()) return sheet;
+  return LoadResult<game::EconomySheet>::Fail(fault.where, fault.what);
+}
+
+using Levels = std::vector<std::pair<int, int>>;
+
+bool same_level(const game::LevelParameters& a, const game::LevelParameters& b) {
+  return a.customer_time == b.customer_time && a.coins == b.coins && a.time == b.time && a.customers == b.customers;
+}
+
+// The levels (world 1-based, level) whose play `sheet` and `catalogue` change.
+Levels changed_levels(const game::EconomySheet& sheet, const game::OrderCatalogueData& catalogue) {
+  Levels levels;
+  for (int table = 0; table < game::EconomySheet::kWorldCount; ++table) {
+    for (int n = 1; n <= sheet.level_count(table); ++n) {
+      const game::LevelParameters& level = *sheet.level(table, n);
+      bool changed = !same_level(level, *shipped_sheet().level(table, n));
+      for (const auto& order : level.customers)
+        for (const std::string& id : order)
+          changed = changed || *catalogue.components_of(table, id) != *shipped_catalogue().components_of(table, id);
+      if (changed) levels.emplace_back(table + 1, n);
+    }
+  }
+  return levels;
+}
+
+// check-data on an accepted mutant whose levels differ from the shipped ones: the data files
+// go to a folder of their own and the changed levels are played.
+void play_accepted(const char* file, const std::string& mutant, const Levels& levels, Tally& tally) {
+  if (levels.empty() || tally.played >= kPlayedPerTest) return;
+  const std::filesystem::path dir = std::filesystem::path(std::getenv("TT_TEST_TMP") ? std::getenv("TT_TEST_TMP") : "/tmp") /
+                                    ("mutant-" + std::string(file) + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"EconomySheet.json", "OrderCatalogue.json", "XpRewards.json"})
+    std::ofstream(dir / name, std::ios::binary) << (name == std::string(file) ? mutant : file_text(name));
+  game::sim::DataCheckOptions options;
+  options.assets = dir;
+  options.levels = levels;
+  const game::sim::DataCheckReport report = game::sim::check_data(options);
+  std::filesystem::remove_all(dir);
+  // check-data loads the files as the game does; it must agree with the loader that took them.
+  EXPECT_EQ(report.refused, "") << "mutant: " << mutant.substr(0, 200);
+  EXPECT_EQ(report.error, "");
+  ++tally.played;
+  if (report.unwinnable.empty()) return;
+  ++tally.unwinnable;
+  for (const auto& r : report.unwinnable)
+    tally.unwinnable_levels.push_back("world " + std::to_string(r.world) + " level " + std::to_string(r.level));
+}
+
 // Runs `count` mutants of one file through `read`; most must be refused, or the mutator is idle.
 void run_mutants(const char* file, std::uint64_t seed, int count,
                  const std::function<void(const std::string&, Tally&)>& read) {
@@ -182,31 +273,45 @@ void run_mutants(const char* file, std::uint64_t seed, int count,
   for (int i = 0; i < count; ++i) read(mutator.next(), tally);
   EXPECT_EQ(tally.accepted + tally.refused, count);
   EXPECT_GT(tally.refused, count / 2) << file;
+  std::string levels;
+  for (const std::string& level : tally.unwinnable_levels) levels += (levels.empty() ? " (" : ", ") + level;
+  const std::string report = std::string(file) + ": " + std::to_string(count) + " mutants, " +
+                             std::to_string(tally.refused) + " refused by the loader, " + std::to_string(tally.accepted) +
+                             " accepted; check-data played " + std::to_string(tally.played) +
+                             " accepted mutants that change a level and found " + std::to_string(tally.unwinnable) +
+                             " that cannot be won" + (levels.empty() ? "" : levels + ")");
+  std::printf("%s\n", report.c_str());
+  ::testing::Test::RecordProperty("report", report);
 }
 
 class SheetMutationTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SheetMutationTest, EconomySheetMutantsAreAcceptedOrRefusedWithAPlace) {
-  const auto catalogue = game::OrderCatalogueData::Parse(file_text("OrderCatalogue.json"));
-  ASSERT_TRUE(catalogue.ok()) << catalogue.error;
-  game::DishValues values;
-  values.set(0, game::world1::top_price_of, 3);
   const auto seed = static_cast<std::uint64_t>(11 + GetParam());
   run_mutants("EconomySheet.json", seed, kMutantsPerFile / kSheetShards, [&](const std::string& mutant, Tally& tally) {
-    const auto sheet = game::EconomySheet::Parse(mutant, *catalogue.value);
+    const auto sheet = load_sheet(mutant, shipped_catalogue());
     judge(sheet, mutant, tally);
-    if (sheet.ok()) sheet.value->FirstUnreachableTarget(*catalogue.value, values);
+    if (sheet.ok()) play_accepted("EconomySheet.json", mutant, changed_levels(*sheet.value, shipped_catalogue()), tally);
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SheetMutationTest, ::testing::Range(0, kSheetShards));
 
+// The catalogue as the game's loader takes it: read, every dish one its kitchen can make, and
+// the shipped sheet read against it.
 TEST(DataMutationTest, OrderCatalogueMutantsAreAcceptedOrRefusedWithAPlace) {
   run_mutants("OrderCatalogue.json", 12, kMutantsPerFile, [](const std::string& mutant, Tally& tally) {
-    judge(game::OrderCatalogueData::Parse(mutant), mutant, tally);
+    const auto catalogue = game::OrderCatalogueData::Parse(mutant);
+    if (!catalogue.ok()) return judge(catalogue, mutant, tally);
+    if (const auto fault = game::first_unmakeable_dish(*catalogue.value, game_dish_values()); !fault.what.empty())
+      return judge(LoadResult<game::OrderCatalogueData>::Fail(fault.where, fault.what), mutant, tally);
+    const auto sheet = load_sheet(file_text("EconomySheet.json"), *catalogue.value);
+    judge(sheet, mutant, tally);
+    if (sheet.ok()) play_accepted("OrderCatalogue.json", mutant, changed_levels(*sheet.value, *catalogue.value), tally);
   });
 }
 
+// The rewards change no level: nothing of theirs is played.
 TEST(DataMutationTest, XpRewardsMutantsAreAcceptedOrRefusedWithAPlace) {
   run_mutants("XpRewards.json", 13, kMutantsPerFile, [](const std::string& mutant, Tally& tally) {
     judge(game::XpRewards::Parse(mutant), mutant, tally);

@@ -119,6 +119,8 @@ TEST(OrderCatalogueParseTest, BrokenCatalogueIsRefusedWithItsPath) {
        "world 2, \"components\".\"cheese\", \"index\": \"kabab_update\" is not an upgrade key of world 2"},
       {"wrong order", [](json& c) { std::swap(c["worlds"][0]["orders"][0], c["worlds"][0]["orders"][1]); },
        "world 1, \"orders\"[0]: expected \"T1_A1\" here"},
+      {"a component twice", [](json& c) { c["worlds"][1]["orders"][8]["components"] = {"rect_pizza", "cheese_rect", "rect_pizza"}; },
+       "world 2, \"orders\"[8] \"T2_B1\", \"components\"[2]: \"rect_pizza\" is already in this dish; a plate takes each component once"},
       {"same components twice", [](json& c) { c["worlds"][0]["orders"][3]["components"] = {"plate", "sause1", "kebab"}; },
        "world 1, \"orders\"[3] \"T1_A4\", \"components\": the same components as \"T1_A3\", so this dish could never be recognised"},
   };
