@@ -44,8 +44,12 @@ TEST(CheckData, EveryShippedLevelIsWonByTheExpertWithEveryUpgrade) {
 }
 
 TEST(CheckData, NamesTheLevelThatCannotBeWonAndOnlyThatOne) {
-  // A clock of 10 s serves one customer at most: the loader takes it, nobody wins it.
-  const auto dir = data_with([](nlohmann::json& sheet) { sheet[0][10]["Time"] = 10; });
+  // An 11 s clock serves two customers at most, far from a target of 100 that nine customers
+  // could reach: the loader takes it, nobody wins it.
+  const auto dir = data_with([](nlohmann::json& sheet) {
+    sheet[0][10]["Time"] = 11;
+    sheet[0][10]["Coins"] = 100;
+  });
   DataCheckOptions options;
   options.assets = dir;
   options.levels = {{1, 9}, {1, 10}, {2, 10}};
