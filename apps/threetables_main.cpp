@@ -24,6 +24,7 @@
 #include "platform/ad_services.h"
 #include "platform/browser.h"
 #include "platform/log.h"
+#include "platform/panel.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -52,6 +53,7 @@ struct Options {
   double run_for = 0;
   bool report_first_frame = false;
   std::string art_sheet;
+  std::string open;
 };
 
 // The log's path when it could be opened, else empty.
@@ -107,7 +109,9 @@ Start start(engine::Runtime& runtime, const Options& options) {
   if (!options.scene.empty()) {
     if (options.scene == frontend::kArtGalleryScene) frontend::register_art_gallery(runtime.registry());
     if (runtime.load_now(options.scene)) return {};
-    return {2, "there is no scene named \"" + options.scene + "\""};
+    std::string known;
+    for (int i = 0; i < runtime.registry().count(); ++i) known += (i ? ", " : "") + *runtime.registry().name_at(i);
+    return {2, "there is no scene named \"" + options.scene + "\" (the scenes: " + known + ")"};
   }
   if (!options.world && !options.level) {
     // The level data is checked now, so a broken file is told at the start, not at a level button.
@@ -132,6 +136,14 @@ Start start(engine::Runtime& runtime, const Options& options) {
   }
   if (game::start_level(runtime, world, level)) return {};
   return {1, "level " + std::to_string(level) + " of world " + std::to_string(world) + " cannot be started"};
+}
+
+// Opens a dialog of the first screen, so a screenshot or the window shows it open.
+Start open_dialog(engine::Runtime& runtime, const std::string& name) {
+  std::string error;
+  if (!runtime.scene()) return {2, "there is no screen to open \"" + name + "\" on"};
+  if (!engine::Panel::open_by_name(*runtime.scene(), name, error)) return {2, "--open: " + error};
+  return {};
 }
 
 // Tells the person why the game stops: the terminal, the log, and the window (or the
@@ -172,9 +184,14 @@ void add_flags(CLI::App& app, Options& options) {
                  "Render without a window and save one frame as this PNG file, then exit");
   app.add_option("--after", options.after, "With --screenshot: seconds of game time to run first (default 1)")
       ->check(CLI::Range(0.0, 3600.0));
+  app.add_option("--open", options.open,
+                 "Open this dialog or panel of the first screen as a player would, e.g. settings_dialog or "
+                 "shop_panel/gems (a wrong name lists the screen's dialogs)");
   app.add_option("--art-sheet", options.art_sheet,
                  "Render every picture and dish of the three worlds into this labelled PNG file, then exit");
-  app.add_option("--scene", options.scene, "Start this registered scene instead of a level (testing)")->group("");
+  app.add_option("--scene", options.scene,
+                 "Start this screen by its scene name (MainMenu, LevelMap, UpgradeScene, ...; a wrong name lists "
+                 "them) instead of the start screen or a level");
   app.add_option("--run-for", options.run_for, "Close the window after this many real seconds (testing)")
       ->check(CLI::Range(0.0, 3600.0))
       ->group("");
@@ -288,8 +305,9 @@ int main(int argc, char** argv) {
   game::register_scenes(runtime->registry());
   remember_window_placement(*runtime, window, placement);
   check_dish_pictures_against_art(*runtime);
-  const Start started = start(*runtime, options);
-  if (!screenshot && started.code == 0) frontend::GameWindow::start_first_scene(*runtime);
+  Start started = start(*runtime, options);
+  if (started.code == 0 && (!screenshot || !options.open.empty())) frontend::GameWindow::start_first_scene(*runtime);
+  if (started.code == 0 && !options.open.empty()) started = open_dialog(*runtime, options.open);
   if (!screenshot && !open_window(started.code == 0 ? runtime->scene() : nullptr)) return 1;
   if (started.code != 0) {
     const int code = refuse(started, log, options, shown);

@@ -30,14 +30,6 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color sdl_color(engine::Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
-// Renders text at a few sizes only, so a pop-in scale animation reuses textures.
-int quantized_font_size(float px) {
-  const int p = std::max(4, static_cast<int>(std::lround(px)));
-  if (p <= 24) return p;
-  if (p <= 64) return (p + 2) / 4 * 4;
-  return (p + 4) / 8 * 8;
-}
-
 // A quad in the object's frame: half extents (signed: a negative scale flips), rotation and
 // the part of it that is drawn, in local units with y up.
 struct Frame {
@@ -414,35 +406,17 @@ void SceneRenderer::draw_quad(const std::string& id, const Item& item, const Pla
 
 void SceneRenderer::draw_text(const engine::Text& text, const Placement& at) {
   if (text.color.a <= 0) return;
-  const engine::Vec3 scale = text.transform().lossyScale();
-  const float sy = std::abs(scale.y) * at.unit, sx = std::abs(scale.x) * at.unit;
-  const float wanted_px = text.fontSize * sy;
-  if (wanted_px < 2) return;
-  const int font_px = quantized_font_size(wanted_px);
-  const float box_w = text.size.x * sx, box_h = text.size.y * sy;
-  const float ratio = wanted_px / static_cast<float>(font_px);
-  const auto lines = text.alignment == engine::TextAlign::Left    ? TextCache::LineAlign::Left
-                     : text.alignment == engine::TextAlign::Right ? TextCache::LineAlign::Right
-                                                                  : TextCache::LineAlign::Center;
-  const TextTexture tex = texts_.get(text.text, font_px, text.wrap ? static_cast<int>(box_w / ratio) : 0, lines);
+  const auto request = text_request(text, at.center, at.unit, text_scale_);
+  if (!request) return;
+  const TextTexture tex = texts_.get(text.text, request->font_px, request->wrap_width, request->align);
   if (!tex.texture) return;
-  // One line wider than its box shows its end, cut at the box's left edge.
-  SDL_Rect src{0, 0, tex.width, tex.height};
-  if (!text.wrap && static_cast<float>(tex.width) * ratio > box_w && box_w > 0) {
-    src.w = std::max(1, static_cast<int>(box_w / ratio));
-    src.x = tex.width - src.w;
-  }
-  const float w = static_cast<float>(src.w) * ratio, h = static_cast<float>(tex.height) * ratio;
-  float x = at.center.x - w / 2;
-  if (text.alignment == engine::TextAlign::Left || src.x > 0) x = at.center.x - box_w / 2;
-  if (text.alignment == engine::TextAlign::Right && src.x == 0) x = at.center.x + box_w / 2 - w;
-  const float y = text.verticalAlignment == engine::TextVerticalAlign::Top ? at.center.y - box_h / 2 : at.center.y - h / 2;
-  const SDL_FRect dst{x, y, w, h};
+  const TextPlacement placed = place_text(text, *request, tex.width, tex.height);
   const SDL_Color c = sdl_color(text.color);
   SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex.texture, c.a);
-  const SDL_FPoint pivot{at.center.x - dst.x, at.center.y - dst.y};
-  SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, -text.transform().eulerAngles().z, &pivot, SDL_FLIP_NONE);
+  const SDL_FPoint pivot{at.center.x - placed.dst.x, at.center.y - placed.dst.y};
+  SDL_RenderCopyExF(renderer_, tex.texture, &placed.src, &placed.dst, -text.transform().eulerAngles().z, &pivot,
+                    SDL_FLIP_NONE);
 }
 
 }  // namespace frontend

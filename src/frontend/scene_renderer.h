@@ -47,6 +47,8 @@ class SceneRenderer {
   void set_static_layer(bool on) { static_layer_on_ = on; }
   const StaticLayer& static_layer() const { return static_layer_; }
   TextCache& texts() { return texts_; }
+  // Every text's letters enlarged by this factor (1 = as the scene sizes them).
+  void set_text_scale(float scale) { text_scale_ = scale; }
   std::size_t last_item_count() const { return items_.size(); }
 
  private:
@@ -92,6 +94,7 @@ class SceneRenderer {
   std::vector<SDL_Vertex> vertices_;  // reused every quad
   std::vector<int> indices_;
   bool copy_path_ = true;
+  float text_scale_ = 1;
   std::uint64_t frame_ = 0;
   bool static_layer_on_ = true;
   StaticLayer static_layer_;

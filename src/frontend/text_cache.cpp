@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/log.h"
-
 namespace frontend {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
@@ -14,23 +12,9 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string font_path, std::size_t capacity)
-    : renderer_(renderer), font_path_(std::move(font_path)), capacity_(std::max<std::size_t>(capacity, 1)) {}
+    : renderer_(renderer), fonts_(std::move(font_path)), capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-TTF_Font* TextCache::font(int pixel_size) {
-  pixel_size = std::clamp(pixel_size, 4, 200);
-  if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second.get();
-  if (font_failed_) return nullptr;
-  FontPtr opened(TTF_OpenFont(font_path_.c_str(), pixel_size));
-  if (!opened) {
-    font_failed_ = true;
-    engine::log_error("text: font {} cannot be opened ({}); texts are not drawn", font_path_, TTF_GetError());
-    return nullptr;
-  }
-  TTF_Font* raw = opened.get();
-  TTF_SetFontWrappedAlign(raw, TTF_WRAPPED_ALIGN_CENTER);
-  fonts_.emplace(pixel_size, std::move(opened));
-  return raw;
-}
+TTF_Font* TextCache::font(int pixel_size) { return fonts_.font(pixel_size); }
 
 TextTexture TextCache::get(std::string_view text, int pixel_size, int wrap_width, LineAlign align) {
   if (text.empty()) return {};
@@ -47,21 +31,7 @@ TextTexture TextCache::get(std::string_view text, int pixel_size, int wrap_width
 }
 
 TextTexture TextCache::render(const Key& key) {
-  TTF_Font* f = font(key.size);
-  if (!f) return {};
-  const SDL_Color white{255, 255, 255, 255};
-  // Wrap only what needs it: a line that fits its box renders as one line.
-  int line_width = 0;
-  const bool needs_wrap = key.wrap > 0 && (key.text.find('\n') != std::string::npos ||
-                                           (TTF_SizeUTF8(f, key.text.c_str(), &line_width, nullptr) == 0 && line_width > key.wrap));
-  if (needs_wrap) {
-    const int wrapped_align = key.align == LineAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                              : key.align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_CENTER;
-    TTF_SetFontWrappedAlign(f, wrapped_align);
-  }
-  SurfacePtr surface(needs_wrap ? TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), white, static_cast<Uint32>(key.wrap))
-                                  : TTF_RenderUTF8_Blended(f, key.text.c_str(), white));
+  SurfacePtr surface = render_text(font(key.size), key.text, key.wrap, key.align);
   if (!surface) return {};
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return {};

@@ -6,12 +6,12 @@
 #include <SDL_ttf.h>
 
 #include <list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "frontend/sdl_handles.h"
+#include "frontend/text_layout.h"
 
 namespace frontend {
 
@@ -24,7 +24,7 @@ class TextCache {
  public:
   TextCache(SDL_Renderer* renderer, std::string font_path, std::size_t capacity = 256);
 
-  enum class LineAlign { Center, Left, Right };
+  using LineAlign = TextLineAlign;
   // The texture of `text` at `pixel_size`, wrapped at `wrap_width` pixels (0 = one line), its
   // wrapped lines aligned in the texture as asked.
   TextTexture get(std::string_view text, int pixel_size, int wrap_width, LineAlign align = LineAlign::Center);
@@ -32,7 +32,7 @@ class TextCache {
   TTF_Font* font(int pixel_size);
 
   std::size_t size() const { return entries_.size(); }
-  bool font_available() const { return !font_failed_; }
+  bool font_available() const { return fonts_.available(); }
 
  private:
   struct Key {
@@ -52,13 +52,11 @@ class TextCache {
   TextTexture render(const Key& key);
 
   SDL_Renderer* renderer_;
-  std::string font_path_;
+  FontShelf fonts_;
   std::size_t capacity_;
-  std::map<int, FontPtr> fonts_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   Key probe_;  // reused for lookups, so a hit allocates nothing once warm
-  bool font_failed_ = false;
 };
 
 }  // namespace frontend

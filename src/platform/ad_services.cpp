@@ -109,4 +109,22 @@ void AdServices::Update(double real_seconds) {
 
 bool AdServices::covered() const { return cover_->open > 0; }
 
+bool AdServices::has_banners() {
+  bool found = false;
+  for (AdNetwork* network : {mediation_.get(), second_.get(), video_.get()}) {
+    if (network && !found)
+      network->for_each_live_unit([&](AdUnit& unit) { found = found || (unit.format() == AdFormat::Banner && !unit.disposed()); });
+  }
+  return found;
+}
+
+void AdServices::hold_banners(bool held) {
+  for (AdNetwork* network : {mediation_.get(), second_.get(), video_.get()}) {
+    if (network)
+      network->for_each_live_unit([held](AdUnit& unit) {
+        if (unit.format() == AdFormat::Banner) unit.set_held(held);
+      });
+  }
+}
+
 }  // namespace engine

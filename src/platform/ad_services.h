@@ -39,6 +39,11 @@ class AdServices {
   // A full-screen advert is on screen.
   bool covered() const;
 
+  // Some network has a banner that is not disposed.
+  bool has_banners();
+  // Banners stay off the screen while held: a dialog is open where they would show.
+  void hold_banners(bool held);
+
  private:
   struct Cover;
   void install_cover(AdNetwork* network);

@@ -124,6 +124,12 @@ void AdUnit::Hide() {
   banner_visibility_changed();
 }
 
+void AdUnit::set_held(bool held) {
+  if (format_ != AdFormat::Banner || held_ == held) return;
+  held_ = held;
+  banner_visibility_changed();
+}
+
 void AdUnit::Dispose() {
   if (state_ == State::Disposed) return;
   const bool was_showing = state_ == State::Showing;

@@ -119,7 +119,9 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
   std::uint64_t Show();
   // Banners: takes the banner off the screen; it stays loaded.
   void Hide();
-  bool banner_visible() const { return format_ == AdFormat::Banner && visible_ && state_ == State::Loaded; }
+  bool banner_visible() const { return format_ == AdFormat::Banner && visible_ && !held_ && state_ == State::Loaded; }
+  // Banners: kept off the screen while held (a dialog is open over it), shown again after.
+  void set_held(bool held);
   // Ends the advert for good: hides it, cancels its load and takes no more calls.
   void Dispose();
 
@@ -154,6 +156,7 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
   State state_ = State::Idle;
   AdRequest request_;
   bool visible_ = true;  // banners show once loaded unless hidden
+  bool held_ = false;
   bool covering_ = false;
   std::uint64_t show_id_ = 0;
   std::vector<AdEvent> pending_;

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/log.h"
+#include "platform/panel.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,8 @@ void Runtime::Step(double dt) {
   // Advertising events arrive between frames, in real time, as the platforms' SDKs deliver them.
   if (services_.ads) services_.ads->Update(dt);
   if (scene_) scene_->Step(dt);
+  // A banner never covers a dialog: it leaves the screen while one is open.
+  if (services_.ads && scene_ && services_.ads->has_banners()) services_.ads->hold_banners(Panel::any_dialog_shown(*scene_));
   if (pending_load_) load(*pending_load_);
 }
 

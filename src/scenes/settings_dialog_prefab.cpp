@@ -84,6 +84,7 @@ void build_panel(Scene& s, GameObject& canvas, Setting& setting) {
   }
   setting.settings_dialouge = dialog;
   dialog.transform().setLocalScale(kHidden);
+  ui::panel(panel, "settings_dialog", on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
 }
 
 // The box pops in; closing shrinks it and then puts the confirmation away as a whole.
@@ -120,6 +121,10 @@ void build_reset_dialogue(Scene& s, GameObject& canvas, Setting& setting) {
              24);
   setting.reset_dialogue = reset;
   reset.transform().setLocalScale(kHidden);
+  ui::panel(box, "reset_dialog", on(setting, [](Setting& m) {
+              m.OpenSettingsPanel();
+              m.ShowReset_Dialogue();
+            }));
 }
 
 // The music of the run, made by the start scene; none on a screen opened on its own.

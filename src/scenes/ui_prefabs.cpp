@@ -55,6 +55,21 @@ engine::AnimationClip pop_in_clip(float seconds) {
   return {"show", seconds, false, {{engine::AnimatedProperty::Scale, {{0, {0, 0, 1}}, {seconds, {1, 1, 1}}}}}, {}};
 }
 
+engine::Panel& panel(engine::GameObject& box, std::string name, std::function<void()> open,
+                     std::vector<engine::Panel::Page> pages) {
+  auto& marker = box.AddComponent<engine::Panel>();
+  marker.name = std::move(name);
+  marker.open = std::move(open);
+  marker.pages = std::move(pages);
+  return marker;
+}
+
+engine::Panel& bar(engine::GameObject& box) {
+  auto& marker = box.AddComponent<engine::Panel>();
+  marker.kind = engine::Panel::Kind::Bar;
+  return marker;
+}
+
 engine::GameObject& dialog(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
                            const std::string& sprite, engine::Color color) {
   engine::GameObject& o = image(scene, name, parent, box, sprite, color, true).gameObject();
@@ -62,6 +77,8 @@ engine::GameObject& dialog(engine::Scene& scene, const std::string& name, engine
   animator.clips.push_back(pop_in_clip());
   animator.enabled = false;
   hide_dialog(o);
+  const engine::Ref<engine::GameObject> ref(o);
+  panel(o, name, [ref] { show_dialog(ref); });
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/panel.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 
@@ -31,8 +32,14 @@ engine::Button& button(engine::Scene& scene, const std::string& name, engine::Ga
 engine::Button& click_button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
                              const std::string& label, const std::string& sprite, std::function<void()> action,
                              engine::Color color = engine::Color::white());
+// Marks `box` as a dialog, panel or pop-up for what opens screens' dialogs (the layout check,
+// `threetables --open`): its name and what opens it as the player's presses do.
+engine::Panel& panel(engine::GameObject& box, std::string name, std::function<void()> open,
+                     std::vector<engine::Panel::Page> pages = {});
+// Marks a bar along the window's edge (a top bar), which dialogs keep clear of.
+engine::Panel& bar(engine::GameObject& box);
 // A dialog panel that takes the pointer, hidden at scale (0, 0, 1); its animator (off until
-// the dialog is shown) pops it in.
+// the dialog is shown) pops it in. It is marked as a panel of its name that opens by showing it.
 engine::GameObject& dialog(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
                            const std::string& sprite = "dialog_panel", engine::Color color = engine::Color::white());
 // The pop-in clip of such dialogs: scale 0 to 1.

@@ -3,6 +3,7 @@
 #include "ads/ads_fixture.h"
 #include "platform/browser.h"
 #include "platform/house_ad_network.h"
+#include "platform/panel.h"
 #include "platform/text.h"
 
 namespace game::testing {
@@ -112,6 +113,27 @@ TEST_F(HouseAdsTest, ABannerStandsAtItsPlaceAndOpensTheGamesPage) {
   BriskoAds::instance->Hide_Banner();
   driver().step(1);
   EXPECT_EQ(driver().find("house_banner_strip"), nullptr);
+}
+
+TEST_F(HouseAdsTest, ABannerLeavesTheScreenWhileADialogIsOpenAndComesBackAfter) {
+  use_house({});
+  open_screen();
+  engine::GameObject& dialog = driver().scene().CreateObject("some_dialog");
+  dialog.AddComponent<engine::Panel>();
+  dialog.transform().setLocalScale({0, 0, 1});  // hidden as dialogs are
+  BriskoAds::instance->ShowBanner(BriskoAds::BannerPosition::BottomRight);
+  driver().advance(1);
+  ASSERT_NE(driver().find("house_banner_strip"), nullptr);
+
+  dialog.transform().setLocalScale({1, 1, 1});
+  driver().step(2);
+  EXPECT_EQ(driver().find("house_banner_strip"), nullptr);
+  EXPECT_FALSE(controller().bannerView->banner_visible());
+
+  dialog.transform().setLocalScale({0, 0, 1});
+  driver().step(2);
+  EXPECT_NE(driver().find("house_banner_strip"), nullptr);
+  EXPECT_TRUE(controller().bannerView->banner_visible());
 }
 
 }  // namespace

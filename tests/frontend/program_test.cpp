@@ -233,6 +233,30 @@ TEST_F(ProgramTest, ScreenshotOfASceneIsAFullFrameUnderXvfbAndWithoutADisplay) {
   }
 }
 
+// The colour at a pixel of a saved screenshot, as 0xRRGGBB.
+Uint32 colour_at(const fs::path& path, int x, int y) {
+  SDL_Init(0);
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return 0;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+  return static_cast<Uint32>(p[0]) << 16 | static_cast<Uint32>(p[1]) << 8 | p[2];
+}
+
+TEST_F(ProgramTest, AScreenshotShowsANamedDialogOpenAndAWrongNameListsTheScreensDialogs) {
+  ASSERT_EQ(run(bin() + " --scene LevelMap --screenshot map.png --after 1", dir_), 0);
+  ASSERT_EQ(run(bin() + " --scene LevelMap --open settings_dialog --screenshot settings.png --after 1", dir_), 0);
+  // The middle of the screen is the settings dialog's pale panel, over the darkened map.
+  const Uint32 panel = colour_at(dir_ / "settings.png", 640, 580);
+  EXPECT_NE(panel, colour_at(dir_ / "map.png", 640, 580));
+  EXPECT_GT(panel & 0xff, 0xc0u) << std::hex << panel;
+
+  EXPECT_EQ(run(bin() + " --scene LevelMap --open no_such_dialog --screenshot x.png", dir_), 2);
+  const std::string err = read_file(dir_ / "err.txt");
+  EXPECT_NE(err.find("no dialog named \"no_such_dialog\""), std::string::npos) << err;
+  EXPECT_NE(err.find("settings_dialog"), std::string::npos) << err;
+}
+
 TEST_F(ProgramTest, TheWindowOpensRunsAndClosesCleanlyUnderXvfb) {
   if (!xvfb_installed()) GTEST_SKIP() << "Xvfb is not installed";
   Xvfb x;

@@ -1,0 +1,64 @@
+#pragma once
+// How the window lays out a text: the font size it renders at, the width it wraps to, and,
+// once rendered, the part of it that is shown and where on the 1280x720 screen. The renderer
+// draws with it and the layout check measures with it, so both agree to the pixel.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/sdl_handles.h"
+
+namespace engine {
+class Text;
+}
+
+namespace frontend {
+
+enum class TextLineAlign { Center, Left, Right };
+
+// The text font at each pixel size, opened on first use.
+class FontShelf {
+ public:
+  explicit FontShelf(std::string font_path) : font_path_(std::move(font_path)) {}
+  // Null when the font file cannot be read (said once in the log).
+  TTF_Font* font(int pixel_size);
+  bool available() const { return !failed_; }
+
+ private:
+  std::string font_path_;
+  std::map<int, FontPtr> fonts_;
+  bool failed_ = false;
+};
+
+// The text rendered white, wrapped at `wrap_width` pixels (0 = one line) only when it needs
+// it, its wrapped lines aligned as asked.
+SurfacePtr render_text(TTF_Font* font, std::string_view text, int wrap_width, TextLineAlign align);
+
+struct TextRequest {
+  int font_px = 0;     // the size the text is rendered at
+  int wrap_width = 0;  // in rendered pixels; 0 = one line
+  TextLineAlign align = TextLineAlign::Center;
+  float ratio = 1;     // screen pixels per rendered pixel
+  SDL_FRect box{};     // the text's box on the screen
+};
+
+// What a text centred at `center`, with `unit` screen pixels per unit of its size, is rendered
+// as; nothing when it is too small to be drawn. `text_scale` enlarges the letters (a large-text
+// setting), not the box they are laid out in.
+std::optional<TextRequest> text_request(const engine::Text& text, SDL_FPoint center, float unit, float text_scale = 1);
+
+struct TextPlacement {
+  SDL_Rect src;   // the part of the rendered text that is drawn
+  SDL_FRect dst;  // where on the screen
+};
+// Where a rendered text of `width` x `height` pixels is drawn. One line wider than its box
+// shows its end, cut at the box's left edge.
+TextPlacement place_text(const engine::Text& text, const TextRequest& request, int width, int height);
+// Where the whole rendered text lies, uncut: what must fit for the text to be read.
+SDL_FRect full_text_extent(const engine::Text& text, const TextRequest& request, int width, int height);
+
+}  // namespace frontend
