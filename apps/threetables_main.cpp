@@ -35,6 +35,7 @@
 #include "platform/version.h"
 #include "platform/wall_clock.h"
 #include "scenes/scene_list.h"
+#include "sim/layout_check.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
 
@@ -54,6 +55,7 @@ struct Options {
   bool report_first_frame = false;
   std::string art_sheet;
   std::string open;
+  std::string sample_save;
 };
 
 // The log's path when it could be opened, else empty.
@@ -80,7 +82,8 @@ fs::path save_path(const Options& options) {
 engine::Services make_services(const Options& options, std::shared_ptr<engine::Settings> settings) {
   engine::Services services;
   const fs::path prefs = save_path(options);
-  services.prefs = engine::open_preference_store(prefs.string());
+  services.prefs = options.sample_save.empty() ? engine::open_preference_store(prefs.string())
+                                               : std::make_unique<engine::MemoryPreferenceStore>();
   const auto seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -187,6 +190,9 @@ void add_flags(CLI::App& app, Options& options) {
   app.add_option("--open", options.open,
                  "Open this dialog or panel of the first screen as a player would, e.g. settings_dialog or "
                  "shop_panel/gems (a wrong name lists the screen's dialogs)");
+  app.add_option("--sample-save", options.sample_save,
+                 "Play on a sample save kept in memory, as the layout check does (nothing is written): new or veteran")
+      ->check(CLI::IsMember(game::sim::layout_save_names()));
   app.add_option("--art-sheet", options.art_sheet,
                  "Render every picture and dish of the three worlds into this labelled PNG file, then exit");
   app.add_option("--scene", options.scene,
@@ -295,8 +301,9 @@ int main(int argc, char** argv) {
   };
   // One program per save, for the whole run: two would overwrite each other's progress.
   std::string lock_problem;
-  const auto lock = engine::SaveLock::acquire(save_path(options), lock_problem);
-  if (!lock) {
+  const auto lock = options.sample_save.empty() ? engine::SaveLock::acquire(save_path(options), lock_problem)
+                                                : nullptr;
+  if (!lock && options.sample_save.empty()) {
     if (!screenshot && !open_window(nullptr)) return 1;
     return refuse({1, lock_problem}, log, options, shown);
   }
@@ -305,6 +312,7 @@ int main(int argc, char** argv) {
   game::register_scenes(runtime->registry());
   remember_window_placement(*runtime, window, placement);
   check_dish_pictures_against_art(*runtime);
+  if (!options.sample_save.empty()) game::sim::apply_layout_save(options.sample_save);
   Start started = start(*runtime, options);
   if (started.code == 0 && (!screenshot || !options.open.empty())) frontend::GameWindow::start_first_scene(*runtime);
   if (started.code == 0 && !options.open.empty()) started = open_dialog(*runtime, options.open);

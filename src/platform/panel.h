@@ -1,5 +1,6 @@
 #pragma once
-// Marks a dialog, panel or pop-up of a screen, or a bar along the window's edge, for what looks
+// Marks a dialog, panel or pop-up of a screen, a bar along the window's edge, or the tabs of a
+// screen, for what looks
 // at screens as a whole: the layout check, screenshots of one dialog open, and the banner
 // adverts. A dialog lies inside the window and clear of the bars; while one is shown, banner
 // adverts keep off the screen. The scene says how a player opens it and names its tabs.
@@ -17,7 +18,9 @@ class Scene;
 class Panel : public Component {
  public:
   ENGINE_COMPONENT(Panel)
-  enum class Kind { Dialog, Bar };
+  // A dialog over the screen; a bar along its edge; a part of the screen itself that shows
+  // one of its pages at a time (tabs), which is no dialog.
+  enum class Kind { Dialog, Bar, Screen };
 
   Kind kind = Kind::Dialog;
   // What tools call it ("settings_dialog"); the object's name when empty.

@@ -54,9 +54,11 @@ constexpr std::array<CardSpec, 8> kMissions{{
 // Layout (pixels of the 1280 x 720 canvas, origin at the centre, y up)
 
 constexpr int kCanvasOrder = 45;
-constexpr float kCardW = 560, kCardH = 118;
-constexpr engine::Vec2 kGridSpacing{16, 12};
-constexpr float kPageY = -50, kTabY = 250;
+constexpr float kCardW = 560, kCardH = 110;
+constexpr engine::Vec2 kGridSpacing{16, 10};
+// The dialog keeps below the screens' top bar (its lower edge at y = 280).
+constexpr ui::Box kDialog{0, -42, 1220, 628};
+constexpr float kPageY = -36, kTabY = 262;
 const engine::Color kDim{0, 0, 0, 0.7f};
 const engine::Color kInk{0.25f, 0.15f, 0.08f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
@@ -102,7 +104,7 @@ Achievment& build_card(engine::Scene& scene, engine::GameObject& page, const Car
   achievement.rewardRow = rewards;
 
   const engine::Ref<Achievment> card_ref(achievement);
-  engine::Button& claim = ui::button(scene, id + "_claim", card, {210, -28, 130, 46}, "CLAIM", "button_green", [card_ref] {
+  engine::Button& claim = ui::button(scene, id + "_claim", card, {196, -26, 130, 44}, "CLAIM", "button_green", [card_ref] {
     brisko_namespace::brisko::click();
     if (card_ref) card_ref->clickOnClaimButton();
   });
@@ -136,8 +138,8 @@ AchievmentAndMissionManager& build_achievements_panel(engine::Scene& scene) {
   panel.AceivementOpen = root;
   const engine::Ref<AchievmentAndMissionManager> panel_ref(panel);
 
-  engine::GameObject& dialog = ui::image(scene, "achievements_dialog", root, {0, -6, 1220, 690}, "dialog_panel").gameObject();
-  ui::button(scene, "achievements_close", dialog, {566, 300, 60, 60}, "X", "button_red", [panel_ref] {
+  engine::GameObject& dialog = ui::image(scene, "achievements_dialog", root, kDialog, "dialog_panel").gameObject();
+  ui::button(scene, "achievements_close", dialog, {kDialog.w / 2 - 52, kDialog.h / 2 - 50, 60, 60}, "X", "button_red", [panel_ref] {
     brisko_namespace::brisko::click();
     if (panel_ref) panel_ref->closeAcheivement();
   });
@@ -162,6 +164,14 @@ AchievmentAndMissionManager& build_achievements_panel(engine::Scene& scene) {
       panel.achivemnets.emplace_back(build_card(scene, page, spec, index++, panel));
   }
   scene.CreateObject("power_up_1", &root).AddComponent<engine::AudioSource>().clip = "power_up_coin";
+  const auto tab = [panel_ref](int n) {
+    return [panel_ref, n] {
+      if (panel_ref) panel_ref->clickOnEnableMode(n);
+    };
+  };
+  ui::panel(dialog, "achievements_panel", [panel_ref] {
+    if (panel_ref) panel_ref->OpenAchievementpanel();
+  }, {{"achievements", tab(0)}, {"missions", tab(1)}});
   root.SetActive(false);
   return panel;
 }

@@ -134,6 +134,12 @@ PopUpScript& add_back_key_popups(engine::Scene& scene, bool with_privacy_notice)
   if (with_privacy_notice) build_privacy_notice(scene, root, popups);
   build_exit_popup(scene, root, popups);
   build_rate_popup(scene, root, popups);
+  // The start scene shows its notice by itself; elsewhere the back key opens one pop-up.
+  if (popups.privacy_policy) ui::panel(*popups.privacy_policy, "privacy_notice", {});
+  const int position = scene.buildIndex();
+  const auto back_key = [&scene] { scene.post_key(engine::Key::Back); };
+  ui::panel(*popups.exit_game, "exit_game", position == PopUpScript::kExitPosition ? back_key : std::function<void()>{});
+  ui::panel(*popups.rate_game, "rate_game", position > PopUpScript::kExitPosition ? back_key : std::function<void()>{});
   return popups;
 }
 

@@ -22,7 +22,9 @@ using engine::Scene;
 // Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
 
 constexpr int kSortingOrder = 65;  // over the settings dialog
-constexpr float kPanelW = 1080, kPanelH = 650;
+// Below the screens' top bar (its lower edge at y = 280), down to the window's bottom.
+constexpr float kPanelW = 1080, kPanelH = 620, kPanelY = -44;
+constexpr float kTitleY = 268;
 constexpr float kFormX = -265, kFormW = 480;
 constexpr float kHistoryX = 265, kHistoryW = 470, kHistoryH = 500, kHistoryY = -20;
 constexpr float kBubbleW = 430;
@@ -127,17 +129,18 @@ void history(Scene& s, GameObject& form, EmailManager& manager) {
 
 }  // namespace
 
-GameObject& build_feedback_form(Scene& scene, std::function<void()> close) {
+GameObject& build_feedback_form(Scene& scene, std::function<void()> close, std::function<void()> open) {
   GameObject& root = scene.CreateObject("FeedbackCanvas");
   root.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
   ui::image(scene, "feedback_dim", root, {0, 0, 1280, 720}, "settings_dim", kDim, true);
-  GameObject& form = ui::image(scene, "feedback_panel", root, {0, 0, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
+  GameObject& form =
+      ui::image(scene, "feedback_panel", root, {0, kPanelY, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
   auto& manager = form.AddComponent<EmailManager>();
   for (const char* answer : kAutoAnswers) manager.auto_answer_statements.emplace_back(answer);
   const engine::Ref<EmailManager> manager_ref(manager);
 
-  ui::text(scene, "feedback_title", form, {0, 288, 600, 50}, "FEEDBACK", 38).color = kLabel;
-  ui::button(scene, "feedback_close", form, {kPanelW / 2 - 44, 288, 56, 56}, "", "settings_close", std::move(close));
+  ui::text(scene, "feedback_title", form, {0, kTitleY, 600, 50}, "FEEDBACK", 38).color = kLabel;
+  ui::button(scene, "feedback_close", form, {kPanelW / 2 - 44, kTitleY, 56, 56}, "", "settings_close", std::move(close));
 
   label(scene, "email_label", form, kFormX, 232, kFormW, "Your e-mail");
   manager.email_input = text_box(scene, "email_input", form, {kFormX, 194, kFormW, 50}, "name@example.com", kAddressLimit, false);
@@ -163,6 +166,7 @@ GameObject& build_feedback_form(Scene& scene, std::function<void()> close) {
   history(scene, form, manager);
   // Last, so the open list lies over the form.
   manager.subject_drop_down = subject_chooser(scene, form, form, {kFormX, 106, kFormW, 50});
+  ui::panel(form, "feedback_form", std::move(open));
   root.SetActive(false);
   return root;
 }

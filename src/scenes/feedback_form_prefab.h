@@ -9,7 +9,7 @@
 namespace game {
 
 // Returns the form's root object (the feedback canvas), inactive. `close` is what its close
-// button does.
-engine::GameObject& build_feedback_form(engine::Scene& scene, std::function<void()> close);
+// button does, `open` what opens it (marked for the tools that open dialogs).
+engine::GameObject& build_feedback_form(engine::Scene& scene, std::function<void()> close, std::function<void()> open);
 
 }  // namespace game

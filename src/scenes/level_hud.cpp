@@ -48,13 +48,15 @@ constexpr Vec3 kCustomerIconAt{160, kTopBarY, 0};
 constexpr Vec3 kCustomerCountAt{215, kTopBarY, 0};
 constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
 constexpr Vec3 kXpLevelAt{380, kTopBarY, 0};
-constexpr Vec3 kSubXpAt{470, kTopBarY, 0};
+constexpr Vec3 kSubXpAt{482, kTopBarY, 0};
+constexpr Vec2 kSubXpSize{160, 44};  // "45210 / 61000" on one line
 constexpr Vec3 kPauseButtonAt{598, kTopBarY, 0};
 constexpr Vec3 kShopButtonAt{575, 270, 0};  // under the pause button
 constexpr Vec2 kShopButtonSize{110, 44};
 constexpr Vec2 kIconSize{44, 44};
 constexpr Vec2 kButtonSize{220, 64};
-constexpr float kFontSmall = 22, kFontMedium = 28, kFontLarge = 40;
+constexpr float kFontSmall = 22, kFontMedium = 28, kFontLarge = 40, kFontXp = 20;
+constexpr Vec2 kLargeLine{320, 56};  // a line of the large font
 constexpr double kDialogPopSeconds = 0.3;
 // ---- small builders ----
 
@@ -89,12 +91,14 @@ GameObject& make_dialog(engine::Scene& scene, GameObject& parent, const std::str
                             {}});
   animator.enabled = false;
   hide_dialog(o);
+  const engine::Ref<GameObject> ref(o);
+  ui::panel(o, name, [ref] { show_dialog(ref); });
   return o;
 }
 
 void build_top_bar(engine::Scene& scene, Hud& hud) {
   GameObject& canvas = *hud.canvas;
-  make_icon(scene, canvas, "top_bar", {0, kTopBarY, 0}, "hud_top_bar", kTopBarSize);
+  ui::bar(make_icon(scene, canvas, "top_bar", {0, kTopBarY, 0}, "hud_top_bar", kTopBarSize).gameObject());
   make_icon(scene, canvas, "coin_icon", kCoinIconAt, "coin", kIconSize);
   hud.target->topBar_target_text = &make_text(scene, canvas, "earnings_text", kEarningsAt, "0 / 0", kFontMedium);
   make_icon(scene, canvas, "star_bar_back", kStarBarAt, "star_bar_bg", kStarBarSize);
@@ -108,7 +112,7 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
   hud.other->customerCountText = &make_text(scene, canvas, "customer_count_text", kCustomerCountAt, "", kFontMedium, {60, 44});
   make_icon(scene, canvas, "xp_icon", kXpIconAt, "xp_star", kIconSize);
   hud.other->main_xp_text = &make_text(scene, canvas, "xp_level_text", kXpLevelAt, "1", kFontMedium, {80, 44});
-  hud.other->SubXptxt = &make_text(scene, canvas, "sub_xp_text", kSubXpAt, "0 / 0", kFontSmall, {140, 44});
+  hud.other->SubXptxt = &make_text(scene, canvas, "sub_xp_text", kSubXpAt, "0 / 0", kFontXp, kSubXpSize);
   PauseButton* pause = hud.pause;
   engine::Button& button = make_button(scene, canvas, "pause_button", kPauseButtonAt, "II",
                                        [pause] { pause->StartPausePanel(); }, {64, 64});
@@ -121,9 +125,9 @@ void build_target_dialog(engine::Scene& scene, Hud& hud) {
   // A notice with nothing to press: while it is up the level's input is frozen, and once input
   // is back presses go through it to the kitchen.
   dialog.GetComponent<engine::Image>()->raycastTarget = false;
-  make_text(scene, dialog, "target_title", {0, 90, 0}, "TARGET", kFontLarge);
+  make_text(scene, dialog, "target_title", {0, 90, 0}, "TARGET", kFontLarge, kLargeLine);
   hud.target->target_dialogue = &dialog;
-  hud.target->dialogue_target_text = &make_text(scene, dialog, "dialogue_target_text", {0, 10, 0}, "0", kFontLarge);
+  hud.target->dialogue_target_text = &make_text(scene, dialog, "dialogue_target_text", {0, 10, 0}, "0", kFontLarge, kLargeLine);
   hud.target->dialogue_level_text = &make_text(scene, dialog, "dialogue_level_text", {0, -50, 0}, "LEVEL 1", kFontMedium);
   make_text(scene, dialog, "rem_customers_label", {-50, -100, 0}, "CUSTOMERS", kFontSmall, {160, 36});
   hud.target->rem_customers_text = &make_text(scene, dialog, "rem_customers_text", {70, -100, 0}, "0", kFontSmall, {60, 36});
@@ -137,8 +141,9 @@ void build_pause_panel(engine::Scene& scene, Hud& hud) {
   panel.GetComponent<engine::Animator>()->clips.front().events.push_back(
       {static_cast<float>(kDialogPopSeconds), [pause] { pause->PauseGame(); }});
   hud.pause->pausePanel = &panel;
+  panel.GetComponent<engine::Panel>()->open = [pause] { pause->StartPausePanel(); };
   hud.other->pausePannel = &panel;
-  make_text(scene, panel, "pause_title", {0, 170, 0}, "PAUSED", kFontLarge);
+  make_text(scene, panel, "pause_title", {0, 170, 0}, "PAUSED", kFontLarge, kLargeLine);
   make_button(scene, panel, "resume_button", {0, 90, 0}, "RESUME", [pause] { pause->ResumeGame(); });
   make_button(scene, panel, "pause_home_button", {0, 10, 0}, "HOME", [other] { other->HOME(); });
   make_button(scene, panel, "pause_replay_button", {0, -70, 0}, "REPLAY", [other] { other->REPLAY(); });
@@ -203,14 +208,15 @@ void build_completion_dialog(engine::Scene& scene, Hud& hud) {
 void build_offer_dialogs(engine::Scene& scene, Hud& hud) {
   LevelComplete* lc = hud.complete;
   OtherUI* other = hud.other;
-  GameObject& last = make_dialog(scene, *hud.canvas, "last_level_dialogue", {0, 300, 0}, {640, 90});
-  make_text(scene, last, "last_level_text", {0, 0, 0}, "You finished every level of this restaurant!", kFontMedium,
-            {600, 44});
+  // Shown with the completion dialog, so it lies below it, clear of the top bar.
+  GameObject& last = make_dialog(scene, *hud.canvas, "last_level_dialogue", {0, -318, 0}, {640, 70});
+  make_text(scene, last, "last_level_text", {0, 0, 0}, "You finished every level of this restaurant!", kFontSmall,
+            {600, 40});
   lc->last_level_dialogue = &last;
 
   GameObject& bonus = make_dialog(scene, *hud.canvas, "bonus_dialog", {0, 0, 0}, {500, 320});
-  make_text(scene, bonus, "bonus_title", {0, 110, 0}, "BONUS", kFontLarge);
-  lc->bonus_txt_1 = &make_text(scene, bonus, "bonus_txt_1", {0, 45, 0}, "0", kFontLarge);
+  make_text(scene, bonus, "bonus_title", {0, 110, 0}, "BONUS", kFontLarge, kLargeLine);
+  lc->bonus_txt_1 = &make_text(scene, bonus, "bonus_txt_1", {0, 45, 0}, "0", kFontLarge, kLargeLine);
   lc->bonus_txt_2 = &make_text(scene, bonus, "bonus_txt_2", {0, -15, 0}, "0", kFontMedium);
   make_button(scene, bonus, "bonus_claim_button", {0, -100, 0}, "CLAIM", [lc] { lc->bonus_rew_claim_btn(); });
   lc->Bonus_Dialog = &bonus;
@@ -256,12 +262,26 @@ void build_kitchen_shop(engine::Scene& scene, Hud& hud) {
   hooks.table = GameManager_old::Instance().current_table;
   Shop& shop = build_shop_panel(scene, *hud.canvas, std::move(hooks));
   manager.shop_panel = shop.gameObject();
+  shop.GetComponent<engine::Panel>()->open = [ref] {
+    if (ref) ref->Shop_Button();
+  };
   make_icon(scene, shop.gameObject(), "kitchen_shop_coin_icon", {40, 250, 0}, "coin", kIconSize);
   manager.total_coins_txt = &make_text(scene, shop.gameObject(), "kitchen_shop_coins", {130, 250, 0}, "0",
                                        kFontMedium, {140, 44});
   hud.shop_button = &make_button(scene, *hud.canvas, "kitchen_shop_button", kShopButtonAt, "SHOP", [ref] {
                        if (ref) ref->Shop_Button();
                      }, kShopButtonSize).gameObject();
+}
+
+// The result dialogs open with the figures the level driver gives them.
+void open_results_as_the_level_does(Hud& hud) {
+  UIManager* ui = hud.ui;
+  const auto open_with = [](const engine::Ref<GameObject>& dialog, std::function<void()> open) {
+    if (dialog) dialog->GetComponent<engine::Panel>()->open = std::move(open);
+  };
+  open_with(hud.complete->level_complete_dialogue, [ui] { ui->ShowLevelComplete(12, 12, 1480, 36, 1.0f); });
+  open_with(hud.complete->level_failed_dialogue, [ui] { ui->ShowLevelFailed(12, 7, 455, 1200); });
+  open_with(hud.target->target_dialogue, [ui] { ui->ShowTargetDialogue(1200, 40); });
 }
 
 }  // namespace
@@ -289,6 +309,7 @@ Hud build_level_hud(engine::Scene& scene, RestaurantManager& rm) {
   build_failure_dialog(scene, hud);
   build_completion_dialog(scene, hud);
   build_offer_dialogs(scene, hud);
+  open_results_as_the_level_does(hud);
   return hud;
 }
 

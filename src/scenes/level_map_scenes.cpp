@@ -8,6 +8,7 @@
 #include "platform/audio_listener.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/rect_mask.h"
 #include "platform/runtime.h"
 #include "progression/scroll_strip.h"
 #include "progression/t1_level_manager.h"
@@ -36,6 +37,8 @@ constexpr float kShownAt = -70;      // where the newest open level sits once sc
 constexpr float kLastButtonX = 520;  // the last level with the strip at its end
 constexpr float kStripHeight = 470;
 constexpr float kArrowX = 605, kArrowY = -10;
+// The strip is seen between the arrows: buttons scrolled under them are cut off there.
+constexpr float kViewWidth = 2 * kArrowX - 70;
 constexpr ui::Box kStars{0, -72, 104, 30};
 constexpr ui::Box kPadlock{0, 0, 56, 56};
 constexpr ui::Box kNotice{0, -20, 620, 360};
@@ -97,8 +100,10 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
 
 void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, const MapTheme& theme, int levels) {
   const float width = button_x(levels - 1) - button_x(0) + 2 * kButtonStep + 1280;
+  engine::Image& view = ui::image(scene, "level_view", canvas, {0, 0, kViewWidth, kStripHeight}, "");
+  view.gameObject().AddComponent<engine::RectMask>();
   // No picture of its own: only its buttons and road are seen, but it takes the drags.
-  engine::Image& strip = ui::image(scene, "rect_scrollable_img", canvas, {0, 0, width * 2, kStripHeight}, "",
+  engine::Image& strip = ui::image(scene, "rect_scrollable_img", view.gameObject(), {0, 0, width * 2, kStripHeight}, "",
                                    engine::Color::white(), true);
   GameObject& root = strip.gameObject();
   auto& scroll = root.AddComponent<ScrollStrip>();

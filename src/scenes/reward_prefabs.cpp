@@ -20,6 +20,10 @@ ClaimPanelParts build_claim_panel(engine::Scene& scene, engine::GameObject& canv
   ui::button(scene, "claim_button", root, {0, -100, 200, 60}, "CLAIM", "button_green", std::move(claim));
   root.SetActive(false);
   parts.panel = &root;
+  const engine::Ref<engine::GameObject> ref(root);
+  ui::panel(root, "claim_panel", [ref] {
+    if (ref) ref->SetActive(true);
+  });
   return parts;
 }
 

@@ -154,7 +154,11 @@ Setting& build_settings_dialog(Scene& scene, GameObject& slot, SettingsDialogPar
              on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
   build_panel(scene, canvas, setting);
   build_reset_dialogue(scene, canvas, setting);
-  setting.feedback_canvas = build_feedback_form(scene, on(setting, [](Setting& m) { m.CloseFeedback(); }));
+  setting.feedback_canvas = build_feedback_form(scene, on(setting, [](Setting& m) { m.CloseFeedback(); }),
+                                                on(setting, [](Setting& m) {
+                                                  m.OpenSettingsPanel();
+                                                  m.OpenFeedback();
+                                                }));
   return setting;
 }
 

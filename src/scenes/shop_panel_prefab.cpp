@@ -254,7 +254,8 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
     *deselected[i] = std::string(kTabs[i].sprite) + "_de_select";
   }
 
-  ui::button(scene, "shop_close_button", root, {400, 228, 56, 56}, "X", "button_red",
+  // In the corner, above the row of tabs.
+  ui::button(scene, "shop_close_button", root, {kPanel.w / 2 - 34, kPanel.h / 2 - 30, 56, 56}, "X", "button_red",
              [close = std::move(hooks.close), shop_ref] {
                if (!shop_ref) return;
                if (close) {
@@ -264,6 +265,18 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
                }
              });
   shop.OpenCoinpanel();
+  std::vector<engine::Panel::Page> tab_pages;
+  for (const TabSpec& tab : kTabs) {
+    auto open = tab.open;
+    tab_pages.push_back({std::string(tab.label), [shop_ref, open] {
+                           if (shop_ref) ((*shop_ref).*open)();
+                         }});
+  }
+  for (auto& page : tab_pages)
+    for (char& c : page.name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  ui::panel(root, "shop_panel", [shop_ref] {
+    if (shop_ref) shop_ref->OpenShop();
+  }, std::move(tab_pages));
   return shop;
 }
 

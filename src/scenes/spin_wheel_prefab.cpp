@@ -21,11 +21,14 @@ namespace {
 
 constexpr int kCanvasOrder = 40;       // above the screen's own canvas
 constexpr int kCoolDownMinutes = 1440;  // one spin a day
-constexpr float kWheelSize = 500, kSectorRadius = 168, kChipSize = 112, kHubSize = 110;
-constexpr float kWheelY = -20;
+// The title and the wheel keep below the screens' top bar (its lower edge at y = 280).
+constexpr float kWheelSize = 440, kSectorRadius = 148, kChipSize = 100, kHubSize = 96;
+constexpr float kWheelY = -50, kTitleY = 235;
+constexpr ui::Box kContent{0, -20, 600, 580};
 const engine::Color kDim{0, 0, 0, 0.7f};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kInk{0.25f, 0.15f, 0.08f, 1};
+const engine::Color kTitlePlate{0.2f, 0.1f, 0.3f, 1};
 
 // Speed profiles: each decelerates to a stop and ends at one sixth, where the turn's 6x
 // factor lands it exactly on its sector.
@@ -89,6 +92,10 @@ void build_claim_panel(engine::Scene& scene, engine::GameObject& canvas, SpinWhe
   claim.transform().setLocalScale({0, 0, 0});
   claim.SetActive(false);
   wheel.ClaimObj = claim;
+  ui::panel(card, "spin_claim", [wheel_ref] {
+    const SpinWheel::Prize prize = SpinWheel::kPrizes[3];  // coins and gems: both rows show
+    if (wheel_ref) wheel_ref->ClaimSpinReward(prize.coins, prize.gems);
+  });
 }
 
 }  // namespace
@@ -100,8 +107,12 @@ SpinWheel& build_spin_wheel(engine::Scene& scene, engine::GameObject& parent, ui
   // The wheel panel: a dimmed screen, the turning wheel and the pointer above it.
   engine::GameObject& panel =
       ui::image(scene, "spin_wheel_panel", canvas, {0, 0, 1280, 720}, "screen_dim", kDim, true).gameObject();
-  ui::text(scene, "spin_wheel_title", panel, {0, 315, 600, 56}, "Daily prize wheel", 40).color = kWhite;
+  // On a plate of its own: the dimmed screen's own title lies at the same height.
+  engine::Image& plate = ui::image(scene, "spin_wheel_title_plate", panel, {0, kTitleY, 420, 58}, "timer_pill", kTitlePlate);
+  ui::text(scene, "spin_wheel_title", plate.gameObject(), {0, 0, 400, 56}, "Daily prize wheel", 40).color = kWhite;
   engine::Image& rim = ui::image(scene, "spin_wheel", panel, {0, kWheelY, kWheelSize, kWheelSize}, "wheel_rim");
+  // Where the title and the wheel lie, for what checks dialogs; it draws nothing.
+  engine::GameObject& content = ui::image(scene, "spin_wheel_content", panel, kContent, "").gameObject();
   auto& wheel = rim.gameObject().AddComponent<SpinWheel>();
   auto& sound = rim.gameObject().AddComponent<engine::AudioSource>();
   sound.clip = "wheel_tick";
@@ -114,6 +125,10 @@ SpinWheel& build_spin_wheel(engine::Scene& scene, engine::GameObject& parent, ui
   ui::image(scene, "spin_wheel_pointer", panel, {0, kWheelY + kWheelSize / 2 - 6, 70, 80}, "wheel_pointer");
   for (auto* curve : kCurves) wheel.animationCurves.emplace_back(curve);
   panel.SetActive(false);
+  const engine::Ref<SpinWheel> spun(wheel);
+  ui::panel(content, "spin_wheel", [spun] {
+    if (spun) spun->Spin();
+  });
 
   build_claim_panel(scene, canvas, wheel);
 

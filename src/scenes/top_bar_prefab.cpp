@@ -34,7 +34,7 @@ engine::Text& currency_button(engine::Scene& scene, GameObject& canvas, const st
 }  // namespace
 
 void build_top_bar(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, TopBarParts parts) {
-  ui::image(scene, "top_bar", canvas, {0, kBarY, 1280, 80}, "header_panel", kBarColor);
+  ui::bar(ui::image(scene, "top_bar", canvas, {0, kBarY, 1280, 80}, "header_panel", kBarColor).gameObject());
   ui::click_button(scene, "menu_button", canvas, {-575, kBarY, 110, 52}, "MENU", "button_blue",
                    on(manager, [](LevelMapManager& m) { m.MenuButton(); }));
   manager.total_coins = currency_button(scene, canvas, "coins_button", -380, "coin",

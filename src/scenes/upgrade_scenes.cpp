@@ -147,7 +147,7 @@ std::function<void()> on_ui(const Ref<UpgradeUIManager>& ui_manager, Fn fn) {
 // the close button.
 void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
-  ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_panel", kHeaderColor);
+  ui::bar(ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_panel", kHeaderColor).gameObject());
   ui::button(scene, "cross_button", canvas, {-598, kHeaderY, 60, 52}, "X", "button_red",
              on_ui(ui_ref, [](UpgradeUIManager& m) { m.CrossBtnFUnction(); }), kRed);
 
@@ -194,6 +194,9 @@ void build_claim_panel(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_ma
   ui_manager.coinRewardTxt = parts.coins;
   ui_manager.gemRewardTxt = parts.gems;
   ui_manager.claimPannel = parts.panel;
+  parts.panel->GetComponent<engine::Panel>()->open = on_ui(Ref<UpgradeUIManager>(ui_manager), [](UpgradeUIManager& m) {
+    m.ClaimOpening();
+  });
 }
 
 void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
@@ -221,6 +224,10 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   build_panel(scene, ingredients_panel, cards.ingredients, manager_ref);
   ui_manager.kitchen_panel = kitchen_panel;
   ui_manager.ingrediatns_panel = ingredients_panel;
+  engine::Panel& tabs = ui::panel(kitchen_panel, "upgrade_tabs", [] {},
+                                  {{"kitchen", on_ui(Ref<UpgradeUIManager>(ui_manager), [](UpgradeUIManager& m) { m.Kitchen_Btn(); })},
+                                   {"ingredients", on_ui(Ref<UpgradeUIManager>(ui_manager), [](UpgradeUIManager& m) { m.Ingrediants_Btn(); })}});
+  tabs.kind = engine::Panel::Kind::Screen;
 
   // On the upgrade screen bought coins and gems show in its header, and the close shrinks
   // with the screen's own animation.

@@ -134,7 +134,7 @@ constexpr std::array<Spot, 3> kOvens{{
     {"oven_1", {4.8f, -3.9f, 0}, 1},
     {"oven_2", {5.9f, -3.9f, 0}, 2},
 }};
-constexpr Vec3 kLoafOffset{0, 0.9f, 0};  // loaf above its oven
+constexpr Vec3 kLoafOffset{0, 0.85f, 0};  // loaf above its oven, clear of the glass above it
 
 constexpr Vec3 kKebabSource{-7.95f, -1.2f, 0};  // clear of the left wall
 constexpr Vec3 kBbqSource{-3.5f, -1.2f, 0};

@@ -135,11 +135,13 @@ void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& sel
       {"T3DialogueBox", "PIZZERIA", "t3_unlock_at_xp4", "t3_unlock_now", &WorldSelection::UNLOCK_TABLE3,
        &WorldSelection::CloseDialogueT3},
       selection.t3_unlock_now, selection.t3_unlock_at_xp4);
+  selection.T3DialogueBox->GetComponent<engine::Panel>()->open = on(selection, [](WorldSelection& s) { s.WorldSelect(2); });
   selection.T2DialogueBox = build_unlock_dialog(
       scene, canvas, selection,
       {"T2DialogueBox", "BREAKFAST", "t2_unlock_at_xp4", "t2_unlock_now", &WorldSelection::UNLOCK_TABLE2,
        &WorldSelection::CloseDialogueT2},
       selection.t2_unlock_now, selection.t2_unlock_at_xp4);
+  selection.T2DialogueBox->GetComponent<engine::Panel>()->open = on(selection, [](WorldSelection& s) { s.WorldSelect(3); });
 
   GameObject& renovation = ui::dialog(scene, "under_renovation_dialogue", canvas, kDialog, "dialog_panel", kPanelColor);
   ui::text(scene, "renovation_title", renovation, {0, 120, 520, 56}, "UNDER RENOVATION", 40);
@@ -174,6 +176,9 @@ void build_claim_panel(engine::Scene& scene, GameObject& canvas, T1LevelManager&
   top_bar.coinRewardTxt = parts.coins;
   top_bar.gemRewardTxt = parts.gems;
   top_bar.claimPannel = parts.panel;
+  parts.panel->GetComponent<engine::Panel>()->open = [bar] {
+    if (bar) bar->ClaimOpening();
+  };
 }
 
 }  // namespace

@@ -154,5 +154,33 @@ TEST(PictureTableOfTheGame, CoversEveryPictureOfEveryRegisteredScene) {
   }
 }
 
+// A glyph or shape reaching past its picture's canvas is cut off where the canvas ends (the
+// shop's coin stacks were). The emoji bitmaps are 136 x 128 with a transparent margin of
+// about a tenth of their height, which may lie outside.
+TEST(PictureTableOfTheGame, NoLayerReachesPastItsCanvas) {
+  constexpr float kGlyphAspect = 136.0f / 128.0f, kMargin = 0.1f;
+  std::string cut;
+  for (const auto& [id, entry] : game_table().entries()) {
+    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    for (std::size_t i = 0; i < entry.layers.size(); ++i) {
+      const PictureLayer& layer = entry.layers[i];
+      float half_w = 0, half_h = 0, slack = 1;
+      if (layer.kind == LayerKind::Glyph) {
+        half_h = layer.scale * std::min(w, h) / 2;
+        half_w = half_h * kGlyphAspect;
+        slack = kMargin * std::min(w, h);
+      } else if (layer.kind == LayerKind::Shape) {
+        half_w = layer.width / 2;
+        half_h = layer.height / 2;
+      } else {
+        continue;
+      }
+      const float over = std::max(std::abs(layer.x) + half_w - w / 2, std::abs(layer.y) + half_h - h / 2);
+      if (over > slack) cut += " " + id + "/layers/" + std::to_string(i);
+    }
+  }
+  EXPECT_EQ(cut, "") << "cut off at their canvas's edge:" << cut;
+}
+
 }  // namespace
 }  // namespace frontend

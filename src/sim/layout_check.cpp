@@ -1,0 +1,306 @@
+#include "sim/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/ad_services.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/house_ad_banner.h"
+#include "platform/image.h"
+#include "platform/input_field.h"
+#include "platform/panel.h"
+#include "platform/pointer_dispatcher.h"
+#include "platform/rect_mask.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace game::sim {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec2;
+
+// Rounding of the measure and of the pictures' edges.
+constexpr float kSlack = 1.0f;
+constexpr Rect kWindow{{0, 0}, {engine::kScreenWidth, engine::kScreenHeight}};
+
+// Touchable objects that overlap on purpose: object names (a trailing '*' matches any end)
+// and why the overlap does no harm.
+struct DeliberateOverlap {
+  const char* a;
+  const char* b;
+  const char* reason;
+};
+constexpr DeliberateOverlap kDeliberateOverlaps[] = {
+    {"customer_*", "customer_*",
+     "a customer walking to or from a seat passes behind the seated ones; only a seated customer takes a dish"},
+};
+
+bool name_matches(const std::string& name, std::string_view pattern) {
+  if (pattern.empty()) return false;
+  if (pattern.back() == '*') return name.starts_with(pattern.substr(0, pattern.size() - 1));
+  return name == pattern;
+}
+
+bool deliberate(const GameObject& a, const GameObject& b) {
+  for (const DeliberateOverlap& d : kDeliberateOverlaps) {
+    if ((name_matches(a.name, d.a) && name_matches(b.name, d.b)) || (name_matches(a.name, d.b) && name_matches(b.name, d.a)))
+      return true;
+  }
+  return false;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+bool meet(const Rect& a, const Rect& b) {
+  return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kSlack &&
+         std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kSlack;
+}
+
+bool empty(const Rect& r) { return r.max.x - r.min.x < kSlack || r.max.y - r.min.y < kSlack; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+std::string path_of(const GameObject& object) {
+  std::string path = object.name;
+  for (const GameObject* o = object.transform().parent(); o; o = o->transform().parent()) path = o->name + "/" + path;
+  return path;
+}
+
+bool on_screen_canvas(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->transform().parent()) {
+    if (const auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->enabled) return canvas->screenSpace;
+  }
+  return false;
+}
+
+// A box of the world (centre and half extents in world units) on the window.
+std::optional<Rect> world_box_on_screen(const engine::Scene& scene, engine::Vec3 centre, Vec2 half) {
+  const engine::Camera* camera = scene.mainCamera();
+  if (!camera) return std::nullopt;
+  const engine::Vec3 a = camera->WorldToScreenPoint({centre.x - half.x, centre.y + half.y, centre.z});
+  const engine::Vec3 b = camera->WorldToScreenPoint({centre.x + half.x, centre.y - half.y, centre.z});
+  return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+// The rectangle of an object's interface picture or sprite, drawn or not.
+std::optional<Rect> box_of(const GameObject& object) {
+  Vec2 size;
+  if (const auto* image = object.GetComponent<engine::Image>()) {
+    if (on_screen_canvas(object)) {
+      Vec2 min, max;
+      if (!engine::PointerDispatcher::screen_rect_of(object, min, max)) return std::nullopt;
+      return Rect{min, max};
+    }
+    size = image->size;
+  } else if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    size = sprite->size;
+  } else {
+    return std::nullopt;
+  }
+  const engine::Vec3 s = object.transform().lossyScale();
+  return world_box_on_screen(object.scene(), object.transform().position(),
+                             {std::abs(size.x * s.x) / 2, std::abs(size.y * s.y) / 2});
+}
+
+// The rectangle of what an object draws, when it draws a picture.
+std::optional<Rect> picture_of(const GameObject& object) {
+  if (const auto* image = object.GetComponent<engine::Image>()) {
+    if (!image->enabled || image->sprite.empty() || image->color.a < 0.05f) return std::nullopt;
+  } else if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    if (!sprite->enabled || sprite->sprite.empty() || sprite->color.a < 0.05f) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  auto box = box_of(object);
+  if (box && empty(*box)) return std::nullopt;
+  return box;
+}
+
+// What the masks around an object let be seen of the window.
+std::optional<Rect> clip_of(const GameObject& object) {
+  std::optional<Rect> clip;
+  for (const GameObject* o = object.transform().parent(); o; o = o->transform().parent()) {
+    const auto* mask = o->GetComponent<engine::RectMask>();
+    if (!mask || !mask->enabled) continue;
+    if (auto box = box_of(*o)) clip = clip ? intersection(*clip, *box) : *box;
+  }
+  return clip;
+}
+
+struct Found {
+  std::vector<LayoutFault>& faults;
+  const std::string& screen;
+  void add(std::string rule, const GameObject& object, Rect rect, std::string other_path, Rect other) {
+    faults.push_back({screen, std::move(rule), path_of(object), rect, std::move(other_path), other, {}});
+  }
+};
+
+bool is_typed_text(const engine::Text& text) {
+  for (const GameObject* o = &text.gameObject(); o; o = o->transform().parent()) {
+    if (const auto* field = o->GetComponent<engine::InputField>(); field && field->textComponent.get() == &text) return true;
+  }
+  return false;
+}
+
+// Its box, the picture it is written on (its own or the nearest above it), the window.
+void check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found) {
+  for (engine::Text* text : scene.FindObjectsOfType<engine::Text>()) {
+    const auto extent = measure(*text);
+    if (!extent) continue;
+    const GameObject& object = text->gameObject();
+    const auto clip = clip_of(object);
+    if (clip && !holds(*clip, extent->text)) continue;  // scrolled partly out of its list
+    // A typed text shows its end when it is longer than its box.
+    if (!holds(extent->box, extent->text) && !is_typed_text(*text)) {
+      found.add("text does not fit its box", object, extent->text, path_of(object) + " (its box)", extent->box);
+    } else {
+      for (const GameObject* o = &object; o; o = o->transform().parent()) {
+        const auto panel = picture_of(*o);
+        if (!panel) continue;
+        if (!holds(*panel, extent->text)) found.add("text leaves the picture it is written on", object, extent->text, path_of(*o), *panel);
+        break;
+      }
+    }
+    if (!holds(kWindow, extent->text)) found.add("text leaves the window", object, extent->text, "the window", kWindow);
+  }
+}
+
+std::vector<Rect> banners_shown() {
+  std::vector<Rect> shown;
+  engine::Runtime* runtime = engine::Runtime::current();
+  if (!runtime || !runtime->services().ads) return shown;
+  engine::AdServices& ads = *runtime->services().ads;
+  for (engine::AdNetwork* network : {ads.mediation(), ads.second(), ads.video()}) {
+    if (!network) continue;
+    network->for_each_live_unit([&](engine::AdUnit& unit) {
+      if (!unit.banner_visible()) return;
+      const Vec2 size = engine::HouseAdBanner::size_of(unit.banner_size());
+      const Vec2 at = engine::HouseAdBanner::centre_of(unit.banner_size(), unit.banner_anchor());
+      const Vec2 centre{at.x + engine::kScreenWidth / 2, engine::kScreenHeight / 2 - at.y};
+      shown.push_back({{centre.x - size.x / 2, centre.y - size.y / 2}, {centre.x + size.x / 2, centre.y + size.y / 2}});
+    });
+  }
+  return shown;
+}
+
+// Inside the window, clear of the bars and of a banner shown with it.
+void check_panels(engine::Scene& scene, Found& found) {
+  std::vector<std::pair<const GameObject*, Rect>> bars;
+  std::vector<std::pair<const GameObject*, Rect>> dialogs;
+  for (engine::Panel* panel : scene.FindObjectsOfType<engine::Panel>()) {
+    if (!panel->shown() || panel->kind == engine::Panel::Kind::Screen) continue;
+    const auto box = box_of(panel->gameObject());
+    if (!box || empty(*box)) continue;
+    (panel->kind == engine::Panel::Kind::Bar ? bars : dialogs).emplace_back(&panel->gameObject(), *box);
+  }
+  const std::vector<Rect> banners = banners_shown();
+  for (const auto& [dialog, box] : dialogs) {
+    if (!holds(kWindow, box)) found.add("dialog is partly outside the window", *dialog, box, "the window", kWindow);
+    for (const auto& [bar, bar_box] : bars)
+      if (meet(box, bar_box)) found.add("dialog overlaps the top bar", *dialog, box, path_of(*bar), bar_box);
+    for (const Rect& banner : banners)
+      if (meet(box, banner)) found.add("dialog overlaps the banner", *dialog, box, "the banner", banner);
+  }
+}
+
+struct Touchable {
+  GameObject* object;
+  Rect rect;
+  const GameObject* layer;  // the innermost dialog shown around it, or null for the screen itself
+};
+
+// A dialog lies over the screen on purpose; what it covers is not compared with what it holds.
+const GameObject* dialog_around(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->transform().parent()) {
+    const auto* panel = o->GetComponent<engine::Panel>();
+    if (panel && panel->kind == engine::Panel::Kind::Dialog && panel->shown()) return o;
+  }
+  return nullptr;
+}
+
+bool hit_lands_on(engine::Scene& scene, const GameObject& object, Vec2 point) {
+  const GameObject* hit = engine::PointerDispatcher::hit_test(scene, point);
+  return hit && (hit == &object || hit->transform().IsChildOf(object));
+}
+
+// Somewhere on it a press reaches it (nothing drawn over it takes every press).
+bool reachable(engine::Scene& scene, const Touchable& t) {
+  const Rect& r = t.rect;
+  for (const float fx : {0.5f, 0.2f, 0.8f})
+    for (const float fy : {0.5f, 0.2f, 0.8f})
+      if (hit_lands_on(scene, *t.object, {engine::lerp(r.min.x, r.max.x, fx), engine::lerp(r.min.y, r.max.y, fy)})) return true;
+  return false;
+}
+
+std::vector<Touchable> touchables(engine::Scene& scene) {
+  std::vector<Touchable> found;
+  const auto add = [&](GameObject& object, std::optional<Rect> rect) {
+    if (!rect) return;
+    if (const auto clip = clip_of(object)) rect = intersection(*rect, *clip);
+    if (empty(*rect)) return;
+    Touchable t{&object, *rect, dialog_around(object)};
+    if (reachable(scene, t)) found.push_back(t);
+  };
+  for (const auto& owned : scene.objects()) {
+    GameObject& object = *owned;
+    if (object.is_destroying() || !object.activeInHierarchy()) continue;
+    if (on_screen_canvas(object)) {
+      const auto* button = object.GetComponent<engine::Button>();
+      const auto* field = object.GetComponent<engine::InputField>();
+      if ((button && button->enabled) || (field && field->enabled)) add(object, box_of(object));
+    } else if (const auto* area = object.GetComponent<engine::BoxArea>(); area && area->enabled) {
+      const Rect w = area->world_rect();
+      add(object, world_box_on_screen(scene, {w.center().x, w.center().y, object.transform().position().z},
+                                      {(w.max.x - w.min.x) / 2, (w.max.y - w.min.y) / 2}));
+    }
+  }
+  return found;
+}
+
+void check_touchables(engine::Scene& scene, Found& found) {
+  const std::vector<Touchable> all = touchables(scene);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const Touchable &a = all[i], &b = all[j];
+      if (a.layer != b.layer || !meet(a.rect, b.rect)) continue;
+      if (a.object->transform().IsChildOf(*b.object) || b.object->transform().IsChildOf(*a.object)) continue;
+      if (deliberate(*a.object, *b.object)) continue;
+      found.add("two touchable objects overlap", *a.object, a.rect, path_of(*b.object), b.rect);
+    }
+  }
+}
+
+}  // namespace
+
+std::string LayoutFault::describe() const {
+  const auto r = [](const Rect& x) {
+    return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", x.min.x, x.min.y, x.max.x, x.max.y);
+  };
+  std::string text = fmt::format("{}: {}: {} {} / {} {}", screen, rule, path, r(rect), other_path, r(other));
+  if (more_screens > 0) text += fmt::format(" (and on {} more screens)", more_screens);
+  if (!look.empty()) text += "\n    look: " + look;
+  return text;
+}
+
+std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen) {
+  std::vector<LayoutFault> faults;
+  Found found{faults, screen};
+  check_texts(scene, measure, found);
+  check_panels(scene, found);
+  check_touchables(scene, found);
+  return faults;
+}
+
+}  // namespace game::sim

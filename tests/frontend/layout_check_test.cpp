@@ -1,0 +1,164 @@
+// The layout check on every screen of the game, with the window's own font: nothing a
+// player meets is cut off, covered or out of reach. A failure names the screen, the object,
+// both rectangles and the command line that shows the screen.
+#include "sim/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/text_measurer.h"
+#include "frontend_test_support.h"
+#include "platform/ad_services.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/panel.h"
+#include "platform/rect_mask.h"
+#include "platform/text.h"
+
+namespace frontend {
+namespace {
+
+engine::Rect rect_of(const SDL_FRect& r) { return {{r.x, r.y}, {r.x + r.w, r.y + r.h}}; }
+
+game::sim::TextMeasure measure_with(TextMeasurer& measurer) {
+  return [&measurer](const engine::Text& text) -> std::optional<game::sim::TextExtent> {
+    const auto extent = measurer.measure(text);
+    if (!extent) return std::nullopt;
+    return game::sim::TextExtent{rect_of(extent->box), rect_of(extent->text)};
+  };
+}
+
+// A screen with one of each fault, and what looks like a fault but is not one.
+void build_faulty_screen(engine::Scene& scene) {
+  testing::add_camera(scene);
+  auto& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  const auto image = [&](const char* name, engine::GameObject& parent, engine::Vec3 at, engine::Vec2 size) -> engine::GameObject& {
+    auto& o = scene.CreateObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    auto& picture = o.AddComponent<engine::Image>();
+    picture.sprite = "panel";
+    picture.size = size;
+    return o;
+  };
+  const auto text = [&](const char* name, engine::GameObject& parent, engine::Vec3 at, engine::Vec2 box, const char* value) {
+    auto& o = scene.CreateObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    auto& t = o.AddComponent<engine::Text>();
+    t.text = value;
+    t.size = box;
+    t.fontSize = 24;
+  };
+  const auto button = [&](const char* name, engine::GameObject& parent, engine::Vec3 at, engine::Vec2 size) -> engine::GameObject& {
+    auto& o = image(name, parent, at, size);
+    o.GetComponent<engine::Image>()->raycastTarget = true;
+    o.AddComponent<engine::Button>();
+    return o;
+  };
+  image("top_bar", canvas, {0, 320, 0}, {1280, 80}).AddComponent<engine::Panel>().kind = engine::Panel::Kind::Bar;
+  text("cramped", canvas, {-400, 150, 0}, {100, 40}, "A title far too long");
+  text("on_small_card", image("small_card", canvas, {-100, 150, 0}, {120, 60}), {0, 0, 0}, {300, 40}, "Wider than its card");
+  text("at_the_edge", canvas, {600, 0, 0}, {200, 40}, "Half outside");
+  image("high_dialog", canvas, {0, 230, 0}, {400, 200}).AddComponent<engine::Panel>();
+  image("wide_dialog", canvas, {560, -150, 0}, {300, 150}).AddComponent<engine::Panel>();
+  button("left_button", canvas, {-300, -150, 0}, {120, 60});
+  button("right_button", canvas, {-220, -150, 0}, {120, 60});
+  // Not faults: a button on a button, a dialog's button over the screen's, a text scrolled
+  // half out of its list.
+  button("inner_button", button("outer_button", canvas, {-500, -250, 0}, {160, 80}), {10, 0, 0}, {60, 40});
+  auto& cover = image("cover_dialog", canvas, {-150, -300, 0}, {300, 100});
+  cover.AddComponent<engine::Panel>();
+  button("cover_close", cover, {0, 0, 0}, {60, 40});
+  button("under_cover", canvas, {-150, -300, 0}, {100, 50});
+  auto& list = image("list", canvas, {300, -300, 0}, {200, 80});
+  list.AddComponent<engine::RectMask>();
+  text("scrolled", list, {0, 50, 0}, {180, 40}, "Half scrolled");
+}
+
+class LayoutCheckTest : public testing::SdlTest {
+ protected:
+  // A measurer of its own each time: its fonts must close before the session ends.
+  static std::vector<game::sim::LayoutFault> faults_of(engine::Scene& scene) {
+    TextMeasurer measurer;
+    return game::sim::check_screen(scene, measure_with(measurer), "test screen");
+  }
+};
+
+TEST_F(LayoutCheckTest, EachRuleNamesTheObjectWhatItMeetsAndBothRectangles) {
+  auto runtime = testing::runtime_with(build_faulty_screen);
+  const auto faults = faults_of(*runtime->scene());
+  struct Want {
+    const char* rule;
+    const char* path;
+    const char* other;
+  };
+  const Want wanted[] = {
+      {"text does not fit its box", "Canvas/cramped", "Canvas/cramped (its box)"},
+      {"text leaves the picture it is written on", "Canvas/small_card/on_small_card", "Canvas/small_card"},
+      {"text leaves the window", "Canvas/at_the_edge", "the window"},
+      {"dialog overlaps the top bar", "Canvas/high_dialog", "Canvas/top_bar"},
+      {"dialog is partly outside the window", "Canvas/wide_dialog", "the window"},
+      {"two touchable objects overlap", "Canvas/left_button", "Canvas/right_button"},
+  };
+  std::string listed;
+  for (const auto& f : faults) listed += f.describe() + "\n";
+  EXPECT_EQ(faults.size(), std::size(wanted)) << listed;
+  for (const Want& want : wanted) {
+    const auto it = std::find_if(faults.begin(), faults.end(), [&](const auto& f) { return f.rule == want.rule; });
+    ASSERT_NE(it, faults.end()) << want.rule << "\n" << listed;
+    EXPECT_EQ(it->path, want.path);
+    EXPECT_EQ(it->other_path, want.other);
+    EXPECT_EQ(it->screen, "test screen");
+    EXPECT_GT(it->rect.max.x, it->rect.min.x);
+    EXPECT_NE(it->describe().find(want.path), std::string::npos);
+  }
+  const auto cramped = std::find_if(faults.begin(), faults.end(), [](const auto& f) { return f.path == "Canvas/cramped"; });
+  ASSERT_NE(cramped, faults.end());
+  EXPECT_FLOAT_EQ(cramped->other.min.x, 640 - 400 - 50);  // the box, in window pixels
+  EXPECT_GT(cramped->rect.max.y - cramped->rect.min.y, 60);  // all its wrapped lines
+}
+
+TEST_F(LayoutCheckTest, ADialogOverABannerIsAFaultUntilTheBannerMakesWay) {
+  auto runtime = testing::runtime_with([](engine::Scene& scene) {
+    testing::add_camera(scene);
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& dialog = scene.CreateObject("corner_dialog", &canvas);
+    dialog.transform().setLocalPosition({400, -250, 0});
+    dialog.AddComponent<engine::Image>().size = {300, 200};
+    dialog.AddComponent<engine::Panel>();
+  });
+  auto banner = runtime->services().ads->mediation()->CreateBanner("banner", engine::BannerSize::Standard,
+                                                                    engine::BannerAnchor::BottomRight);
+  banner->Load();
+  for (int i = 0; i < 120 && !banner->IsLoaded(); ++i) runtime->services().ads->Update(1.0 / 60);
+  banner->Show();
+  ASSERT_TRUE(banner->banner_visible());
+  const auto faults = faults_of(*runtime->scene());
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].rule, "dialog overlaps the banner");
+  EXPECT_FLOAT_EQ(faults[0].other.max.x, 1280);
+
+  runtime->Step(1.0 / 60);  // a dialog is open: the banner leaves the screen
+  EXPECT_FALSE(banner->banner_visible());
+  EXPECT_TRUE(faults_of(*runtime->scene()).empty());
+}
+
+// The text scale is the measure's: larger letters are checked by adding their scale here.
+class EveryScreen : public testing::SdlTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EveryScreen, HasNothingCutOffCoveredOrOutOfReach) {
+  TextMeasurer measurer(TT_FONT_PATH, GetParam());
+  const game::sim::LayoutReport report = game::sim::check_every_screen(measure_with(measurer));
+  EXPECT_GT(report.screens, 100);
+  std::string listed;
+  for (const auto& fault : report.faults) listed += fault.describe() + "\n";
+  EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults on " << report.screens << " screens:\n"
+                                     << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTextScale, EveryScreen, ::testing::Values(1.0f),
+                         [](const ::testing::TestParamInfo<float>& scale) { return "Percent" + std::to_string(static_cast<int>(scale.param * 100)); });
+
+}  // namespace
+}  // namespace frontend
