@@ -31,7 +31,7 @@ class Panel : public Component {
     std::string name;
     std::function<void()> show;
   };
-  // Tabs of an opened dialog, shown one at a time.
+  // Tabs of an opened dialog, or states it shows (a message), one at a time.
   std::vector<Page> pages;
 
   const std::string& panel_name() const;

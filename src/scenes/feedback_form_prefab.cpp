@@ -26,7 +26,7 @@ constexpr int kSortingOrder = 65;  // over the settings dialog
 constexpr float kPanelW = 1080, kPanelH = 620, kPanelY = -44;
 constexpr float kTitleY = 268;
 constexpr float kFormX = -265, kFormW = 480;
-constexpr float kHistoryX = 265, kHistoryW = 470, kHistoryH = 500, kHistoryY = -20;
+constexpr float kHistoryX = 265, kHistoryW = 470, kHistoryH = 470, kHistoryY = -35;  // its label under the title
 constexpr float kBubbleW = 430;
 constexpr int kMessageLimit = 200;
 constexpr int kAddressLimit = 254;
@@ -106,9 +106,10 @@ void history(Scene& s, GameObject& form, EmailManager& manager) {
   label(s, "history_label", form, kHistoryX, kHistoryY + kHistoryH / 2 + 24, kHistoryW, "Your messages");
   engine::Image& view = ui::image(s, "chat_view", form, {kHistoryX, kHistoryY, kHistoryW, kHistoryH}, "feedback_history_panel",
                                   kWhite, true);
-  ui::text(s, "chat_empty_hint", view.gameObject(), {0, kHistoryH / 2 - 40, kHistoryW - 40, 30},
-           "Messages you send appear here.", 18)
-      .color = kHint;
+  engine::Text& empty = ui::text(s, "chat_empty_hint", view.gameObject(), {0, kHistoryH / 2 - 40, kHistoryW - 40, 30},
+                                 "Messages you send appear here.", 18);
+  empty.color = kHint;
+  manager.empty_history_hint = empty.gameObject();
   view.gameObject().AddComponent<engine::RectMask>();
   auto& scroll = view.gameObject().AddComponent<engine::ScrollView>();
   GameObject& inner = ui::group(s, "chat_inner_panel", view.gameObject());
@@ -166,7 +167,11 @@ GameObject& build_feedback_form(Scene& scene, std::function<void()> close, std::
   history(scene, form, manager);
   // Last, so the open list lies over the form.
   manager.subject_drop_down = subject_chooser(scene, form, form, {kFormX, 106, kFormW, 50});
-  ui::panel(form, "feedback_form", std::move(open));
+  // Its states worth a look: as it opens, and saying why an address was put back.
+  ui::panel(form, "feedback_form", std::move(open),
+            {{"as_opened", {}}, {"refused_address", [manager_ref] {
+                                   if (manager_ref) manager_ref->IsValidEmail("bad@x");
+                                 }}});
   root.SetActive(false);
   return root;
 }

@@ -40,7 +40,9 @@ constexpr float kArrowX = 605, kArrowY = -10;
 // The strip is seen between the arrows: buttons scrolled under them are cut off there.
 constexpr float kViewWidth = 2 * kArrowX - 70;
 constexpr ui::Box kStars{0, -72, 104, 30};
-constexpr ui::Box kPadlock{0, 0, 56, 56};
+// A closed level keeps its number readable: the number a little up, the padlock under it.
+constexpr float kNumberRaise = 12;
+constexpr ui::Box kPadlock{0, -40, 30, 30};
 constexpr ui::Box kNotice{0, -20, 620, 360};
 
 const engine::Color kWhite{1, 1, 1, 1};
@@ -87,8 +89,10 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
       scene, "level_" + std::to_string(level), strip, {button_x(index), button_y(index), kButtonSize, kButtonSize},
       std::to_string(level), "level_button", on(manager, [level](LevelMapManager& m) { m.LevelClick(level); }));
   GameObject& self = button.gameObject();
-  if (GameObject* number = self.transform().GetChild(0))
+  if (GameObject* number = self.transform().GetChild(0)) {
+    number->transform().setLocalPosition({0, kNumberRaise, 0});
     if (auto* text = number->GetComponent<engine::Text>()) text->color = kWhite;
+  }
   engine::Image& holder = ui::image(scene, "stars", self, kStars, "stars_empty", kEmptyStars);
   engine::Image& fill = ui::image(scene, "stars_fill", holder.gameObject(), {0, 0, kStars.w, kStars.h}, "stars_full", kGold);
   fill.fillMethod = engine::FillMethod::Horizontal;

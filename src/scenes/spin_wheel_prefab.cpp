@@ -22,9 +22,11 @@ namespace {
 constexpr int kCanvasOrder = 40;       // above the screen's own canvas
 constexpr int kCoolDownMinutes = 1440;  // one spin a day
 // The title and the wheel keep below the screens' top bar (its lower edge at y = 280).
-constexpr float kWheelSize = 440, kSectorRadius = 148, kChipSize = 100, kHubSize = 96;
-constexpr float kWheelY = -50, kTitleY = 235;
-constexpr ui::Box kContent{0, -20, 600, 580};
+// The pointer reaches into the rim only, clear of the prizes turning under it.
+constexpr float kWheelSize = 440, kSectorRadius = 140, kChipSize = 100, kHubSize = 96;
+constexpr float kWheelY = -50, kTitleY = 250;
+constexpr ui::Box kPointer{0, kWheelY + kWheelSize / 2 + 12, 60, 70};
+constexpr ui::Box kContent{0, -15, 600, 580};
 const engine::Color kDim{0, 0, 0, 0.7f};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kInk{0.25f, 0.15f, 0.08f, 1};
@@ -108,7 +110,7 @@ SpinWheel& build_spin_wheel(engine::Scene& scene, engine::GameObject& parent, ui
   engine::GameObject& panel =
       ui::image(scene, "spin_wheel_panel", canvas, {0, 0, 1280, 720}, "screen_dim", kDim, true).gameObject();
   // On a plate of its own: the dimmed screen's own title lies at the same height.
-  engine::Image& plate = ui::image(scene, "spin_wheel_title_plate", panel, {0, kTitleY, 420, 58}, "timer_pill", kTitlePlate);
+  engine::Image& plate = ui::image(scene, "spin_wheel_title_plate", panel, {0, kTitleY, 420, 56}, "timer_pill", kTitlePlate);
   ui::text(scene, "spin_wheel_title", plate.gameObject(), {0, 0, 400, 56}, "Daily prize wheel", 40).color = kWhite;
   engine::Image& rim = ui::image(scene, "spin_wheel", panel, {0, kWheelY, kWheelSize, kWheelSize}, "wheel_rim");
   // Where the title and the wheel lie, for what checks dialogs; it draws nothing.
@@ -122,7 +124,7 @@ SpinWheel& build_spin_wheel(engine::Scene& scene, engine::GameObject& parent, ui
     wheel.prize_popup.emplace_back(scene.Find("wheel_sector_" + std::to_string(sector), true));
   }
   ui::image(scene, "spin_wheel_hub", rim.gameObject(), {0, 0, kHubSize, kHubSize}, "wheel_hub");
-  ui::image(scene, "spin_wheel_pointer", panel, {0, kWheelY + kWheelSize / 2 - 6, 70, 80}, "wheel_pointer");
+  ui::image(scene, "spin_wheel_pointer", panel, kPointer, "wheel_pointer");
   for (auto* curve : kCurves) wheel.animationCurves.emplace_back(curve);
   panel.SetActive(false);
   const engine::Ref<SpinWheel> spun(wheel);

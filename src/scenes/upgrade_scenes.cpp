@@ -87,7 +87,7 @@ engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name
 void build_card_lines(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
   const std::string& id = card.name;
   upgrade.item_name_txt = ui::text(scene, id + "_name", card, {0, 70, 216, 24}, upgrade.upgradeItemName, 18);
-  upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 18, 88, 88}, upgrade.upgrade_sprites.front());
+  upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 14, 84, 84}, upgrade.upgrade_sprites.front());
   upgrade.coins_text = value_line(scene, card, id + "_coins", 46, "icon_coin");
   upgrade.gems_text = value_line(scene, card, id + "_gems", 22, "icon_gem");
   upgrade.xp_text = value_line(scene, card, id + "_xp", -2, "icon_xp_star");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 
 #include "platform/ad_services.h"
 #include "platform/button.h"
@@ -147,6 +148,12 @@ struct Found {
   }
 };
 
+// Boxes are read upright; a turned one (the prizes on the wheel) is not compared with them.
+bool turned(const GameObject& object) {
+  const float degrees = std::fmod(std::abs(object.transform().eulerAngles().z), 90.0f);
+  return degrees > 0.5f && degrees < 89.5f;
+}
+
 bool is_typed_text(const engine::Text& text) {
   for (const GameObject* o = &text.gameObject(); o; o = o->transform().parent()) {
     if (const auto* field = o->GetComponent<engine::InputField>(); field && field->textComponent.get() == &text) return true;
@@ -154,8 +161,23 @@ bool is_typed_text(const engine::Text& text) {
   return false;
 }
 
+// A dialog lies over the screen on purpose; what it covers is not compared with what it holds.
+const GameObject* dialog_around(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->transform().parent()) {
+    const auto* panel = o->GetComponent<engine::Panel>();
+    if (panel && panel->kind == engine::Panel::Kind::Dialog && panel->shown()) return o;
+  }
+  return nullptr;
+}
+
 // Its box, the picture it is written on (its own or the nearest above it), the window.
-void check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found) {
+struct MeasuredText {
+  const GameObject* object;
+  Rect extent;
+};
+
+std::vector<MeasuredText> check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found) {
+  std::vector<MeasuredText> measured;
   for (engine::Text* text : scene.FindObjectsOfType<engine::Text>()) {
     const auto extent = measure(*text);
     if (!extent) continue;
@@ -165,7 +187,7 @@ void check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found)
     // A typed text shows its end when it is longer than its box.
     if (!holds(extent->box, extent->text) && !is_typed_text(*text)) {
       found.add("text does not fit its box", object, extent->text, path_of(object) + " (its box)", extent->box);
-    } else {
+    } else if (!turned(object)) {
       for (const GameObject* o = &object; o; o = o->transform().parent()) {
         const auto panel = picture_of(*o);
         if (!panel) continue;
@@ -174,6 +196,70 @@ void check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found)
       }
     }
     if (!holds(kWindow, extent->text)) found.add("text leaves the window", object, extent->text, "the window", kWindow);
+    measured.push_back({&object, extent->text});
+  }
+  return measured;
+}
+
+// Objects of the screen canvases in the order they are drawn: each canvas in hierarchy order.
+struct DrawnAt {
+  const GameObject* canvas;
+  int sequence;
+};
+void number_in_drawing_order(const GameObject& object, const GameObject& canvas, int& next,
+                             std::map<const GameObject*, DrawnAt>& order) {
+  if (!object.activeSelf() || object.is_destroying()) return;
+  order[&object] = {&canvas, next++};
+  for (const GameObject* child : object.transform().children()) number_in_drawing_order(*child, canvas, next, order);
+}
+
+std::map<const GameObject*, DrawnAt> drawing_order(engine::Scene& scene) {
+  std::map<const GameObject*, DrawnAt> order;
+  for (GameObject* root : scene.roots()) {
+    const auto* canvas = root->GetComponent<engine::Canvas>();
+    int next = 0;
+    if (canvas && canvas->enabled && canvas->screenSpace) number_in_drawing_order(*root, *root, next, order);
+  }
+  return order;
+}
+
+// Two texts of one canvas and dialog whose letters run into each other.
+void check_overlapping_texts(const std::vector<MeasuredText>& texts, const std::map<const GameObject*, DrawnAt>& order,
+                             Found& found) {
+  const auto canvas_of = [&](const GameObject* o) {
+    const auto it = order.find(o);
+    return it == order.end() ? nullptr : it->second.canvas;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const MeasuredText &a = texts[i], &b = texts[j];
+      if (!meet(a.extent, b.extent) || canvas_of(a.object) != canvas_of(b.object)) continue;
+      if (turned(*a.object) || turned(*b.object)) continue;
+      if (dialog_around(*a.object) != dialog_around(*b.object)) continue;
+      if (a.object->transform().IsChildOf(*b.object) || b.object->transform().IsChildOf(*a.object)) continue;
+      found.add("two texts overlap", *a.object, a.extent, path_of(*b.object), b.extent);
+    }
+  }
+}
+
+// A picture of the same canvas and dialog drawn after a text, over its letters (a padlock
+// over a level's number). Shades and dims let the text show through.
+void check_covered_texts(const std::vector<MeasuredText>& texts, const std::map<const GameObject*, DrawnAt>& order,
+                         Found& found) {
+  for (const MeasuredText& text : texts) {
+    const auto at = order.find(text.object);
+    if (at == order.end()) continue;
+    const GameObject* layer = dialog_around(*text.object);
+    for (const auto& [object, drawn] : order) {
+      if (drawn.canvas != at->second.canvas || drawn.sequence <= at->second.sequence) continue;
+      const auto* image = object->GetComponent<engine::Image>();
+      if (!image || image->color.a < 0.9f || !object->activeInHierarchy()) continue;
+      auto picture = picture_of(*object);
+      if (picture)
+        if (const auto clip = clip_of(*object)) picture = intersection(*picture, *clip);
+      if (!picture || !meet(*picture, text.extent) || dialog_around(*object) != layer) continue;
+      found.add("text is covered by a picture drawn over it", *text.object, text.extent, path_of(*object), *picture);
+    }
   }
 }
 
@@ -220,15 +306,6 @@ struct Touchable {
   Rect rect;
   const GameObject* layer;  // the innermost dialog shown around it, or null for the screen itself
 };
-
-// A dialog lies over the screen on purpose; what it covers is not compared with what it holds.
-const GameObject* dialog_around(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->transform().parent()) {
-    const auto* panel = o->GetComponent<engine::Panel>();
-    if (panel && panel->kind == engine::Panel::Kind::Dialog && panel->shown()) return o;
-  }
-  return nullptr;
-}
 
 bool hit_lands_on(engine::Scene& scene, const GameObject& object, Vec2 point) {
   const GameObject* hit = engine::PointerDispatcher::hit_test(scene, point);
@@ -297,7 +374,10 @@ std::string LayoutFault::describe() const {
 std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen) {
   std::vector<LayoutFault> faults;
   Found found{faults, screen};
-  check_texts(scene, measure, found);
+  const std::vector<MeasuredText> texts = check_texts(scene, measure, found);
+  const auto order = drawing_order(scene);
+  check_overlapping_texts(texts, order, found);
+  check_covered_texts(texts, order, found);
   check_panels(scene, found);
   check_touchables(scene, found);
   return faults;

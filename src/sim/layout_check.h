@@ -2,7 +2,8 @@
 // The layout check: what a player meets in the window, checked screen by screen. It opens
 // every scene in a new player's and a veteran's save, and in each every dialog, panel and
 // pop-up the scene marks (engine::Panel), page by page, and reports
-//   - a text whose rendered letters leave its box, its panel or the window;
+//   - a text whose rendered letters leave its box, the picture it is written on or the window,
+//     run into another text, or lie under a picture drawn over them;
 //   - a dialog partly outside the window, or over the top bar or a banner shown with it;
 //   - two touchable objects that overlap where neither is the other's child (deliberate
 //     overlaps are listed, with their reasons, in layout_check.cpp).

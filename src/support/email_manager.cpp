@@ -76,6 +76,7 @@ void EmailManager::show_bubble(const std::string& text, bool from_player) {
   bubble.transform().setLocalPosition({from_player ? -bubble_lean : bubble_lean, 0, 0});
   bubble.transform().setLocalScale({1, 1, 1});
   bubble.SetActive(true);
+  if (empty_history_hint) empty_history_hint->SetActive(false);
 }
 
 bool EmailManager::IsValidEmail(const std::string& email) {
@@ -95,7 +96,10 @@ bool EmailManager::IsValidEmail(const std::string& email) {
     store().SetString(kAddressKey, email);
     return true;
   }
-  if (email_input) email_input->set_text(store().GetString(kAddressKey, ""));
+  // The field changes under the player's eyes: say why.
+  const std::string stored = store().GetString(kAddressKey, "");
+  if (email_input) email_input->set_text(stored);
+  show_status(stored.empty() ? kBadAddressText : kAddressPutBackText, true);
   return false;
 }
 

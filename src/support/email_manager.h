@@ -27,6 +27,10 @@ class EmailManager : public engine::Component {
   static constexpr const char* kCountKey = "chat_number";
   static constexpr const char* kUserMessagePrefix = "user_messages_";
   static constexpr const char* kCompanyMessagePrefix = "company_messages_";
+  // Why the address field changed when an address did not pass the check.
+  static constexpr const char* kBadAddressText = "That e-mail address does not look right. Please type it like name@example.com.";
+  static constexpr const char* kAddressPutBackText =
+      "That e-mail address does not look right, so the last address that worked is back in the field.";
 
   engine::Ref<engine::Dropdown> subject_drop_down;
   engine::Ref<engine::InputField> email_input;
@@ -42,6 +46,8 @@ class EmailManager : public engine::Component {
   // meanwhile; the bubbles' colours by side.
   engine::Ref<engine::Text> status_txt;
   engine::Ref<engine::Button> send_button;
+  // Said in the history while it holds no message.
+  engine::Ref<engine::GameObject> empty_history_hint;
   engine::Color user_bubble_color{0.85f, 0.95f, 0.8f, 1}, company_bubble_color{1, 1, 1, 1};
   engine::Color status_color{0.15f, 0.35f, 0.15f, 1}, error_color{0.7f, 0.12f, 0.1f, 1};
   float bubble_lean = 0;  // the player's bubbles sit this far left of the middle, the answers right

@@ -61,6 +61,10 @@ void build_faulty_screen(engine::Scene& scene) {
   text("at_the_edge", canvas, {600, 0, 0}, {200, 40}, "Half outside");
   image("high_dialog", canvas, {0, 230, 0}, {400, 200}).AddComponent<engine::Panel>();
   image("wide_dialog", canvas, {560, -150, 0}, {300, 150}).AddComponent<engine::Panel>();
+  text("under_a_padlock", canvas, {-450, 50, 0}, {200, 40}, "Level 12");
+  text("first_line", canvas, {250, 100, 0}, {200, 40}, "Your messages");
+  text("second_line", canvas, {250, 85, 0}, {200, 40}, "FEEDBACK");
+  image("padlock", canvas, {-450, 50, 0}, {40, 40});
   button("left_button", canvas, {-300, -150, 0}, {120, 60});
   button("right_button", canvas, {-220, -150, 0}, {120, 60});
   // Not faults: a button on a button, a dialog's button over the screen's, a text scrolled
@@ -70,6 +74,8 @@ void build_faulty_screen(engine::Scene& scene) {
   cover.AddComponent<engine::Panel>();
   button("cover_close", cover, {0, 0, 0}, {60, 40});
   button("under_cover", canvas, {-150, -300, 0}, {100, 50});
+  text("under_a_shade", canvas, {-450, -50, 0}, {200, 40}, "Level 13");
+  image("shade", canvas, {-450, -50, 0}, {200, 40}).GetComponent<engine::Image>()->color.a = 0.6f;
   auto& list = image("list", canvas, {300, -300, 0}, {200, 80});
   list.AddComponent<engine::RectMask>();
   text("scrolled", list, {0, 50, 0}, {180, 40}, "Half scrolled");
@@ -96,6 +102,8 @@ TEST_F(LayoutCheckTest, EachRuleNamesTheObjectWhatItMeetsAndBothRectangles) {
       {"text does not fit its box", "Canvas/cramped", "Canvas/cramped (its box)"},
       {"text leaves the picture it is written on", "Canvas/small_card/on_small_card", "Canvas/small_card"},
       {"text leaves the window", "Canvas/at_the_edge", "the window"},
+      {"text is covered by a picture drawn over it", "Canvas/under_a_padlock", "Canvas/padlock"},
+      {"two texts overlap", "Canvas/first_line", "Canvas/second_line"},
       {"dialog overlaps the top bar", "Canvas/high_dialog", "Canvas/top_bar"},
       {"dialog is partly outside the window", "Canvas/wide_dialog", "the window"},
       {"two touchable objects overlap", "Canvas/left_button", "Canvas/right_button"},

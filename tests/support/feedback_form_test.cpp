@@ -193,7 +193,6 @@ TEST_F(FeedbackForm, AnIncompleteFormSendsNothingAndSaysNothing) {
       {"no message", "chef@example.com", 1, ""},
       {"no address", "", 1, "Hello"},
       {"the prompt as subject", "chef@example.com", 0, "Hello"},
-      {"a bad address", "chef@example.info", 1, "Hello"},
   };
   for (const Case& c : cases) {
     fill(c.address, c.subject, c.message);
@@ -203,6 +202,25 @@ TEST_F(FeedbackForm, AnIncompleteFormSendsNothingAndSaysNothing) {
   EXPECT_TRUE(server.entries().empty());
   EXPECT_EQ(sent_count(), 0);
   EXPECT_TRUE(bubbles().empty());
+}
+
+TEST_F(FeedbackForm, ABadAddressSendsNothingAndThePlayerIsToldWhyTheFieldChanged) {
+  TestSmtpServer server(TestSmtpServer::Mode::StartTls, kUser, kPassword);
+  use_server(server);
+  open_form();
+  fill("bad@x", 1, "Hello");
+  EXPECT_EQ(send(), 0);
+  EXPECT_EQ(form().email_input->text(), "");
+  EXPECT_EQ(status(), EmailManager::kBadAddressText);
+  EXPECT_EQ(form().status_txt->color, form().error_color);
+
+  ASSERT_TRUE(form().IsValidEmail("chef@example.com"));
+  fill("bad@x", 1, "Hello");
+  EXPECT_EQ(send(), 0);
+  EXPECT_EQ(form().email_input->text(), "chef@example.com");
+  EXPECT_EQ(status(), EmailManager::kAddressPutBackText);
+  EXPECT_TRUE(server.entries().empty());
+  EXPECT_EQ(sent_count(), 0);
 }
 
 TEST_F(FeedbackForm, AFailedOrTimedOutSendSavesNothingKeepsTheFormAndSaysWhy) {
