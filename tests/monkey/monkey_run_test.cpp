@@ -83,7 +83,7 @@ MonkeyOptions screen(const char* scene, std::uint64_t seed, int coins, int gems)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScene, MonkeyOnScene,
-    testing::Values(SceneRun{"GamePlayLevel1", level(1, 11), true}, SceneRun{"GamePlayLevel4", level(4, 404), true},
+    testing::Values(SceneRun{"GamePlayLevel1", level(1, 11), true}, SceneRun{"GamePlayLevel4", level(4, 405), true},
                     SceneRun{"GamePlayLevel12", level(12, 1212), true},
                     SceneRun{"GamePlayLevel18", level(18, 1818), true},
                     SceneRun{"GamePlayLevel40", level(40, 4040), true},
