@@ -229,6 +229,8 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
                                    {"ingredients", on_ui(Ref<UpgradeUIManager>(ui_manager), [](UpgradeUIManager& m) { m.Ingrediants_Btn(); })}});
   tabs.kind = engine::Panel::Kind::Screen;
 
+  // The reward waits from the start: the shop, opened later, is drawn over it.
+  build_claim_panel(scene, canvas, ui_manager);
   // On the upgrade screen bought coins and gems show in its header, and the close shrinks
   // with the screen's own animation.
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
@@ -257,7 +259,6 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   ui_manager.coins_bundles_obj = shop.coins_panel;
   ui_manager.gems_bundles_obj = shop.gems_panel;
 
-  build_claim_panel(scene, canvas, ui_manager);
   add_back_key_popups(scene);
   build_settings_dialog(scene, ui::group(scene, "settings_slot", canvas, kSettingsX, kHeaderY), {&ui_manager});
 }

@@ -206,8 +206,9 @@ void build_world_selection_scene(engine::Scene& scene) {
   build_top_bar(scene, canvas, top_bar, {.upgrades_button = false});
   build_next_reward_preview(scene, canvas, top_bar);
   build_map_rewards(scene, canvas, {.video = RewardButtonKind::MapCoins, .spin_wheel = true, .top_bar = &top_bar});
-  build_dialogs(scene, canvas, selection);
+  // The reward waits from the start: what the player opens later is drawn over it.
   build_claim_panel(scene, canvas, top_bar, selection);
+  build_dialogs(scene, canvas, selection);
   add_back_key_popups(scene);
 }
 

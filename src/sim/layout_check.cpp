@@ -204,21 +204,31 @@ std::vector<MeasuredText> check_texts(engine::Scene& scene, const TextMeasure& m
 // Objects of the screen canvases in the order they are drawn: each canvas in hierarchy order.
 struct DrawnAt {
   const GameObject* canvas;
-  int sequence;
+  int sequence;  // within its canvas
+  long rank;     // over all canvases: what has the higher rank is drawn over the other
 };
-void number_in_drawing_order(const GameObject& object, const GameObject& canvas, int& next,
+void number_in_drawing_order(const GameObject& object, const GameObject& canvas, long canvas_rank, int& next,
                              std::map<const GameObject*, DrawnAt>& order) {
   if (!object.activeSelf() || object.is_destroying()) return;
-  order[&object] = {&canvas, next++};
-  for (const GameObject* child : object.transform().children()) number_in_drawing_order(*child, canvas, next, order);
+  order[&object] = {&canvas, next, canvas_rank + next};
+  ++next;
+  for (const GameObject* child : object.transform().children())
+    number_in_drawing_order(*child, canvas, canvas_rank, next, order);
 }
 
+// Screen canvases by their sorting order (equal ones in scene order), each in hierarchy order.
 std::map<const GameObject*, DrawnAt> drawing_order(engine::Scene& scene) {
-  std::map<const GameObject*, DrawnAt> order;
+  std::vector<std::pair<int, const GameObject*>> canvases;
   for (GameObject* root : scene.roots()) {
     const auto* canvas = root->GetComponent<engine::Canvas>();
+    if (canvas && canvas->enabled && canvas->screenSpace) canvases.emplace_back(canvas->sortingOrder, root);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::map<const GameObject*, DrawnAt> order;
+  constexpr long kPerCanvas = 1'000'000;
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
     int next = 0;
-    if (canvas && canvas->enabled && canvas->screenSpace) number_in_drawing_order(*root, *root, next, order);
+    number_in_drawing_order(*canvases[i].second, *canvases[i].second, static_cast<long>(i) * kPerCanvas, next, order);
   }
   return order;
 }
@@ -281,8 +291,10 @@ std::vector<Rect> banners_shown() {
   return shown;
 }
 
-// Inside the window, clear of the bars and of a banner shown with it.
-void check_panels(engine::Scene& scene, Found& found) {
+// Inside the window, clear of the bars and of a banner shown with it; the dialog just opened
+// over every other one it meets.
+void check_panels(engine::Scene& scene, const engine::Panel* opened, const std::map<const GameObject*, DrawnAt>& order,
+                  Found& found) {
   std::vector<std::pair<const GameObject*, Rect>> bars;
   std::vector<std::pair<const GameObject*, Rect>> dialogs;
   for (engine::Panel* panel : scene.FindObjectsOfType<engine::Panel>()) {
@@ -298,6 +310,17 @@ void check_panels(engine::Scene& scene, Found& found) {
       if (meet(box, bar_box)) found.add("dialog overlaps the top bar", *dialog, box, path_of(*bar), bar_box);
     for (const Rect& banner : banners)
       if (meet(box, banner)) found.add("dialog overlaps the banner", *dialog, box, "the banner", banner);
+  }
+  if (!opened) return;
+  const GameObject& top = opened->gameObject();
+  const auto top_at = order.find(&top);
+  const auto top_box = box_of(top);
+  if (top_at == order.end() || !top_box) return;
+  for (const auto& [dialog, box] : dialogs) {
+    if (dialog == &top || dialog->transform().IsChildOf(top) || top.transform().IsChildOf(*dialog)) continue;
+    const auto at = order.find(dialog);
+    if (at != order.end() && at->second.rank > top_at->second.rank && meet(box, *top_box))
+      found.add("the dialog opened lies under another one", top, *top_box, path_of(*dialog), box);
   }
 }
 
@@ -371,14 +394,15 @@ std::string LayoutFault::describe() const {
   return text;
 }
 
-std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen) {
+std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen,
+                                      const engine::Panel* opened) {
   std::vector<LayoutFault> faults;
   Found found{faults, screen};
   const std::vector<MeasuredText> texts = check_texts(scene, measure, found);
   const auto order = drawing_order(scene);
   check_overlapping_texts(texts, order, found);
   check_covered_texts(texts, order, found);
-  check_panels(scene, found);
+  check_panels(scene, opened, order, found);
   check_touchables(scene, found);
   return faults;
 }

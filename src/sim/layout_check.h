@@ -4,7 +4,8 @@
 // pop-up the scene marks (engine::Panel), page by page, and reports
 //   - a text whose rendered letters leave its box, the picture it is written on or the window,
 //     run into another text, or lie under a picture drawn over them;
-//   - a dialog partly outside the window, or over the top bar or a banner shown with it;
+//   - a dialog partly outside the window, or over the top bar or a banner shown with it, or,
+//     just opened, under another dialog;
 //   - two touchable objects that overlap where neither is the other's child (deliberate
 //     overlaps are listed, with their reasons, in layout_check.cpp).
 // Texts are measured by the view (the window's font and sizes), so the check runs wherever
@@ -18,6 +19,7 @@
 #include "platform/box_area.h"
 
 namespace engine {
+class Panel;
 class Scene;
 class Text;
 }  // namespace engine
@@ -44,8 +46,10 @@ struct LayoutFault {
   std::string describe() const;
 };
 
-// The faults of the screen as it is now; `screen` names it in the faults.
-std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen);
+// The faults of the screen as it is now; `screen` names it in the faults. `opened` is the
+// dialog the player opened last, which must lie over the others.
+std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen,
+                                      const engine::Panel* opened = nullptr);
 
 // The saves the check opens screens in, by name: "new" (nothing saved) and "veteran" (every
 // level, world and upgrade, large balances, a full history).

@@ -170,7 +170,8 @@ class Tour {
     }
     if (driver_.runtime().scene() != scene) return {};  // it leads on at once (an accepted notice)
     ++report_.screens;
-    for (LayoutFault& fault : check_screen(*scene, measure_, visit.described())) add(std::move(fault), visit);
+    const engine::Panel* opened = visit.open.empty() ? nullptr : engine::Panel::find(*scene, visit.open.substr(0, visit.open.find('/')));
+    for (LayoutFault& fault : check_screen(*scene, measure_, visit.described(), opened)) add(std::move(fault), visit);
     return dialogs;
   }
 

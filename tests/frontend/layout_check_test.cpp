@@ -126,6 +126,26 @@ TEST_F(LayoutCheckTest, EachRuleNamesTheObjectWhatItMeetsAndBothRectangles) {
   EXPECT_GT(cramped->rect.max.y - cramped->rect.min.y, 60);  // all its wrapped lines
 }
 
+TEST_F(LayoutCheckTest, ADialogThePlayerOpensMustLieOverTheOnesAlreadyOpen) {
+  auto runtime = testing::runtime_with([](engine::Scene& scene) {
+    testing::add_camera(scene);
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    for (const char* name : {"shop_dialog", "reward_dialog"}) {
+      auto& dialog = scene.CreateObject(name, &canvas);
+      dialog.AddComponent<engine::Image>().size = {400, 300};
+      dialog.AddComponent<engine::Panel>();
+    }
+  });
+  engine::Scene& scene = *runtime->scene();
+  TextMeasurer measurer;
+  const auto faults = game::sim::check_screen(scene, measure_with(measurer), "s", engine::Panel::find(scene, "shop_dialog"));
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].rule, "the dialog opened lies under another one");
+  EXPECT_EQ(faults[0].other_path, "Canvas/reward_dialog");
+  EXPECT_TRUE(game::sim::check_screen(scene, measure_with(measurer), "s", engine::Panel::find(scene, "reward_dialog")).empty());
+}
+
 TEST_F(LayoutCheckTest, ADialogOverABannerIsAFaultUntilTheBannerMakesWay) {
   auto runtime = testing::runtime_with([](engine::Scene& scene) {
     testing::add_camera(scene);
