@@ -133,14 +133,23 @@ std::string seconds_text(double seconds) {
   return text;
 }
 
+// Which of the two timeouts ended a send that timed out: the total one cannot have fired
+// before its time was up, so an earlier end was the connect timeout.
+std::string timeout_that_fired(const SmtpConfig& config, double elapsed_seconds) {
+  constexpr double kSlackSeconds = 0.25;
+  if (elapsed_seconds + kSlackSeconds < config.total_timeout_seconds)
+    return "the connect timeout, " + seconds_text(config.connect_timeout_seconds) + " (mail.connect_timeout_seconds)";
+  return "the total timeout, " + seconds_text(config.total_timeout_seconds) + " (mail.total_timeout_seconds)";
+}
+
 // What a person can act on, for each way a send fails.
-std::string describe_failure(CURLcode code, const SmtpConfig& config, const char* detail) {
+std::string describe_failure(CURLcode code, const SmtpConfig& config, const char* detail, double elapsed_seconds) {
   const std::string server = config.host + ":" + std::to_string(config.port);
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST: return "the mail server " + config.host + " was not found";
     case CURLE_COULDNT_CONNECT: return "the mail server " + server + " cannot be reached";
     case CURLE_OPERATION_TIMEDOUT:
-      return "the mail server " + server + " did not answer in time (" + seconds_text(config.total_timeout_seconds) + ")";
+      return "the mail server " + server + " did not answer in time (" + timeout_that_fired(config, elapsed_seconds) + ")";
     case CURLE_USE_SSL_FAILED:
       return "the mail server " + server + " offers no encrypted connection (STARTTLS); nothing was sent";
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -268,13 +277,15 @@ MailResult send_mail(const SmtpConfig& config, const MailMessage& message, const
 
   log_info("mail: sending to {} through {}:{}", message.to, config.host, config.port);
   const CURLcode code = curl_easy_perform(curl);
+  curl_off_t elapsed_us = 0;
+  curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME_T, &elapsed_us);
   curl_slist_free_all(recipients);
   curl_easy_cleanup(curl);
   if (code == CURLE_OK) {
     log_info("mail: the server {}:{} accepted the message", config.host, config.port);
     return {true, ""};
   }
-  MailResult failed{false, describe_failure(code, config, detail)};
+  MailResult failed{false, describe_failure(code, config, detail, static_cast<double>(elapsed_us) / 1e6)};
   log_warn("mail: not sent: {}", failed.error);
   return failed;
 }

@@ -200,7 +200,9 @@ class SettingsReader {
   }
 
   // Names keys nobody reads (usually a typo) so the user learns why a setting has no effect.
+  // Under "mail" a mistaken key may be the password itself, so those are only counted.
   void ReportUnknown(const json& object, const std::string& prefix) {
+    int unnamed = 0;
     for (const auto& [name, value] : object.items()) {
       const std::string key = prefix.empty() ? name : prefix + "." + name;
       if (key == "mail.password") {
@@ -210,10 +212,17 @@ class SettingsReader {
         continue;
       } else if (IsSection(key)) {
         if (value.is_object()) ReportUnknown(value, key);
+      } else if (IsSecretSection(prefix)) {
+        ++unnamed;
       } else {
         const std::string named = prefix.empty() ? shown_key(name) : prefix + "." + shown_key(name);
         settings_.Report(settings_.path_.string() + ": " + named + ": unknown setting, ignored");
       }
+    }
+    if (unnamed > 0) {
+      settings_.Report(settings_.path_.string() + ": " + prefix + ": " + std::to_string(unnamed) +
+                       (unnamed == 1 ? " unknown setting, ignored" : " unknown settings, ignored") +
+                       " (the names of this section are not shown: one could be a password typed in the wrong place)");
     }
   }
 
@@ -275,6 +284,8 @@ class SettingsReader {
       start = dot + 1;
     }
   }
+
+  static bool IsSecretSection(const std::string& prefix) { return prefix == "mail" || prefix.rfind("mail.", 0) == 0; }
 
   bool IsSection(const std::string& key) const {
     const std::string prefix = key + ".";

@@ -74,6 +74,7 @@ TEST_F(SettingsTest, WrongValuesNameTheirKeyAndOnlyThemFallBack) {
       {R"("mail": {"sender": "a@b.example\r\nBcc: x@y.example"})", "mail.sender: expected a mail address"},
       {R"("mail": 5)", "mail: expected an object"},
       {R"("mial": {"port": 1})", "mial: unknown setting"},
+      {R"("mail": {"S3cretPW-77!": true, "hots": "smtp.example"})", "mail: 2 unknown settings, ignored (the names"},
       {R"("ads": {"mediation": {"network": "admob"}})", R"(ads.mediation.network: expected "house", "test" or "off")"},
       {R"("ad_simulation": {"reachable": "yes"})", "ad_simulation.reachable: expected true or false"},
       {R"("ads": {"house": {"games": [{"title": "A", "picture": "../x.png", "link": "https://a.example"}]}})",
@@ -87,6 +88,7 @@ TEST_F(SettingsTest, WrongValuesNameTheirKeyAndOnlyThemFallBack) {
     const Settings settings(path);
     const std::string problems = AllProblems(settings);
     EXPECT_NE(problems.find(path.string() + ": " + c.expected_in_problem), std::string::npos) << problems;
+    EXPECT_EQ(problems.find("S3cretPW"), std::string::npos) << problems;
     EXPECT_EQ(settings.game_title(), "My Diner");
     EXPECT_EQ(settings.mail().port, 587);
     EXPECT_EQ(settings.mail().sender, "support-form@threetables.example");

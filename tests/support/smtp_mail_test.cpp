@@ -1,5 +1,9 @@
 // The mail adapter against a real SMTP server on loopback.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -128,14 +132,64 @@ TEST_F(SmtpMail, AServerThatCannotProveItsNameGetsNeitherTheLoginNorTheMessage) 
   }
 }
 
-TEST_F(SmtpMail, AServerThatNeverAnswersIsLeftWhenTheTotalTimeoutIsOver) {
-  TestSmtpServer server(TestSmtpServer::Mode::Silent, kUser, kPassword);
-  const auto started = std::chrono::steady_clock::now();
-  const engine::MailResult result = engine::send_mail(config_for(server, 1.0), feedback());
-  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_FALSE(result.sent);
-  EXPECT_NE(result.error.find("did not answer"), std::string::npos) << result.error;
-  EXPECT_LT(waited, 10.0) << "bounded by the 1 s timeout, with room for a slow machine";
+// A listening port whose queue is full: a connection to it is never completed.
+class PortThatNeverConnects {
+ public:
+  PortThatNeverConnects() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener_, 0) != 0) return;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+    }
+  }
+  ~PortThatNeverConnects() {
+    for (int filler : fillers_) ::close(filler);
+    ::close(listener_);
+  }
+  int port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int fillers_[3] = {-1, -1, -1};
+  int port_ = 0;
+};
+
+// A timeout ends the send, and the message names the one that fired.
+TEST_F(SmtpMail, TheTimeoutThatEndsASendIsNamed) {
+  TestSmtpServer silent(TestSmtpServer::Mode::Silent, kUser, kPassword);
+  PortThatNeverConnects unconnectable;
+  ASSERT_NE(unconnectable.port(), 0);
+  struct Case {
+    const char* name;
+    int port;
+    double connect, total;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"a server that never greets", silent.port(), 5, 1, "did not answer in time (the total timeout, 1 s (mail.total_timeout_seconds))"},
+      {"a connection never made", unconnectable.port(), 1, 30,
+       "did not answer in time (the connect timeout, 1 s (mail.connect_timeout_seconds))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmtpConfig config = config_for(silent);
+    config.port = c.port;
+    config.connect_timeout_seconds = c.connect;
+    config.total_timeout_seconds = c.total;
+    const auto started = std::chrono::steady_clock::now();
+    const engine::MailResult result = engine::send_mail(config, feedback());
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_FALSE(result.sent);
+    EXPECT_NE(result.error.find(c.named), std::string::npos) << result.error;
+    EXPECT_LT(waited, 10.0) << "bounded by the 1 s timeout, with room for a slow machine";
+  }
 }
 
 TEST_F(SmtpMail, ThePasswordNeverReachesTheLogWhateverHappens) {
