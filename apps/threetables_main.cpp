@@ -234,13 +234,6 @@ void check_picture_table() {
                  error.c_str());
 }
 
-// The level data may name only pictures the art can draw (when the art could be read at all).
-void check_dish_pictures_against_art(engine::Runtime& runtime) {
-  const auto table = frontend::game_picture_table();
-  if (!table) return;
-  runtime.global<game::KnownPictures>().set([table](std::string_view picture) { return table->contains(picture); });
-}
-
 // The window opens as the person left it (size, full screen) and the save keeps each change.
 void remember_window_placement(engine::Runtime& runtime, frontend::GameWindow& window,
                                frontend::WindowPlacement& placement) {
@@ -311,7 +304,7 @@ int main(int argc, char** argv) {
   auto runtime = std::make_unique<engine::Runtime>(make_services(options, std::move(settings)));
   game::register_scenes(runtime->registry());
   remember_window_placement(*runtime, window, placement);
-  check_dish_pictures_against_art(*runtime);
+  game::hold_pictures_to_the_art(*runtime);  // the level data may name only pictures the art draws
   if (!options.sample_save.empty()) game::sim::apply_layout_save(options.sample_save);
   Start started = start(*runtime, options);
   if (started.code == 0 && (!screenshot || !options.open.empty())) frontend::GameWindow::start_first_scene(*runtime);

@@ -1,7 +1,5 @@
 #include "frontend/art_library.h"
 
-#include <mutex>
-
 #include "platform/log.h"
 
 namespace frontend {
@@ -10,22 +8,6 @@ namespace {
 constexpr char kGreyMark = '\x01';
 
 }  // namespace
-
-std::shared_ptr<const PictureTable> game_picture_table(std::string* error) {
-  static std::once_flag once;
-  static std::shared_ptr<const PictureTable> table;
-  static std::string fault;
-  std::call_once(once, [] {
-    auto loaded = PictureTable::load_folder(PictureTable::default_folder(), fault);
-    if (loaded) {
-      table = std::make_shared<const PictureTable>(std::move(*loaded));
-    } else {
-      engine::log_error("art: the picture table is not used: {}", fault);
-    }
-  });
-  if (error) *error = fault;
-  return table;
-}
 
 ArtLibrary::ArtLibrary(SDL_Renderer* renderer, ArtSources sources)
     : renderer_(renderer),

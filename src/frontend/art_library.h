@@ -113,8 +113,4 @@ class ArtLibrary {
   std::uint64_t settle_at_frame_ = 0;  // 0: nothing to drop
 };
 
-// The game's picture table, read from assets/art the first time it is asked for: null (and
-// `error` set, the same every time) when it cannot be read or holds a fault.
-std::shared_ptr<const PictureTable> game_picture_table(std::string* error = nullptr);
-
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/known_pictures.h"
 #include "platform/box_area.h"
 #include "platform/button.h"
 #include "platform/camera.h"
@@ -30,6 +31,7 @@ engine::Services make_services(const DriverOptions& options) {
 Driver::Driver(DriverOptions options)
     : runtime_(std::make_unique<engine::Runtime>(make_services(options))) {
   game::register_scenes(runtime_->registry());
+  game::hold_pictures_to_the_art(*runtime_);  // as the game does: one check of the level data's pictures
 }
 
 Driver::~Driver() = default;

@@ -18,6 +18,7 @@
 
 #include "economy/dish_values.h"
 #include "economy/economy_sheet.h"
+#include "economy/known_pictures.h"
 #include "economy/order_catalogue_data.h"
 #include "economy/serving_checks.h"
 #include "economy/xp_rewards.h"
@@ -190,14 +191,23 @@ void judge(const LoadResult<T>& result, const std::string& mutant, Tally& tally)
   EXPECT_LT(result.error.size(), 400u) << result.error.substr(0, 400);
 }
 
-// The facts the game's kitchens give its loader (prices, stations, times), as the game has them.
-const game::DishValues& game_dish_values() {
-  static const game::DishValues values = [] {
+// What the game's loader holds the data to, as a run of the game has it: its kitchens' facts
+// (prices, stations, times) and the pictures of its art.
+struct GameChecks {
+  game::DishValues values;
+  game::KnownPictures pictures;
+};
+
+const GameChecks& game_checks() {
+  static const GameChecks checks = [] {
     game::sim::Driver driver;
-    return engine::Runtime::current()->global<game::DishValues>();
+    engine::Runtime& runtime = *engine::Runtime::current();
+    return GameChecks{runtime.global<game::DishValues>(), runtime.global<game::KnownPictures>()};
   }();
-  return values;
+  return checks;
 }
+
+const game::DishValues& game_dish_values() { return game_checks().values; }
 
 const game::OrderCatalogueData& shipped_catalogue() {
   static const game::OrderCatalogueData catalogue = *game::OrderCatalogueData::Parse(file_text("OrderCatalogue.json")).value;
@@ -301,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Shards, SheetMutationTest, ::testing::Range(0, kSheetSh
 // the shipped sheet read against it.
 TEST(DataMutationTest, OrderCatalogueMutantsAreAcceptedOrRefusedWithAPlace) {
   run_mutants("OrderCatalogue.json", 12, kMutantsPerFile, [](const std::string& mutant, Tally& tally) {
-    const auto catalogue = game::OrderCatalogueData::Parse(mutant);
+    const auto catalogue = game::OrderCatalogueData::Parse(mutant, &game_checks().pictures);
     if (!catalogue.ok()) return judge(catalogue, mutant, tally);
     if (const auto fault = game::first_unmakeable_dish(*catalogue.value, game_dish_values()); !fault.what.empty())
       return judge(LoadResult<game::OrderCatalogueData>::Fail(fault.where, fault.what), mutant, tally);

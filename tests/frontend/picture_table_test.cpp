@@ -83,6 +83,50 @@ TEST(PictureTableReading, AFaultNamesTheFileAndTheJsonPathOfTheWrongValue) {
   }
 }
 
+// A picture of `count` layers, each a glyph or an included picture.
+std::string picture_of(int count, const std::string& layer = R"({"glyph": "🍕"})") {
+  std::string layers;
+  for (int i = 0; i < count; ++i) layers += (i ? ", " : "") + layer;
+  return R"({"layers": [)" + layers + "]}";
+}
+
+// Drawing cost and message length stay bounded whatever a file holds: layers per picture,
+// layers drawn through included pictures, pictures per table, and the names a message shows.
+TEST(PictureTableReading, PicturesTheTableAndTheNamesInMessagesAreBounded) {
+  std::string many_pictures = R"({"pictures": {)";
+  for (int i = 0; i < 4097; ++i) many_pictures += (i ? ", " : "") + std::string("\"p") + std::to_string(i) + "\": " + picture_of(1);
+  many_pictures += "}}";
+  const std::string huge_id(1 << 20, 'k');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } faults[] = {
+      {"20,002 layers", R"({"pictures": {"a": )" + picture_of(20002) + "}}", "art.json: /pictures/a/layers: expected at most 64 layers, found 20002"},
+      {"4,097 pictures", many_pictures, "art.json: /pictures: the table may hold at most 4096 pictures; with this file it would hold 4097"},
+      {"a 1 MiB id", R"({"pictures": {")" + huge_id + R"(": {"layer": []}}})",
+       "art.json: /pictures/\"" + std::string(40, 'k') + "...\"/layer: unknown key of a picture"},
+      {"a 1 MiB key", R"({"pictures": {"a": {")" + huge_id + R"(": 1, "layers": []}}})",
+       "art.json: /pictures/a/\"" + std::string(40, 'k') + "...\": unknown key of a picture"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    PictureTable table;
+    std::string error;
+    EXPECT_FALSE(table.add_text(fault.text, "art.json", error));
+    EXPECT_EQ(error.rfind(fault.message, 0), 0u) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 300u);
+  }
+  // 5 layers of a 64-layer picture: 320 drawn.
+  PictureTable nested;
+  std::string error;
+  ASSERT_TRUE(nested.add_text(R"({"pictures": {"b": )" + picture_of(64) + R"(, "a": )" + picture_of(5, R"({"picture": "b"})") + "}}",
+                              "art.json", error))
+      << error;
+  EXPECT_FALSE(nested.check_references(error));
+  EXPECT_EQ(error, "art.json: /pictures/a: draws 320 layers with the pictures it includes; at most 256 are drawn");
+}
+
 TEST(PictureTableReading, IdsAreUniqueAcrossFilesAndIncludedPicturesMustExistWithoutCycles) {
   PictureTable table;
   std::string error;

@@ -20,14 +20,15 @@ constexpr int kEveryNthLevel = 10;  // a frame costs many times more under the s
 constexpr int kEveryNthLevel = 1;
 #endif
 
-// A copy of the shipped data files whose sheet `change` edits.
-std::filesystem::path data_with(const std::function<void(nlohmann::json& sheet)>& change) {
+// A copy of the shipped data files in which `change` edits the file `name`.
+std::filesystem::path data_with(const std::function<void(nlohmann::json&)>& change,
+                                const char* name = "EconomySheet.json") {
   const auto dir = scratch_dir();
-  for (const char* name : {"EconomySheet.json", "OrderCatalogue.json", "XpRewards.json"})
-    std::filesystem::copy_file(kAssets / name, dir / name);
-  nlohmann::json sheet = nlohmann::json::parse(std::ifstream(dir / "EconomySheet.json"));
-  change(sheet);
-  std::ofstream(dir / "EconomySheet.json") << sheet.dump(1);
+  for (const char* file : {"EconomySheet.json", "OrderCatalogue.json", "XpRewards.json"})
+    std::filesystem::copy_file(kAssets / file, dir / file);
+  nlohmann::json data = nlohmann::json::parse(std::ifstream(dir / name));
+  change(data);
+  std::ofstream(dir / name) << data.dump(1);
   return dir;
 }
 
@@ -70,6 +71,16 @@ TEST(CheckData, DataTheLoaderRefusesIsNamedAndNothingIsPlayed) {
       << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run_cli({"check-data", "--assets", (dir / "missing").string()}).code, kExitBadArguments);
+}
+
+// The simulator holds the level data to the art as the game does.
+TEST(CheckData, ADishPictureTheArtCannotDrawIsRefusedAsTheGameRefusesIt) {
+  const auto dir = data_with(
+      [](nlohmann::json& catalogue) { catalogue["worlds"][0]["components"]["kebab"]["pictures"][1] = "kebab1_9"; },
+      "OrderCatalogue.json");
+  const CliRun run = run_cli({"check-data", "--assets", dir.string()});
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_NE(run.err.find("\"kebab1_9\" is not a picture of the art table"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,23 +1,46 @@
-#include "frontend/picture_table.h"
+#include "platform/picture_table.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
 #include "platform/json_messages.h"
 #include "platform/json_reader.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 
-namespace frontend {
+namespace engine {
 namespace {
 
 using json = nlohmann::json;
 
 constexpr int kMaxCanvas = 2048;
 constexpr char32_t kVariationSelector = 0xFE0F;
+// Far above what the game's art uses (48 layers, about 700 pictures), low enough that drawing
+// any picture stays a matter of milliseconds.
+constexpr std::size_t kMaxLayers = 64;
+constexpr std::size_t kMaxDrawnLayers = 256;  // with the layers of the pictures it includes
+constexpr std::size_t kMaxPictures = 4096;
+constexpr std::size_t kMaxNameShown = 40;
+
+// A picture id or key quoted for a message, cut when long.
+std::string quoted_name(std::string_view name) {
+  std::string quoted = json(std::string(name.substr(0, kMaxNameShown))).dump(-1, ' ', false, json::error_handler_t::replace);
+  if (name.size() > kMaxNameShown) quoted.insert(quoted.size() - 1, "...");
+  return quoted;
+}
+
+// The same as a step of a JSON path: as it is when short and plain.
+std::string shown_name(std::string_view name) {
+  const bool plain = !name.empty() && name.size() <= kMaxNameShown && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+  return plain ? std::string(name) : quoted_name(name);
+}
 
 // Reads one file; the first fault stops it and is kept with its JSON path.
 class EntryReader {
@@ -27,14 +50,19 @@ class EntryReader {
   bool read(const json& root, std::map<std::string, PictureEntry, std::less<>>& into) {
     if (!root.is_object()) return fail("", "expected an object with \"pictures\"", root);
     for (const auto& [key, value] : root.items()) {
-      if (key != "pictures" && key != "note") return fail("/" + key, "unknown key (expected \"pictures\" or \"note\")", value);
+      if (key != "pictures" && key != "note")
+        return fail("/" + shown_name(key), "unknown key (expected \"pictures\" or \"note\")", value);
     }
     const json& pictures = root.value("pictures", json());
     if (!pictures.is_object()) return fail("/pictures", "expected an object of picture ids", pictures);
+    if (into.size() + pictures.size() > kMaxPictures)
+      return fail("/pictures", "the table may hold at most " + std::to_string(kMaxPictures) + " pictures; with this file it would hold " +
+                                   std::to_string(into.size() + pictures.size()));
     for (const auto& [id, value] : pictures.items()) {
-      const std::string at = "/pictures/" + id;
+      const std::string at = "/pictures/" + shown_name(id);
       if (id.empty()) return fail(at, "a picture id must not be empty", value);
-      if (auto it = into.find(id); it != into.end()) return fail(at, "\"" + id + "\" is already defined in " + it->second.file);
+      if (auto it = into.find(id); it != into.end())
+        return fail(at, quoted_name(id) + " is already defined in " + it->second.file);
       PictureEntry entry;
       entry.id = id;
       entry.file = file_;
@@ -120,7 +148,7 @@ class EntryReader {
     static const std::set<std::string, std::less<>> known = {"glyph", "shape", "picture", "x", "y", "scale", "rotation",
                                                              "flip", "tint", "w", "h", "radius", "thickness", "note"};
     for (const auto& [key, value] : v.items()) {
-      if (!known.contains(key)) return fail(at + "/" + key, "unknown key of a layer", value);
+      if (!known.contains(key)) return fail(at + "/" + shown_name(key), "unknown key of a layer", value);
     }
     const int kinds = static_cast<int>(v.contains("glyph")) + static_cast<int>(v.contains("shape")) +
                       static_cast<int>(v.contains("picture"));
@@ -163,7 +191,7 @@ class EntryReader {
     if (!v.is_object()) return fail(at, "expected a picture object with \"layers\"", v);
     static const std::set<std::string, std::less<>> known = {"canvas", "fit", "layers", "greys_parent", "note"};
     for (const auto& [key, value] : v.items()) {
-      if (!known.contains(key)) return fail(at + "/" + key, "unknown key of a picture", value);
+      if (!known.contains(key)) return fail(at + "/" + shown_name(key), "unknown key of a picture", value);
     }
     if (v.contains("canvas")) {
       const json& c = v["canvas"];
@@ -189,6 +217,8 @@ class EntryReader {
     }
     const json& layers = v.value("layers", json());
     if (!layers.is_array() || layers.empty()) return fail(at + "/layers", "expected a non-empty array of layers", layers);
+    if (layers.size() > kMaxLayers)
+      return fail(at + "/layers", "expected at most " + std::to_string(kMaxLayers) + " layers, found " + std::to_string(layers.size()));
     for (std::size_t i = 0; i < layers.size(); ++i) {
       PictureLayer layer;
       if (!read_layer(at + "/layers/" + std::to_string(i), layers[i], layer)) return false;
@@ -250,30 +280,39 @@ bool PictureTable::add_text(std::string_view text, const std::string& file, std:
 }
 
 bool PictureTable::check_references(std::string& error) const {
-  // Depth-first over included pictures; a picture met again on its own path is a cycle.
-  std::set<std::string, std::less<>> done;
+  // Depth-first over included pictures; a picture met again on its own path is a cycle. Each
+  // picture's drawn layers, its own and those it includes, are counted on the way back.
+  std::map<std::string, std::size_t, std::less<>> drawn;
   std::vector<std::string> path;
   const auto visit = [&](auto&& self, const PictureEntry& entry) -> bool {
-    if (done.contains(entry.id)) return true;
+    if (drawn.contains(entry.id)) return true;
     if (std::find(path.begin(), path.end(), entry.id) != path.end()) {
-      error = entry.file + ": /pictures/" + entry.id + ": includes itself through";
-      for (const std::string& p : path) error += " " + p;
+      error = entry.file + ": /pictures/" + shown_name(entry.id) + ": includes itself through";
+      for (const std::string& p : path) error += " " + shown_name(p);
       return false;
     }
     path.push_back(entry.id);
+    std::size_t layers = 0;
     for (std::size_t i = 0; i < entry.layers.size(); ++i) {
       const PictureLayer& layer = entry.layers[i];
+      ++layers;
       if (layer.kind != LayerKind::Picture) continue;
       const PictureEntry* included = find(layer.picture);
       if (!included) {
-        error = entry.file + ": /pictures/" + entry.id + "/layers/" + std::to_string(i) + "/picture: \"" + layer.picture +
-                "\" is not a picture of the table";
+        error = entry.file + ": /pictures/" + shown_name(entry.id) + "/layers/" + std::to_string(i) + "/picture: " +
+                quoted_name(layer.picture) + " is not a picture of the table";
         return false;
       }
       if (!self(self, *included)) return false;
+      layers += drawn[included->id] - 1;
+    }
+    if (layers > kMaxDrawnLayers) {
+      error = entry.file + ": /pictures/" + shown_name(entry.id) + ": draws " + std::to_string(layers) +
+              " layers with the pictures it includes; at most " + std::to_string(kMaxDrawnLayers) + " are drawn";
+      return false;
     }
     path.pop_back();
-    done.insert(entry.id);
+    drawn[entry.id] = layers;
     return true;
   };
   for (const auto& [id, entry] : entries_) {
@@ -319,4 +358,20 @@ const PictureEntry* PictureTable::find(std::string_view id) const {
 
 std::filesystem::path PictureTable::default_folder() { return engine::Resources::default_root() / "art"; }
 
-}  // namespace frontend
+std::shared_ptr<const PictureTable> game_picture_table(std::string* error) {
+  static std::once_flag once;
+  static std::shared_ptr<const PictureTable> table;
+  static std::string fault;
+  std::call_once(once, [] {
+    auto loaded = PictureTable::load_folder(PictureTable::default_folder(), fault);
+    if (loaded) {
+      table = std::make_shared<const PictureTable>(std::move(*loaded));
+    } else {
+      log_error("art: the picture table is not used: {}", fault);
+    }
+  });
+  if (error) *error = fault;
+  return table;
+}
+
+}  // namespace engine
