@@ -86,12 +86,14 @@ void Customer::LoadOrder() {
     Tutorial::instance->PlayTutOfIds(order_ids.front());
 }
 
+// At a relaxed pace the bar runs slower, so it lasts longer; boosts follow from it.
 void Customer::customerTimerSetter() {
   switch (order_ids.size()) {
     case 1: customer_time = total_time / 3.0f; break;
     case 2: customer_time = total_time / 1.5f; break;
     default: customer_time = total_time; break;
   }
+  if (pace > 0) customer_time /= pace;
 }
 
 // ---- patience ----

@@ -43,6 +43,7 @@ class Customer : public engine::Component {
   int xp = 0;
   float total_time = 0;
   float customer_time = 0;
+  float pace = 1;  // how fast patience runs: 1, or the relaxed pace of the level (0.75, 0.5)
   bool is_trigger = false;
   engine::Ref<CustomerPositions> occupied_position;
   std::vector<std::string> order_ids;

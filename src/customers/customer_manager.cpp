@@ -38,6 +38,11 @@ void CustomerManager::SetCustomerTime(int customer_time) {
     if (customer) customer->total_time = static_cast<float>(customer_time);
 }
 
+void CustomerManager::SetPace(double pace) {
+  for (const auto& customer : customer_list)
+    if (customer) customer->pace = static_cast<float>(pace);
+}
+
 void CustomerManager::CustomerTutorialCheck() {
   for (const auto& customer : customer_list)
     if (customer) customer->is_tutorial_level = is_tutorial_level;

@@ -20,6 +20,7 @@ class CustomerManager : public LevelCustomers {
   std::vector<engine::Ref<Customer>> customer_on_table;
 
   void SetCustomerTime(int customer_time) override;
+  void SetPace(double pace) override;
   void CustomerTutorialCheck() override;
   void SendCustomer(const std::vector<std::string>& order_list) override;
   bool ReceiveItemFromRM(engine::GameObject& item) override;

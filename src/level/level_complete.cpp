@@ -8,6 +8,7 @@
 #include "level/dialogs.h"
 #include "level/hud_prefs.h"
 #include "level/ui_manager.h"
+#include "presentation/assists.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
@@ -78,6 +79,11 @@ void LevelComplete::offer_bonus() {
   set_text(bonus_txt_1, offer);
   set_text(bonus_txt_2, offer);
   show_dialog(Bonus_Dialog);
+}
+
+void LevelComplete::ShowPace(int percent) {
+  if (pace_badge) pace_badge->SetActive(Assists::relaxed(percent));
+  if (pace_text) pace_text->text = Assists::pace_label(percent);
 }
 
 void LevelComplete::bonus_rew_claim_btn() {

@@ -31,10 +31,15 @@ class LevelComplete : public engine::Component {
   engine::Ref<engine::Text> bonus_txt_1;
   engine::Ref<engine::Text> bonus_txt_2;
   bool is_2500 = true;
+  // Shown on the completion dialog when the level was won at a relaxed pace.
+  engine::Ref<engine::GameObject> pace_badge;
+  engine::Ref<engine::Text> pace_text;
 
   void ShowLevelComplete(int t_customers, int served_customers, int t_earnings, int tip, float star_value);
   void LevelFailed(int t_customers, int served_customers, int t_earnings, int target);
   void bonus_rew_claim_btn();
+  // The pace the level was played at; the stars stay as earned.
+  void ShowPace(int percent);
 
  private:
   void fill_completion_texts(int t_customers, int served_customers, int t_earnings, int tip);

@@ -14,6 +14,8 @@ class LevelCustomers : public engine::Component {
   bool is_tutorial_level = false;
 
   virtual void SetCustomerTime(int customer_time) = 0;
+  // How fast every customer's patience runs (1, or a relaxed pace such as 0.75).
+  virtual void SetPace(double pace) = 0;
   // Passes `is_tutorial_level` on to every customer.
   virtual void CustomerTutorialCheck() = 0;
   virtual void SendCustomer(const std::vector<std::string>& order_list) = 0;

@@ -9,6 +9,7 @@
 #include "level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "presentation/assists.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/xp_rule.h"
 #include "state/game_manager_old.h"
@@ -45,6 +46,12 @@ void OtherUI::Start() {
 
 void OtherUI::playTimer(int Secs) { StartCoroutine(level_clock(Secs)); }
 
+void OtherUI::SetPace(int percent) {
+  clock_pace_ = percent > 0 ? percent / 100.0 : 1.0;
+  if (pace_badge) pace_badge->SetActive(Assists::relaxed(percent));
+  if (pace_text) pace_text->text = Assists::pace_label(percent);
+}
+
 engine::Routine OtherUI::level_clock(int secs_left) {
   while (secs_left >= 0) {
     if (secs_left >= 1 && secs_left <= 20 && clock_tiking_ch) {
@@ -56,7 +63,7 @@ engine::Routine OtherUI::level_clock(int secs_left) {
       break;
     }
     show_clock(secs_left);
-    co_await engine::wait(1.0);
+    co_await engine::wait(1.0 / clock_pace_);
     --secs_left;
   }
   set_ticking(false);

@@ -20,6 +20,10 @@ class OtherUI : public engine::Component {
   engine::Ref<engine::GameObject> rate_us_dialog;
   engine::Ref<engine::GameObject> coins_dialog;
 
+  // The level's relaxed pace, shown beside the clock while it is below 100 %.
+  engine::Ref<engine::GameObject> pace_badge;
+  engine::Ref<engine::Text> pace_text;
+
   bool timer_ch = true;         // the clock may run
   bool clock_tiking_ch = true;  // the ticking sound has not been started yet
   int minutes = 0;
@@ -28,6 +32,9 @@ class OtherUI : public engine::Component {
   void Start() override;
 
   void playTimer(int Secs);
+  // The clock ticks at this percent of the normal speed (a relaxed pace: each of its seconds
+  // lasts longer), and the badge says so.
+  void SetPace(int percent);
   void StopTimer();
   void UpdateCustomerCounter(int n);
   void Add_XP(int xp);
@@ -46,6 +53,7 @@ class OtherUI : public engine::Component {
 
  private:
   engine::Routine level_clock(int secs_left);
+  double clock_pace_ = 1;
   void show_clock(int secs_left);
   void show_xp(const char* separator);
 };

@@ -8,6 +8,7 @@
 #include "level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "presentation/assists.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/game_manager_old.h"
@@ -65,6 +66,9 @@ void RestaurantManager::copy_level_parameters() {
   }
   customer_time = economy->customer_time;
   if (customer_manager) customer_manager->SetCustomerTime(customer_time);
+  pace = Assists::pace();
+  if (customer_manager) customer_manager->SetPace(pace / 100.0);
+  if (ui_manager) ui_manager->SetPace(pace);
   target_coins = economy->coins_target;
   CustomerOrderList = economy->customer_list;
   total_customers = static_cast<int>(CustomerOrderList.size());
@@ -208,7 +212,9 @@ void RestaurantManager::declare_win(int earnings) {
   const int level = current_level();
   const StarAward award = stars_for(level, surplus);
   save_rating_and_unlock(level, surplus, award.stars);
+  Preferences::record_won_pace(current_table(), level, pace);
   Preferences::total_coins += earnings;
+  if (ui_manager) ui_manager->ShowWonAtPace(pace);
   if (ui_manager)
     ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
                                   award.value);

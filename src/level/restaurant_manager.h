@@ -40,6 +40,10 @@ class RestaurantManager : public engine::Component {
   int target_coins = 0;
   int level_time = 0;
   int customer_time = 0;
+  // The relaxed pace of this level, in percent of the normal speed of the level clock and the
+  // customers' patience (cooking and burning keep their times); read from the settings at the
+  // level's start.
+  int pace = 100;
   std::vector<std::vector<std::string>> CustomerOrderList;
   std::vector<int> tutorial_levels;
   std::vector<engine::Ref<engine::GameObject>> objects_tom_be_paused;

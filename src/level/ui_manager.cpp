@@ -24,6 +24,12 @@ int UIManager::Give_Tip_Earnings() const { return target ? target->tip : 0; }
 void UIManager::SetLevelTime(int level_time) {
   if (other_ui) other_ui->playTimer(level_time);
 }
+void UIManager::SetPace(int percent) {
+  if (other_ui) other_ui->SetPace(percent);
+}
+void UIManager::ShowWonAtPace(int percent) {
+  if (level_complete) level_complete->ShowPace(percent);
+}
 void UIManager::StopTimer() {
   if (other_ui) other_ui->StopTimer();
 }

@@ -24,6 +24,10 @@ class UIManager : public engine::Component {
   int Give_Total_Earnings() const;
   int Give_Tip_Earnings() const;
   void SetLevelTime(int level_time);
+  // The relaxed pace of the level in percent: the clock's speed and its badge.
+  void SetPace(int percent);
+  // Shows on the completion dialog the pace at which the level was won.
+  void ShowWonAtPace(int percent);
   void StopTimer();
   void UpdateCustomerCounter(int n);
   void Add_XP(int xp);

@@ -3,6 +3,7 @@
 // clock and the customers, a text size, reduced motion and play without dragging. Saved in
 // the preference store; a stored value that is not one of the choices reads as the default.
 #include <array>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -19,8 +20,9 @@ class Assists {
   static int text_size();   // percent
   static bool reduced_motion();
   static bool play_without_dragging();
-  // The speed factor of the level clock and the customers' patience (1, 0.75, 0.5).
-  static double pace_factor() { return pace() / 100.0; }
+  static bool relaxed(int pace_percent) { return pace_percent > 0 && pace_percent < 100; }
+  // How a pace reads on the badges that show it: "75 %".
+  static std::string pace_label(int pace_percent) { return std::to_string(pace_percent) + " %"; }
 
   // Sets what the engine applies (carrying by click, calm motion, text scale) from the saved
   // values; every scene of the game does it when it is built, the dialog at once.

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "progression/ad_requests.h"
+#include "presentation/assists.h"
 #include "progression/dialog_display.h"
 #include "state/preferences.h"
 
@@ -49,7 +50,7 @@ void LevelMapManager::Start() {
 }
 
 // Button i (level i + 1): child 0 the number, child 1 the star holder with the star image,
-// child 2 the lock.
+// child 2 the lock, child 3 the badge of a level won only at a relaxed pace.
 void LevelMapManager::Level_LocksChk() {
   if (!LevelBtsParent) return;
   const int buttons = LevelBtsParent->transform().childCount();
@@ -65,6 +66,7 @@ void LevelMapManager::Level_LocksChk() {
   for (int i = 0; i < open; ++i) {
     engine::GameObject& button = *child(*LevelBtsParent, i);
     set_active(child(button, 2), false);
+    set_active(child(button, 3), Assists::relaxed(Preferences::won_pace(table_, i + 1)));
     if (auto* b = button.GetComponent<engine::Button>()) b->interactable = true;
     const int stars = Preferences::rating(table_, i + 1);
     if (stars < 1 || stars > 3) continue;

@@ -44,6 +44,7 @@ constexpr Vec3 kStarBarAt{-230, kTopBarY, 0};
 constexpr Vec2 kStarBarSize{220, 28};
 constexpr Vec3 kClockIconAt{-40, kTopBarY, 0};
 constexpr Vec3 kClockAt{40, kTopBarY, 0};
+constexpr Vec3 kPaceBadgeAt{20, 272, 0};  // under the clock
 constexpr Vec3 kCustomerIconAt{160, kTopBarY, 0};
 constexpr Vec3 kCustomerCountAt{215, kTopBarY, 0};
 constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
@@ -96,6 +97,16 @@ GameObject& make_dialog(engine::Scene& scene, GameObject& parent, const std::str
   return o;
 }
 
+// A pill with a turtle and the relaxed pace ("75 %"), hidden until a relaxed pace shows it.
+std::pair<GameObject*, engine::Text*> make_pace_badge(engine::Scene& scene, GameObject& parent, const std::string& name,
+                                                      Vec3 at) {
+  GameObject& badge = make_icon(scene, parent, name, at, "pace_badge", {132, 40}).gameObject();
+  make_icon(scene, badge, name + "_turtle", {-40, 0, 0}, "pace_relaxed", {34, 34});
+  engine::Text& text = make_text(scene, badge, name + "_text", {18, 0, 0}, "100 %", kFontSmall, {86, 36});
+  badge.SetActive(false);
+  return {&badge, &text};
+}
+
 void build_top_bar(engine::Scene& scene, Hud& hud) {
   GameObject& canvas = *hud.canvas;
   ui::bar(make_icon(scene, canvas, "top_bar", {0, kTopBarY, 0}, "hud_top_bar", kTopBarSize).gameObject());
@@ -108,6 +119,9 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
   hud.target->stars_to_be_filled = &stars;
   make_icon(scene, canvas, "clock_icon", kClockIconAt, "clock", kIconSize);
   hud.other->timerText = &make_text(scene, canvas, "timer_text", kClockAt, "0 : 0", kFontMedium, {120, 44});
+  const auto [pace_badge, pace_text] = make_pace_badge(scene, canvas, "pace_badge", kPaceBadgeAt);
+  hud.other->pace_badge = pace_badge;
+  hud.other->pace_text = pace_text;
   make_icon(scene, canvas, "customer_icon", kCustomerIconAt, "customer_icon", kIconSize);
   hud.other->customerCountText = &make_text(scene, canvas, "customer_count_text", kCustomerCountAt, "", kFontMedium, {60, 44});
   make_icon(scene, canvas, "xp_icon", kXpIconAt, "xp_star", kIconSize);
@@ -182,6 +196,9 @@ void build_completion_dialog(engine::Scene& scene, Hud& hud) {
   stars.fillMethod = engine::FillMethod::Horizontal;
   stars.fillAmount = 0;
   lc->starts_to_be_filled = &stars;
+  const auto [pace_badge, pace_text] = make_pace_badge(scene, dialog, "complete_pace_badge", {204, 160, 0});
+  lc->pace_badge = pace_badge;
+  lc->pace_text = pace_text;
   const std::array<std::pair<const char*, engine::Ref<engine::Text> LevelComplete::*>, 4> rows = {{
       {"comp_served_cusotmers", &LevelComplete::comp_served_cusotmers},
       {"comp_earnings", &LevelComplete::comp_earnings},

@@ -43,6 +43,7 @@ constexpr ui::Box kStars{0, -72, 104, 30};
 // A closed level keeps its number readable: the number a little up, the padlock under it.
 constexpr float kNumberRaise = 12;
 constexpr ui::Box kPadlock{0, -40, 30, 30};
+constexpr ui::Box kRelaxedBadge{42, 42, 38, 38};  // top right: won only at a relaxed pace
 constexpr ui::Box kNotice{0, -20, 620, 360};
 
 const engine::Color kWhite{1, 1, 1, 1};
@@ -100,6 +101,7 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
   // The lock shades the whole button, so a closed level reads as closed at a glance.
   engine::Image& lock = ui::image(scene, "lock", self, {0, 0, kButtonSize, kButtonSize}, "card_shade_panel", kLockShade);
   ui::image(scene, "padlock", lock.gameObject(), kPadlock, "icon_padlock");
+  ui::image(scene, "relaxed", self, kRelaxedBadge, "pace_relaxed").gameObject().SetActive(false);
 }
 
 void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, const MapTheme& theme, int levels) {

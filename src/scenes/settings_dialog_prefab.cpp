@@ -5,8 +5,10 @@
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "presentation/assist_settings.h"
 #include "presentation/setting.h"
 #include "presentation/sounds_manager.h"
+#include "scenes/assist_settings_prefab.h"
 #include "scenes/feedback_form_prefab.h"
 #include "scenes/ui_prefabs.h"
 
@@ -22,7 +24,7 @@ using engine::Scene;
 
 constexpr int kSortingOrder = 60;  // over the screen, its shop and its reward panels
 constexpr float kOpenerSize = 52;
-constexpr float kPanelW = 580, kPanelH = 480;
+constexpr float kPanelW = 580, kPanelH = 560;
 constexpr float kResetW = 520, kResetH = 300;
 constexpr engine::Vec3 kHidden{0, 0, 1};
 
@@ -35,9 +37,9 @@ constexpr const char* kMusicOff = "settings_music_off";
 constexpr const char* kSoundOn = "settings_sound_on";
 constexpr const char* kSoundOff = "settings_sound_off";
 
-template <class Fn>
-std::function<void()> on(Setting& setting, Fn fn) {
-  const engine::Ref<Setting> ref(setting);
+template <class Page, class Fn>
+std::function<void()> on(Page& page, Fn fn) {
+  const engine::Ref<Page> ref(page);
   return [ref, fn] {
     if (ref) fn(*ref);
   };
@@ -57,15 +59,15 @@ engine::Button& toggle_row(Scene& s, GameObject& panel, const std::string& name,
   return ui::button(s, name, panel, {130, y, 128, 64}, "", picture, std::move(action));
 }
 
-void build_panel(Scene& s, GameObject& canvas, Setting& setting) {
+void build_panel(Scene& s, GameObject& canvas, Setting& setting, AssistSettings& assists) {
   GameObject& dialog = ui::group(s, "settings_dialouge", canvas);
   ui::image(s, "settings_dim", dialog, {0, 0, 1280, 720}, "settings_dim", kDim, true);
   GameObject& panel = ui::image(s, "settings_panel", dialog, {0, 0, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
-  ui::text(s, "settings_title", panel, {0, 190, 400, 56}, "SETTINGS", 40).color = kTitle;
+  ui::text(s, "settings_title", panel, {0, 230, 400, 56}, "SETTINGS", 40).color = kTitle;
   ui::button(s, "settings_close", panel, {kPanelW / 2 - 40, kPanelH / 2 - 40, 56, 56}, "", "settings_close",
              on(setting, [](Setting& m) { m.CloseSettingsPanel(); }));
-  setting.music_button = toggle_row(s, panel, "music_button", 104, "Music", kMusicOn, on(setting, [](Setting& m) { m.MusicButton(); }));
-  setting.sound_button = toggle_row(s, panel, "sound_button", 26, "Sounds", kSoundOn, on(setting, [](Setting& m) { m.SoundsButton(); }));
+  setting.music_button = toggle_row(s, panel, "music_button", 144, "Music", kMusicOn, on(setting, [](Setting& m) { m.MusicButton(); }));
+  setting.sound_button = toggle_row(s, panel, "sound_button", 66, "Sounds", kSoundOn, on(setting, [](Setting& m) { m.SoundsButton(); }));
   const struct {
     const char* name;
     const char* label;
@@ -73,15 +75,18 @@ void build_panel(Scene& s, GameObject& canvas, Setting& setting) {
     const char* picture;
     void (Setting::*action)();
   } buttons[] = {
-      {"privacy_button", "PRIVACY POLICY", {-135, -70, 250, 60}, "settings_button", &Setting::PrivacypolicyLink},
-      {"feedback_button", "FEEDBACK", {135, -70, 250, 60}, "settings_button", &Setting::OpenFeedback},
-      {"reset_button", "RESET GAME", {-135, -150, 250, 60}, "button_red", &Setting::ShowReset_Dialogue},
-      {"advert_button", "ADVERT", {135, -150, 250, 60}, "button_green", &Setting::ShowAd},
+      {"privacy_button", "PRIVACY POLICY", {-135, -30, 250, 60}, "settings_button", &Setting::PrivacypolicyLink},
+      {"feedback_button", "FEEDBACK", {135, -30, 250, 60}, "settings_button", &Setting::OpenFeedback},
+      {"reset_button", "RESET GAME", {-135, -110, 250, 60}, "button_red", &Setting::ShowReset_Dialogue},
+      {"advert_button", "ADVERT", {135, -110, 250, 60}, "button_green", &Setting::ShowAd},
   };
   for (const auto& b : buttons) {
     const auto action = b.action;
     label_size(ui::button(s, b.name, panel, b.box, b.label, b.picture, on(setting, [action](Setting& m) { (m.*action)(); })), 24);
   }
+  label_size(ui::button(s, "assist_button", panel, {0, -190, 520, 60}, "ASSIST & ACCESSIBILITY", "settings_button",
+                        on(assists, [](AssistSettings& a) { a.OpenAssistPanel(); })),
+             24);
   setting.settings_dialouge = dialog;
   dialog.transform().setLocalScale(kHidden);
   ui::panel(panel, "settings_dialog", on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
@@ -152,7 +157,7 @@ Setting& build_settings_dialog(Scene& scene, GameObject& slot, SettingsDialogPar
 
   ui::button(scene, "settings_button", slot, {0, 0, kOpenerSize, kOpenerSize}, "", "settings_gear",
              on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
-  build_panel(scene, canvas, setting);
+  build_panel(scene, canvas, setting, build_assist_settings(scene));
   build_reset_dialogue(scene, canvas, setting);
   setting.feedback_canvas = build_feedback_form(scene, on(setting, [](Setting& m) { m.CloseFeedback(); }),
                                                 on(setting, [](Setting& m) {

@@ -1,5 +1,7 @@
 #include "sim/campaign.h"
 
+#include <map>
+
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/save_progress.h"
@@ -35,6 +37,7 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
   outcome.report.pace = pace_profile(options.pace).name;
   outcome.report.seed = options.seed;
   Driver driver(DriverOptions{options.seed, options.save});
+  Preferences::assist_pace = options.relaxed;  // set once, as a player does in the settings
   LevelRunner runner(driver);
   UpgradeShopper shopper(driver);
   const int last = options.last_level > 0 ? options.last_level : level_count(options.world);
@@ -82,6 +85,19 @@ std::string campaign_problem(const CampaignReport& report, Pace pace) {
       break;
   }
   return {};
+}
+
+std::string relaxed_pace_problem(const std::map<int, LevelTally>& casual_levels) {
+  std::string missed;
+  for (const auto& [level, tally] : casual_levels) {
+    const int won = tally.won_at_first_try, reached = tally.runs;
+    if (won * 15 >= reached * 14) continue;
+    missed += (missed.empty() ? "" : ", ") + std::to_string(level) + " (" + std::to_string(won) + "/" +
+              std::to_string(reached) + ")";
+  }
+  if (missed.empty()) return {};
+  return "at a relaxed pace the casual player must win each level at its first try in 14 of 15 campaigns; "
+         "level(s) " + missed;
 }
 
 }  // namespace game::sim

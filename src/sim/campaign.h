@@ -3,10 +3,12 @@
 // upgrades bought between levels on the upgrade screen, a lost level tried again.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "sim/level_result.h"
+#include "sim/level_tally.h"
 #include "sim/pace_profile.h"
 
 namespace game::sim {
@@ -18,6 +20,7 @@ struct CampaignOptions {
   Pace pace = Pace::Expert;
   int max_tries = 3;
   std::string save;  // SQLite save file to play on; empty: a fresh save in memory
+  int relaxed = 100;  // the relaxed-pace setting the player chose, in percent
 };
 
 struct CampaignProgress {
@@ -35,5 +38,9 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
 // What a pace must achieve: the expert wins every level within its tries, the casual player
 // at least nine levels in ten, the idle player nothing after level 2. Empty when it holds.
 std::string campaign_problem(const CampaignReport& report, Pace pace);
+
+// At a relaxed pace the casual player must win every level at its first try in at least 14 of
+// 15 campaigns (the same share of any number). Empty when it holds.
+std::string relaxed_pace_problem(const std::map<int, LevelTally>& casual_levels);
 
 }  // namespace game::sim

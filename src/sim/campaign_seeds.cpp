@@ -23,6 +23,7 @@ std::optional<SeedsRun> seeds_run_of(const CampaignArgs& args, int world, std::s
   run.world = world;
   run.pace = args.pace;
   run.last_level = args.last_level;
+  run.relaxed = args.relaxed;
   run.whole = run.seeds = *parse_seed_range(args.seeds, problem);
   if (!args.shard.empty()) {
     run.shard = parse_shard(args.shard, run.whole, problem);
@@ -52,10 +53,13 @@ int run_campaign_seeds(const CampaignArgs& args, const SeedsRun& run, const std:
   const std::uint64_t per_pace = run.seeds.count();
   const std::size_t total = paces.size() * per_pace;
   const auto campaign_of = [&](std::size_t i) {
-    return CampaignOptions{run.world, args.last_level, run.seeds.first + i % per_pace, paces[i / per_pace], 3, {}};
+    return CampaignOptions{run.world, args.last_level, run.seeds.first + i % per_pace, paces[i / per_pace], 3, {},
+                           args.relaxed};
   };
   const int jobs = args.jobs > 0 ? args.jobs : default_jobs();
-  out << "== world " << run.world << ", " << seeds_asked_text(run) << ": " << total << " campaigns, "
+  out << "== world " << run.world << ", " << seeds_asked_text(run)
+      << (run.relaxed < 100 ? ", relaxed pace " + std::to_string(run.relaxed) + " %" : std::string()) << ": " << total
+      << " campaigns, "
       << std::min<std::size_t>(static_cast<std::size_t>(jobs), total) << " at a time\n";
   out.flush();  // the campaigns' processes start with a copy of what is not yet written
 

@@ -24,6 +24,7 @@ ordered_json level_json(int level, const LevelTally& l) {
           {"target", l.target},
           {"campaigns", l.runs},
           {"wins", share_json(l.won, l.runs)},
+          {"first_try_wins", share_json(l.won_at_first_try, l.runs)},
           {"stars", stars},
           {"earned", spread_json(l.earned)},
           {"tries", spread_json(l.tries)}};
@@ -36,6 +37,7 @@ LevelTally level_from(const ordered_json& j) {
   l.target = j.at("target").get<int>();
   l.runs = j.at("campaigns").get<int>();
   l.won = l.won_in_tries = j.at("wins").at("count").get<int>();
+  l.won_at_first_try = j.at("first_try_wins").at("count").get<int>();
   for (std::size_t i = 0; i < l.stars.size(); ++i) l.stars[i] = j.at("stars").at(std::to_string(i)).at("count").get<int>();
   l.earned = spread_from(j.at("earned"));
   l.tries = spread_from(j.at("tries"));

@@ -98,7 +98,8 @@ LevelResult LevelRunner::play_opened(const LevelPlay& play, const LevelEvents& e
   Bot bot(driver_, *play.pace, play.seed, make_world_skills(play.world - 1, *play.pace));
   if (events.action) bot.set_trace(events.action);
   ServedWatcher watcher(driver_);
-  const double limit = std::max(1, rm->level_time) * 2.0 + kExtraSeconds;
+  // A relaxed pace makes the level's clock last longer.
+  const double limit = std::max(1, rm->level_time) * 2.0 * 100 / std::max(1, rm->pace) + kExtraSeconds;
   while (rm && !rm->result_declared && driver_.now() < limit) {
     bot.tick();
     if (rm) watcher.look(rm->customer_served, events);

@@ -15,6 +15,7 @@ struct LevelTally {
   int runs = 0;           // campaigns or journeys that played the level
   int won_in_tries = 0;   // won within kTriesPerLevel tries
   int won = 0;            // won at all
+  int won_at_first_try = 0;
   std::array<int, 4> stars{};  // of the last try
   Spread tries, earned;
   int target = 0;

@@ -4,6 +4,7 @@
 #include <iomanip>
 
 #include "sim/atomic_file.h"
+#include "sim/campaign.h"
 #include "sim/chart_writer.h"
 #include "sim/journey_check.h"
 #include "sim/journey_report.h"
@@ -63,7 +64,15 @@ void print_seeds_figures(std::ostream& out, const SeedsReport& report) {
 
 std::vector<std::string> seeds_problems(const SeedsReport& report) {
   const auto* tally = std::get_if<JourneyTally>(&report.figures);
-  if (!tally) return std::get<CampaignSummary>(report.figures).problems();
+  if (!tally) {
+    const auto& summary = std::get<CampaignSummary>(report.figures);
+    std::vector<std::string> problems = summary.problems();
+    if (report.run.relaxed < 100)
+      for (const PaceSummary& pace : summary.paces())
+        if (pace.pace == pace_profile(Pace::Casual).name)
+          if (auto p = relaxed_pace_problem(pace.levels); !p.empty()) problems.push_back(p);
+    return problems;
+  }
   std::vector<std::string> problems;
   for (const PaceTally& pace : tally->paces())
     for (const std::string& p : pace_tally_problems(pace)) problems.push_back(pace.pace + ": " + p);

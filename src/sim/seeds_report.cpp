@@ -38,7 +38,8 @@ std::string what_it_holds(const SeedsRun& run) { return run.shard ? shard_text(r
 
 std::string campaign_text(const SeedsRun& run) {
   return (run.world == 0 ? std::string("the whole game") : "world " + std::to_string(run.world)) + ", pace " +
-         run.pace + ", " + (run.last_level == 0 ? std::string("every level") : "to level " + std::to_string(run.last_level));
+         run.pace + ", " + (run.last_level == 0 ? std::string("every level") : "to level " + std::to_string(run.last_level)) +
+         (run.relaxed == 100 ? std::string() : ", relaxed pace " + std::to_string(run.relaxed) + " %");
 }
 
 // The problem of putting `b` (named `b_name`) beside `a`, or nothing when they merge.
@@ -49,7 +50,7 @@ std::string mismatch(const std::string& a_name, const SeedsRun& a, const std::st
   if (a.economy_data != b.economy_data)
     return both + " were played on different economy data (" + a.economy_data + "; " + b.economy_data +
            "): merge the shards of one economy";
-  if (std::tie(a.world, a.pace, a.last_level) != std::tie(b.world, b.pace, b.last_level))
+  if (std::tie(a.world, a.pace, a.last_level, a.relaxed) != std::tie(b.world, b.pace, b.last_level, b.relaxed))
     return both + " played different campaigns (" + campaign_text(a) + "; " + campaign_text(b) + ")";
   return {};
 }
@@ -134,6 +135,7 @@ std::string seeds_report_json(const SeedsReport& report) {
   j["world"] = run.world == 0 ? ordered_json("all") : ordered_json(run.world);
   j["pace"] = run.pace;
   j["last_level"] = run.last_level;
+  if (run.relaxed != 100) j["relaxed"] = run.relaxed;
   j["seeds"] = range_json(run.seeds);
   if (run.shard) j["shard"] = {{"index", run.shard->index}, {"count", run.shard->count}, {"of", range_json(run.whole)}};
   j["version"] = run.version;
@@ -150,6 +152,7 @@ bool read_seeds_report(const std::string& text, SeedsReport& report, std::string
     run.world = j.at("world") == "all" ? 0 : j.at("world").get<int>();
     run.pace = j.at("pace").get<std::string>();
     run.last_level = j.at("last_level").get<int>();
+    run.relaxed = j.value("relaxed", 100);
     run.seeds = run.whole = range_from(j.at("seeds"));
     if (j.contains("shard")) {
       const auto& shard = j.at("shard");

@@ -44,6 +44,7 @@ struct SeedsRun {
   int world = 1;  // 0: the whole game from the start scene
   std::string pace;
   int last_level = 0;
+  int relaxed = 100;           // the relaxed-pace setting of the campaigns, in percent
   SeedRange seeds;             // those it played
   std::optional<Shard> shard;  // when it played one shard of `whole`
   SeedRange whole;

@@ -21,6 +21,11 @@ void add_play(CLI::App& app, PlayArgs& args) {
   play->add_option("--upgrades", args.upgrades, "none, all, or a JSON file of upgrade key -> level");
   play->add_option("--save", args.save, "SQLite save file to play on (default: a fresh in-memory save)");
   play->add_flag("--trace", args.trace, "log every action of the bot");
+  play->add_option("--relaxed", args.relaxed,
+                   "play at a relaxed pace: the level clock and the customers at 100, 75 or 50 percent")
+      ->check(CLI::IsMember({100, 75, 50}));
+  play->add_flag("--without-dragging", args.without_dragging,
+                 "play with the play-without-dragging setting: the bot moves things by a click on each end");
 }
 
 void add_campaign(CLI::App& app, CampaignArgs& args) {
@@ -43,6 +48,10 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
                        "stop after this level (default: the world's last; with --world all, of world 1)");
   campaign->add_option("--report", args.report, "write a report (.json or .csv)");
   campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
+  campaign->add_option("--relaxed", args.relaxed,
+                       "play at a relaxed pace (100, 75 or 50 percent); at 75 or 50 the casual player must win every "
+                       "level at its first try in 14 of 15 campaigns over --seeds")
+      ->check(CLI::IsMember({100, 75, 50}));
 }
 
 void add_merge(CLI::App& app, MergeArgs& args) {

@@ -94,6 +94,8 @@ std::string validate_campaign(const CampaignArgs& args) {
   if (!world) return "unknown world '" + args.world + "' (worlds are 1 to 3, or all)";
   if (auto p = level_problem(*world == 0 ? 1 : *world, args.last_level, true); !p.empty()) return p;
   if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
+  if (*world == 0 && args.relaxed != 100)
+    return "--relaxed plays one world's campaign; the whole game from the start scene is played at full pace";
   if (!args.seeds.empty()) {
     std::string problem;
     const auto seeds = parse_seed_range(args.seeds, problem);
@@ -170,6 +172,8 @@ int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err) {
   }
   if (auto p = open_level(driver, args); !p.empty()) return bad_arguments(err, p);
   apply_upgrade_levels(driver.prefs(), upgrades.levels);
+  Preferences::assist_pace = args.relaxed;
+  Preferences::play_without_dragging = args.without_dragging ? 1 : 0;
   LevelEvents events;
   events.served = [&out](double t, const std::vector<std::string>& ids) {
     print_time(out, t);
@@ -284,9 +288,10 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
   double game_seconds = 0;
   const auto wall_start = std::chrono::steady_clock::now();
   for (Pace pace : paces) {
-    out << "== world " << world << ", " << pace_profile(pace).name << " player, seed " << args.seed << "\n";
+    out << "== world " << world << ", " << pace_profile(pace).name << " player, seed " << args.seed
+        << (args.relaxed < 100 ? ", relaxed pace " + std::to_string(args.relaxed) + " %" : std::string()) << "\n";
     CampaignProgress progress{[&out](const CampaignRow& row) { print_row(out, row); }};
-    CampaignOutcome outcome = run_campaign({world, args.last_level, args.seed, pace, 3, {}}, progress);
+    CampaignOutcome outcome = run_campaign({world, args.last_level, args.seed, pace, 3, {}, args.relaxed}, progress);
     game_seconds += outcome.game_seconds;
     if (!outcome.error.empty()) {
       err << kPrefix << outcome.error << "\n";

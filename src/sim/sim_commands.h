@@ -18,6 +18,8 @@ struct PlayArgs {
   std::string upgrades = "none";
   std::string save;
   bool trace = false;
+  int relaxed = 100;  // the relaxed-pace setting, in percent: 100, 75 or 50
+  bool without_dragging = false;  // the play-without-dragging setting: the bot clicks instead
 };
 
 struct CampaignArgs {
@@ -30,6 +32,7 @@ struct CampaignArgs {
   int jobs = 0;                 // campaigns at a time with `seeds`; 0 = the number of cores
   std::string report;
   std::string chart;
+  int relaxed = 100;  // as for play; a world's campaign only
 };
 
 int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err);

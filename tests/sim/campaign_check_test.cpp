@@ -5,6 +5,7 @@
 
 #include "sim/campaign.h"
 #include "sim/campaign_batch.h"
+#include "sim/campaign_summary.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TT_SANITIZED 1
@@ -25,9 +26,11 @@ namespace {
 #ifdef TT_SANITIZED
 constexpr int kLastLevel = 8;
 constexpr int kSeeds = 2;
+constexpr int kRelaxedSeeds = 3;
 #else
 constexpr int kLastLevel = 0;  // all of them
 constexpr int kSeeds = 4;
+constexpr int kRelaxedSeeds = 15;
 #endif
 constexpr std::uint64_t kFirstSeed = 20261223;
 
@@ -80,11 +83,53 @@ void expect_economy_check_passes(int world) {
   }
 }
 
+// The casual player's campaigns at a relaxed pace, counted per level as a run over seeds does.
+std::map<int, LevelTally> casual_levels(const std::vector<CampaignReport>& reports) {
+  CampaignSummary summary(1);
+  for (const CampaignReport& report : reports) summary.add(report, Pace::Casual);
+  return summary.paces().front().levels;
+}
+
+TEST(CampaignCheck, AtARelaxedPaceNamesTheLevelsTheCasualPlayerDidNotWinAtOnceInFourteenOfFifteen) {
+  const auto campaigns = [](int count, int retried_in, int level) {
+    std::vector<CampaignReport> reports(static_cast<std::size_t>(count), report_of(3, {}));
+    for (int i = 0; i < retried_in; ++i) reports[static_cast<std::size_t>(i)].rows[static_cast<std::size_t>(level - 1)].tries = 2;
+    return casual_levels(reports);
+  };
+  EXPECT_EQ(relaxed_pace_problem(campaigns(15, 0, 2)), "");
+  EXPECT_EQ(relaxed_pace_problem(campaigns(15, 1, 2)), "");  // won later, or lost: the same miss
+  EXPECT_EQ(relaxed_pace_problem(campaigns(15, 2, 2)),
+            "at a relaxed pace the casual player must win each level at its first try in 14 of 15 campaigns; "
+            "level(s) 2 (13/15)");
+  EXPECT_NE(relaxed_pace_problem(campaigns(4, 1, 3)), "") << "of fewer campaigns, no miss at all";
+}
+
+// The casual player at three quarters of the pace, from a fresh install over fifteen seeds:
+// every level is won at its first try in at least fourteen of them.
+void expect_relaxed_pace_check_passes(int world) {
+  std::vector<CampaignOptions> campaigns;
+  for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kRelaxedSeeds; ++seed)
+    campaigns.push_back({world, kLastLevel, seed, Pace::Casual, 3, {}, 75});
+  const auto outcomes = run_campaigns(campaigns, std::min(default_jobs(), 12), {});
+  std::vector<CampaignReport> reports;
+  for (const CampaignOutcome& outcome : outcomes) {
+    ASSERT_EQ(outcome.error, "");
+    reports.push_back(outcome.report);
+  }
+  EXPECT_EQ(relaxed_pace_problem(casual_levels(reports)), "");
+}
+
 TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(1); }
 
 TEST(World2Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(2); }
 
 TEST(World3Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(3); }
+
+TEST(World1Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(1); }
+
+TEST(World2Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(2); }
+
+TEST(World3Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(3); }
 
 }  // namespace
 }  // namespace game::sim::testing

@@ -37,6 +37,9 @@ TEST(SimCli, RefusesBadArgumentsWithExitCode2AndAClearMessage) {
       {"level past the end", {"play", "--world", "2", "--level", "51"}, "levels are 1 to 50"},
       {"unknown pace", {"play", "--world", "1", "--level", "1", "--pace", "fast"}, "unknown pace 'fast'"},
       {"no world", {"play", "--level", "1"}, "--world"},
+      {"a pace that is not a choice", {"play", "--world", "1", "--level", "1", "--relaxed", "80"}, "--relaxed"},
+      {"the journey at a relaxed pace", {"campaign", "--world", "all", "--relaxed", "75"},
+       "the whole game from the start scene is played at full pace"},
       {"not a number", {"play", "--world", "one", "--level", "1"}, "--world"},
       {"no command", {}, "subcommand"},
       {"missing upgrades file", {"play", "--world", "1", "--level", "1", "--upgrades", (dir / "nope.json").string()},
@@ -97,6 +100,13 @@ TEST(SimCli, PlayPrintsEachServedCustomerAndTheResult) {
 }
 
 // Every world has its skills now: the breakfast kitchen is played to its result as well.
+TEST(SimCli, PlaysALevelAtARelaxedPaceWithoutDragging) {
+  const CliRun run =
+      run_cli({"play", "--world", "1", "--level", "2", "--seed", "3", "--relaxed", "50", "--without-dragging"});
+  EXPECT_EQ(run.code, kExitDone) << run.err;
+  EXPECT_NE(run.out.find("result: world 1 level 2"), std::string::npos) << run.out;
+}
+
 TEST(SimCli, PlaysTheBreakfastKitchen) {
   const CliRun run = run_cli({"play", "--world", "3", "--level", "1", "--trace"});
   ASSERT_EQ(run.code, kExitDone) << run.err;
