@@ -37,11 +37,13 @@ Dot smoke(int i, float age) {
           0.25f + 0.45f * t, grey, grey, grey + 0.03f, 0.55f * (1 - t)};
 }
 
-Dot fire(int i, float age) {
+// `calm`: the flames rise without flickering.
+Dot fire(int i, float age, bool calm) {
   const float period = 0.6f;
   const float t = std::fmod(age + noise(i, 0) * period, period) / period;
   // Five flickers a second: a period that divides the looping age's cycle.
-  const float flicker = 0.7f + 0.3f * std::sin(age * 10 * std::numbers::pi_v<float> + static_cast<float>(i) * 1.7f);
+  const float flicker =
+      calm ? 0.85f : 0.7f + 0.3f * std::sin(age * 10 * std::numbers::pi_v<float> + static_cast<float>(i) * 1.7f);
   return {(noise(i, 2) - 0.5f) * 0.45f * (1 - t), t * 0.8f, 0.35f * (1 - 0.6f * t), 1.0f, 0.45f + 0.45f * t,
           0.1f, flicker * (1 - t)};
 }
@@ -64,9 +66,10 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f
 }  // namespace
 
 void ParticlePainter::draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::ParticleEffect& effect,
-                           SDL_FPoint center, float unit) {
+                           SDL_FPoint center, float unit, bool calm) {
   if (!dot || unit <= 0) return;
   const Look look = look_of(effect.effect);
+  if (calm && (look == Look::Sparkle || look == Look::Confetti)) return;
   const float age = static_cast<float>(effect.age());
   // A burst that does not loop plays once over its duration; a looping one cycles each second.
   // The looks' periods (1.6 s, 0.6 s, 1 s, 0.2 s) divide engine::ParticleEffect::kLoopCycle.
@@ -76,7 +79,7 @@ void ParticlePainter::draw(SDL_Renderer* renderer, SDL_Texture* dot, const engin
     Dot d;
     switch (look) {
       case Look::Smoke: d = smoke(i, age); break;
-      case Look::Fire: d = fire(i, age); break;
+      case Look::Fire: d = fire(i, age, calm); break;
       case Look::Sparkle: d = sparkle(i, burst_t, effect.color); break;
       case Look::Confetti: d = confetti(i, burst_t); break;
     }

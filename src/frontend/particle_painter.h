@@ -13,8 +13,9 @@ class ParticlePainter {
   static constexpr int kParticles = 12;
 
   // `dot` is a white disc texture; `unit` is the size in pixels of one world (or canvas) unit.
+  // `calm` (reduced motion): no bursts of sparkles or confetti, and fire without its flicker.
   static void draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::ParticleEffect& effect,
-                   SDL_FPoint center, float unit);
+                   SDL_FPoint center, float unit, bool calm = false);
 };
 
 }  // namespace frontend

@@ -16,6 +16,7 @@
 #include "platform/particle_effect.h"
 #include "platform/pointer_dispatcher.h"
 #include "platform/rect_mask.h"
+#include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -124,6 +125,7 @@ bool SceneRenderer::draw(const engine::Scene* scene, bool only_if_changed) {
   last_scene_frame_ = scene ? scene->frame() : 0;
   art_.begin_frame(frame_);
   camera_ = scene ? scene->mainCamera() : nullptr;
+  calm_ = scene && scene->runtime().access.reduced_motion;
   const SDL_Color clear = camera_ ? sdl_color(camera_->background) : SDL_Color{0, 0, 0, 255};
   items_.clear();
   clips_.clear();
@@ -251,7 +253,7 @@ std::uint64_t SceneRenderer::signature(const Item& item) const {
       const auto& e = static_cast<const engine::ParticleEffect&>(c);
       add_text(e.effect);
       h = mix(mix(h, static_cast<float>(e.age())), static_cast<float>(e.duration));
-      h = mix(h, static_cast<std::uint64_t>(e.loop));
+      h = mix(mix(h, static_cast<std::uint64_t>(e.loop)), static_cast<std::uint64_t>(calm_));
       add_color(e.color);
       break;
     }
@@ -345,7 +347,7 @@ void SceneRenderer::draw_item(const Item& item) {
       const engine::Vec3 s = effect.transform().lossyScale();
       // On a screen-space canvas a "unit" of the effect is a 40-pixel puff.
       const float unit = at.unit * (item.screen_space ? 40.0f : 1.0f) * std::max(std::abs(s.x), std::abs(s.y));
-      ParticlePainter::draw(renderer_, art_.dot(), effect, at.center, unit);
+      ParticlePainter::draw(renderer_, art_.dot(), effect, at.center, unit, calm_);
       break;
     }
   }

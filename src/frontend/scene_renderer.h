@@ -88,6 +88,7 @@ class SceneRenderer {
   TextCache texts_;
   ArtLibrary art_;
   const engine::Camera* camera_ = nullptr;
+  bool calm_ = false;  // reduced motion: particles without bursts or flicker
   std::vector<Item> items_;          // reused every frame
   std::vector<SDL_Rect> clips_;      // rectangles of the masks met this frame
   int current_clip_ = -1;

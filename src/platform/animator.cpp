@@ -5,6 +5,8 @@
 
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
@@ -25,6 +27,19 @@ Vec3 sample(const AnimationTrack& track, float t) {
   return track.keys.back().value;
 }
 
+// A track under reduced motion: a plain change from the first key to the last over the same
+// time, or, for a turn or a scale that loops, the first key throughout.
+Vec3 sample_calmly(const AnimationTrack& track, float t, bool loops) {
+  if (track.keys.size() < 2) return sample(track, t);
+  const bool flourish = track.property == AnimatedProperty::Scale || track.property == AnimatedProperty::Rotation;
+  if (loops && flourish) return track.keys.front().value;
+  const AnimationKey& first = track.keys.front();
+  const AnimationKey& last = track.keys.back();
+  if (t <= first.time) return first.value;
+  if (t >= last.time) return last.value;
+  return lerp(first.value, last.value, (t - first.time) / (last.time - first.time));
+}
+
 }  // namespace
 
 void Animator::Play(const std::string& clip_name) {
@@ -43,8 +58,9 @@ const AnimationClip* Animator::clip() const {
 
 void Animator::apply(const AnimationClip& c, float t) {
   Transform& tr = gameObject().transform();
+  const bool calm = scene().runtime().access.reduced_motion;
   for (const auto& track : c.tracks) {
-    const Vec3 v = sample(track, t);
+    const Vec3 v = calm ? sample_calmly(track, t, c.loop) : sample(track, t);
     switch (track.property) {
       case AnimatedProperty::Scale: tr.setLocalScale(v); break;
       case AnimatedProperty::LocalPosition: tr.setLocalPosition(v); break;

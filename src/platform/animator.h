@@ -1,7 +1,9 @@
 #pragma once
 // Plays simple clips defined by the scene: key frames of scale, opacity, local position or
 // rotation, with events at given times. Enabling the component plays the default clip from
-// its first frame; `Play` switches clips; disabling freezes it where it is.
+// its first frame; `Play` switches clips; disabling freezes it where it is. With reduced
+// motion (AccessOptions) a clip keeps its length and events, but a track goes straight from
+// its first key to its last (no overshoot between), and a looping turn or scale holds still.
 #include <functional>
 #include <string>
 #include <vector>

@@ -302,7 +302,7 @@ void Scene::Step(double dt) {
   text_input_.step();
   run_updates();
   routines_.step(time_, real_time_, frame_);
-  tweens_.step(delta_time_);
+  tweens_.step(delta_time_, runtime_->access.reduced_motion);
   advance_animators(delta_time_, dt);
   end_of_frame();
 }

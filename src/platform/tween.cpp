@@ -43,6 +43,24 @@ void finish_now(TweenState& s) {
 
 float distance_of(const TweenState& s) { return (s.to - s.from).length(); }
 
+// The ease of a tween under reduced motion: the same way, without overshoot or bounce.
+Ease calm(Ease ease) {
+  switch (ease) {
+    case Ease::Spring:
+    case Ease::InBounce:
+    case Ease::OutBounce:
+    case Ease::OutElastic: return Ease::InOutQuad;
+    default: return ease;
+  }
+}
+
+// A shake, a spin or a pulse: a turn or a scale that repeats.
+bool repeating_flourish(const TweenState& s) {
+  if (s.loop == LoopMode::Once) return false;
+  return s.property == TweenProperty::Rotation || s.property == TweenProperty::LocalRotation ||
+         s.property == TweenProperty::Scale;
+}
+
 // An ease that overshoots (elastic, spring) never turns a scale over: a component whose start
 // and end lie on one side of 0 stays on that side, so a shrink to nothing is never mirrored.
 float same_side(float v, float from, float to) {
@@ -168,7 +186,7 @@ TweenHandle TweenRunner::add(std::shared_ptr<TweenState> state) {
   return TweenHandle(std::move(state));
 }
 
-void TweenRunner::step(double dt) {
+void TweenRunner::step(double dt, bool reduced_motion) {
   const std::size_t count = tweens_.size();  // tweens made by completions start next frame
   for (std::size_t i = 0; i < count; ++i) {
     std::shared_ptr<TweenState> s = tweens_[i];
@@ -196,7 +214,11 @@ void TweenRunner::step(double dt) {
     while (true) {
       const double t = s->duration > 0 ? std::min(1.0, s->elapsed / s->duration) : 1.0;
       const float linear = static_cast<float>(s->reversed ? 1.0 - t : t);
-      apply_tween(*s, evaluate(s->ease, linear), linear);
+      if (!reduced_motion) {
+        apply_tween(*s, evaluate(s->ease, linear), linear);
+      } else if (!repeating_flourish(*s)) {
+        apply_tween(*s, evaluate(calm(s->ease), linear), 0.0f);  // an arc's height is 0 at t = 0
+      }
       if (t < 1.0) break;
       const bool repeats = s->loop != LoopMode::Once && s->loops_left != 0 && s->duration > 0;
       if (!repeats) {

@@ -79,11 +79,14 @@ class TweenHandle {
   std::shared_ptr<TweenState> state_;
 };
 
-// The tweens of one scene, advanced in the tweens step of each frame.
+// The tweens of one scene, advanced in the tweens step of each frame. With reduced motion
+// (AccessOptions) every tween keeps its length and its completion, but an overshooting ease
+// becomes a plain ease in and out, a jump a straight move, and a repeating turn or scale (a
+// shake, a spin, a pulse) holds still.
 class TweenRunner {
  public:
   TweenHandle add(std::shared_ptr<TweenState> state);
-  void step(double dt);
+  void step(double dt, bool reduced_motion = false);
   void cancel_all();
   void cancel(const GameObject& target, TweenProperty property);
   void cancel(const GameObject& target);

@@ -1,6 +1,8 @@
 #include "presentation/assists.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/runtime.h"
 #include "state/preferences.h"
@@ -18,7 +20,12 @@ int choice(const IntPref& pref, const std::array<int, N>& choices) {
 
 int Assists::pace() { return choice(Preferences::assist_pace, kPaces); }
 int Assists::text_size() { return choice(Preferences::text_size, kTextSizes); }
-bool Assists::reduced_motion() { return Preferences::reduced_motion == 1; }
+// THREETABLES_REDUCED_MOTION=1 in the environment turns it on whatever the save says, for a
+// desktop session set up that way.
+bool Assists::reduced_motion() {
+  const char* asked = std::getenv("THREETABLES_REDUCED_MOTION");
+  return Preferences::reduced_motion == 1 || (asked && std::string_view(asked) == "1");
+}
 bool Assists::play_without_dragging() { return Preferences::play_without_dragging == 1; }
 
 void Assists::apply(engine::Runtime& runtime) {

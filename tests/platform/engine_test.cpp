@@ -689,4 +689,48 @@ TEST_F(CarryTest, WhatCanNoLongerBeCarriedIsPutBack) {
   }
 }
 
+// ---- reduced motion ----
+
+// With reduced motion a tween or a clip takes as long and completes when it would, but nothing
+// overshoots, shakes, pulses or jumps.
+TEST_F(EngineTest, ReducedMotionKeepsEveryLengthAndCompletionButNoOvershootShakeOrPulse) {
+  for (const bool reduced : {false, true}) {
+    load([](Scene& s) {
+      for (const char* name : {"pop", "shake", "pulse", "jumper", "clip"}) s.CreateObject(name);
+      auto& animator = s.Find("clip")->AddComponent<engine::Animator>();
+      animator.clips.push_back({"show", 0.3f, false,
+                                {{engine::AnimatedProperty::Scale, {{0, {0, 0, 1}}, {0.2f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}}}},
+                                {}});
+    });
+    driver.runtime().access.reduced_motion = reduced;
+    GameObject& pop = *driver.find("pop");
+    pop.transform().setLocalScale({0, 0, 1});
+    bool done = false;
+    engine::tween::scale(pop, {1, 1, 1}, 1.0).ease(engine::Ease::OutElastic).on_complete([&] { done = true; });
+    engine::tween::rotate(*driver.find("shake"), {0, 0, 30}, 0.2).loop(engine::LoopMode::Loop);
+    engine::tween::scale(*driver.find("pulse"), {0.8f, 0.8f, 1}, 0.5).loop(engine::LoopMode::PingPong);
+    engine::tween::jump(*driver.find("jumper"), {4, 0, 0}, 2.0f, 1.0);
+    float widest = 0, highest_jump = 0, turned = 0, pulsed = 0, clip_widest = 0;
+    double done_at = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      driver.step(1);
+      widest = std::max(widest, pop.transform().localScale().x);
+      clip_widest = std::max(clip_widest, driver.find("clip")->transform().localScale().x);
+      highest_jump = std::max(highest_jump, driver.find("jumper")->transform().position().y);
+      turned = std::max(turned, std::abs(driver.find("shake")->transform().eulerAngles().z));
+      pulsed = std::max(pulsed, 1 - driver.find("pulse")->transform().localScale().x);
+      if (done && done_at == 0) done_at = driver.now();
+    }
+    const std::string which = reduced ? "reduced motion" : "full motion";
+    EXPECT_NEAR(done_at, 1.0, 0.02) << which;
+    EXPECT_EQ(pop.transform().localScale().x, 1.0f) << which;
+    EXPECT_EQ(driver.find("jumper")->transform().position().x, 4.0f) << which;
+    EXPECT_EQ(widest > 1.01f, !reduced) << which << ": " << widest;
+    EXPECT_EQ(clip_widest > 1.01f, !reduced) << which << ": " << clip_widest;
+    EXPECT_EQ(highest_jump > 0.5f, !reduced) << which << ": " << highest_jump;
+    EXPECT_EQ(turned > 1, !reduced) << which << ": " << turned;
+    EXPECT_EQ(pulsed > 0.05f, !reduced) << which << ": " << pulsed;
+  }
+}
+
 }  // namespace

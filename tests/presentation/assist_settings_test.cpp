@@ -2,6 +2,9 @@
 // is saved and in force at once, and read back when the next screen starts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "presentation/assists.h"
@@ -12,7 +15,15 @@ namespace {
 
 class AssistPage : public ::testing::Test {
  protected:
-  void SetUp() override { driver.load_scene("MainMenu"); }
+  // The desktop's own wish for reduced motion is left out, so the page is seen alone.
+  void SetUp() override {
+    if (const char* asked = std::getenv(kDesktopAsks)) desktop_asked_ = asked;
+    ::unsetenv(kDesktopAsks);
+    driver.load_scene("MainMenu");
+  }
+  void TearDown() override {
+    if (!desktop_asked_.empty()) ::setenv(kDesktopAsks, desktop_asked_.c_str(), 1);
+  }
   void open_page() {
     ASSERT_TRUE(press("settings_button"));
     ASSERT_TRUE(press("assist_button"));
@@ -22,7 +33,9 @@ class AssistPage : public ::testing::Test {
   std::string picture(const std::string& button) { return driver.find(button)->GetComponent<engine::Image>()->sprite; }
   const engine::AccessOptions& access() { return driver.runtime().access; }
 
+  static constexpr const char* kDesktopAsks = "THREETABLES_REDUCED_MOTION";
   game::sim::Driver driver;
+  std::string desktop_asked_;
 };
 
 TEST_F(AssistPage, EveryChoiceIsSavedAndInForceAtOnce) {
@@ -81,6 +94,18 @@ TEST_F(AssistPage, TheNextScreenStartsWithTheSavedChoicesAndAStrayValueReadsAsTh
   EXPECT_FALSE(access().reduced_motion);
   open_page();
   EXPECT_EQ(picture("pace_100"), "assist_chosen");
+}
+
+TEST_F(AssistPage, ADesktopThatAsksForReducedMotionHasItWhateverTheSaveSays) {
+  ::setenv(kDesktopAsks, "1", 1);
+  driver.load_scene("MainMenu");
+  EXPECT_TRUE(access().reduced_motion);
+  open_page();
+  EXPECT_EQ(picture("reduced_motion_button"), "assist_toggle_on");
+  ::setenv(kDesktopAsks, "0", 1);
+  driver.load_scene("MainMenu");
+  EXPECT_FALSE(access().reduced_motion);
+  ::unsetenv(kDesktopAsks);
 }
 
 }  // namespace
