@@ -18,8 +18,9 @@ using engine::Scene;
 // Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
 
 constexpr int kSortingOrder = 61;  // over the settings dialog that opens it
-constexpr float kPanelW = 920, kPanelH = 600;
-constexpr float kFirstRowY = 160, kRowStep = 80;
+constexpr float kPanelW = 920, kPanelH = 580;
+constexpr float kPanelY = -30;  // below the screens' top bars
+constexpr float kFirstRowY = 150, kRowStep = 78;
 constexpr float kLabelX = -230, kLabelW = 400, kLabelH = 64;
 constexpr float kChoiceX = 100, kChoiceStep = 130, kChoiceW = 120, kChoiceH = 56;
 constexpr float kToggleX = 230;
@@ -69,7 +70,7 @@ engine::Ref<engine::Button> toggle_row(Scene& s, GameObject& panel, AssistSettin
 
 }  // namespace
 
-AssistSettings& build_assist_settings(Scene& scene) {
+AssistSettings& build_assist_settings(Scene& scene, std::function<void()> open_opener) {
   GameObject& canvas = scene.CreateObject("AssistCanvas");
   canvas.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
   auto& page = canvas.AddComponent<AssistSettings>();
@@ -80,10 +81,10 @@ AssistSettings& build_assist_settings(Scene& scene) {
 
   GameObject& dialog = ui::group(scene, "assist_dialog", canvas);
   ui::image(scene, "assist_dim", dialog, {0, 0, 1280, 720}, "settings_dim", kDim, true);
-  GameObject& panel = ui::image(scene, "assist_panel", dialog, {0, 0, kPanelW, kPanelH}, "dialog_panel",
+  GameObject& panel = ui::image(scene, "assist_panel", dialog, {0, kPanelY, kPanelW, kPanelH}, "dialog_panel",
                                 engine::Color::white(), true)
                           .gameObject();
-  ui::text(scene, "assist_title", panel, {0, 245, 640, 56}, "ASSIST & ACCESSIBILITY", 36).color = kTitle;
+  ui::text(scene, "assist_title", panel, {0, 236, 640, 56}, "ASSIST & ACCESSIBILITY", 36).color = kTitle;
   ui::button(scene, "assist_close", panel, {kPanelW / 2 - 44, kPanelH / 2 - 44, 56, 56}, "", "settings_close",
              on(page, [](AssistSettings& p) { p.CloseAssistPanel(); }));
   choice_row(scene, panel, page, "pace", 0, "Relaxed pace", Assists::kPaces, page.pace_buttons,
@@ -95,11 +96,17 @@ AssistSettings& build_assist_settings(Scene& scene) {
   page.play_without_dragging_button = toggle_row(scene, panel, page, "play_without_dragging", 3,
                                                  "Play without dragging", &AssistSettings::PlayWithoutDraggingButton);
   page.full_screen_button = toggle_row(scene, panel, page, "full_screen", 4, "Full screen", &AssistSettings::FullScreenButton);
-  ui::text(scene, "assist_note", panel, {0, -245, 840, 60},
+  ui::text(scene, "assist_note", panel, {0, -238, 840, 60},
            "A relaxed pace slows the level clock and the customers; cooking keeps its times.", 20)
       .color = kTitle;
   page.assist_dialog = dialog;
   dialog.transform().setLocalScale(kHidden);
+  ui::panel(panel, "assist_dialog", [open_opener = std::move(open_opener), opens = on(page, [](AssistSettings& p) {
+                                       p.OpenAssistPanel();
+                                     })] {
+    if (open_opener) open_opener();
+    opens();
+  });
   return page;
 }
 

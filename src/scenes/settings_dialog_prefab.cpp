@@ -157,7 +157,8 @@ Setting& build_settings_dialog(Scene& scene, GameObject& slot, SettingsDialogPar
 
   ui::button(scene, "settings_button", slot, {0, 0, kOpenerSize, kOpenerSize}, "", "settings_gear",
              on(setting, [](Setting& m) { m.OpenSettingsPanel(); }));
-  build_panel(scene, canvas, setting, build_assist_settings(scene));
+  build_panel(scene, canvas, setting,
+              build_assist_settings(scene, on(setting, [](Setting& m) { m.OpenSettingsPanel(); })));
   build_reset_dialogue(scene, canvas, setting);
   setting.feedback_canvas = build_feedback_form(scene, on(setting, [](Setting& m) { m.CloseFeedback(); }),
                                                 on(setting, [](Setting& m) {
