@@ -1,7 +1,13 @@
 #include "level/tutorial.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "level/tutorial_anchor.h"
+#include "platform/image.h"
+#include "platform/panel.h"
+#include "platform/pointer_dispatcher.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
@@ -76,6 +82,19 @@ const LessonStep* next_step_of(const std::string& id) {
 
 constexpr double kTextFadeSeconds = 4.0;
 constexpr double kDragSeconds = 1.0;
+constexpr float kHintAboveAnchor = 40;  // screen pixels between the anchor and a text hint's box
+
+// The world's lessons: world 2's ids start "T2_"; world 1 has the others.
+int table_of(const LessonStep& step) { return std::string_view(step.id).starts_with("T2_") ? 1 : 0; }
+
+// Where an anchor points now: at what it stands for, or nowhere while that is gone.
+engine::GameObject* pointed_at(engine::GameObject* anchor) {
+  if (!anchor) return nullptr;
+  const auto* stands_for = anchor->GetComponent<TutorialAnchor>();
+  if (!stands_for || !stands_for->target) return anchor;
+  engine::GameObject* target = stands_for->target();
+  return target && target->activeInHierarchy() && !target->is_destroying() ? target : nullptr;
+}
 
 }  // namespace
 
@@ -103,17 +122,50 @@ void Tutorial::PlayTutOfIds(const std::string& Id) {
     case Hint::Drag:
       if (engine::GameObject* to = anchor_at(step->to_anchor)) ShowDrag(*anchor, *to);
       break;
-    case Hint::Text:
-      place_text_box_at(*anchor);
-      InstantTextShow(step->text);
-      break;
+    case Hint::Text: TextHintAt(step->anchor, step->text); break;
   }
 }
+
+void Tutorial::TextHintAt(int anchor, const std::string& text) {
+  if (engine::GameObject* at = anchor_at(anchor)) place_text_box_at(*at);
+  InstantTextShow(text);
+}
+
+std::vector<Tutorial::TextHint> Tutorial::text_hints(int table) {
+  std::vector<TextHint> hints;
+  for (const LessonStep& step : lesson_table())
+    if (step.hint == Hint::Text && table_of(step) == table) hints.push_back({step.id, step.anchor, step.text});
+  return hints;
+}
+
+namespace {
+
+// Moves a box of the screen canvas the least it takes to lie inside the window and below the
+// bars along its top (an anchor near an edge would put half of the hint outside).
+void keep_inside_window(engine::GameObject& box) {
+  engine::Vec2 min, max;
+  if (!engine::PointerDispatcher::screen_rect_of(box, min, max)) return;
+  float top = 0;
+  for (engine::Panel* panel : box.scene().FindObjectsOfType<engine::Panel>()) {
+    engine::Vec2 bar_min, bar_max;
+    if (panel->kind != engine::Panel::Kind::Bar || !panel->shown()) continue;
+    if (engine::PointerDispatcher::screen_rect_of(panel->gameObject(), bar_min, bar_max) && bar_min.y <= 1)
+      top = std::max(top, bar_max.y);
+  }
+  constexpr float kMargin = 6;
+  const float dx = std::max(0.0f, kMargin - min.x) - std::max(0.0f, max.x - (engine::kScreenWidth - kMargin));
+  const float dy = std::max(0.0f, top + kMargin - min.y) - std::max(0.0f, max.y - (engine::kScreenHeight - kMargin));
+  const engine::Vec3 at = box.transform().position();
+  box.transform().setPosition({at.x + dx, at.y - dy, at.z});  // screen y runs down, canvas y up
+}
+
+}  // namespace
 
 // The text box may sit on the screen canvas while the anchors are kitchen objects.
 void Tutorial::place_text_box_at(engine::GameObject& anchor) {
   if (!textTutObj) return;
-  const engine::Vec3 world = anchor.transform().position();
+  const engine::GameObject* at = pointed_at(&anchor);
+  const engine::Vec3 world = (at ? *at : anchor).transform().position();
   bool on_screen_canvas = false;
   for (engine::GameObject* o = textTutObj.get(); o; o = o->transform().parent())
     if (auto* canvas = o->GetComponent<engine::Canvas>()) on_screen_canvas = canvas->screenSpace;
@@ -122,9 +174,13 @@ void Tutorial::place_text_box_at(engine::GameObject& anchor) {
     textTutObj->transform().setPosition(world);
     return;
   }
+  // Above what it names, so that stays in sight, and inside the window.
   const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+  float lift = kHintAboveAnchor;
+  if (const auto* image = textTutObj->GetComponent<engine::Image>()) lift += image->size.y / 2;
   textTutObj->transform().setPosition(
-      {screen.x - engine::kScreenWidth / 2, engine::kScreenHeight / 2 - screen.y, 0});
+      {screen.x - engine::kScreenWidth / 2, engine::kScreenHeight / 2 - screen.y + lift, 0});
+  keep_inside_window(*textTutObj);
 }
 
 engine::GameObject* Tutorial::anchor_at(int index) const {
@@ -142,33 +198,54 @@ void Tutorial::set_tapping(bool on) {
 
 void Tutorial::ShowTap(engine::GameObject& anchor) {
   if (!pointer) return;
-  hand_motion_.cancel();
-  pointer->SetActive(true);
   set_tapping(true);
-  pointer->transform().setPosition(anchor.transform().position());
+  hint_from_ = &anchor;
+  hint_to_.reset();
   hint_ = "tap";
+  follow_anchors();
 }
 
 void Tutorial::ShowDrag(engine::GameObject& from, engine::GameObject& to) {
   if (!pointer) return;
   set_tapping(false);
-  hand_motion_.cancel();
-  pointer->SetActive(true);
   pointer->transform().setLocalScale({1, 1, 1});
-  const engine::Vec3 start = from.transform().position();
-  const engine::Vec3 end = to.transform().position();
-  pointer->transform().setPosition(start);
-  hand_motion_ = engine::tween::move(*pointer, {end.x, end.y, start.z}, kDragSeconds)
-                     .ease(engine::Ease::Linear)
-                     .loop(engine::LoopMode::Loop);
+  hint_from_ = &from;
+  hint_to_ = &to;
+  drag_time_ = 0;
   hint_ = "drag";
+  follow_anchors();
 }
 
 void Tutorial::OffTutorial() {
   set_tapping(false);
-  hand_motion_.cancel();
   if (pointer) pointer->SetActive(false);
   hint_.clear();
+  hint_from_.reset();
+  hint_to_.reset();
+}
+
+// The hand moves with what it points at, every frame: a drag hint runs from its start to its
+// end in 1 s, linearly, and starts over, wherever the two are at each moment.
+void Tutorial::Update() {
+  if (hint_.empty()) return;
+  if (hint_ == "drag") drag_time_ += scene().deltaTime();
+  follow_anchors();
+}
+
+void Tutorial::follow_anchors() {
+  if (!pointer || hint_.empty()) return;
+  engine::GameObject* from = pointed_at(hint_from_.get());
+  engine::GameObject* to = hint_ == "drag" ? pointed_at(hint_to_.get()) : from;
+  pointer->SetActive(from && to);
+  if (!from || !to) return;
+  const engine::Vec3 start = from->transform().position();
+  if (hint_ == "tap") {
+    pointer->transform().setPosition(start);
+    return;
+  }
+  const engine::Vec3 end = to->transform().position();
+  const auto t = static_cast<float>(std::fmod(drag_time_, kDragSeconds) / kDragSeconds);
+  pointer->transform().setPosition({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t, start.z});
 }
 
 void Tutorial::InstantTextShow(const std::string& text) {

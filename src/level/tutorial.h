@@ -21,6 +21,7 @@ class Tutorial : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> tutorialItems;  // anchors
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   void PlayTutOfIds(const std::string& Id);
@@ -29,6 +30,17 @@ class Tutorial : public engine::Component {
   void OffTutorial();
   void InstantTextShow(const std::string& text);
   void InstantTextOff();
+  // A text hint: the text box moved to anchor `anchor` (kept inside the window, clear of its
+  // bars), then InstantTextShow.
+  void TextHintAt(int anchor, const std::string& text);
+
+  struct TextHint {
+    std::string lesson;
+    int anchor;
+    std::string text;
+  };
+  // The text hints of the lessons of a world (table index), as the lesson table gives them.
+  static std::vector<TextHint> text_hints(int table);
 
   // The hint on screen now, for tests and tools: "tap", "drag" or "" when the hand is hidden.
   std::string current_hint() const;
@@ -38,8 +50,11 @@ class Tutorial : public engine::Component {
   void set_tapping(bool on);
   void place_text_box_at(engine::GameObject& anchor);
   engine::Routine show_text_for_a_while(std::string text);
+  // Puts the hand where the hint's anchors stand for now; hides it while one stands for nothing.
+  void follow_anchors();
 
-  engine::TweenHandle hand_motion_;
+  engine::Ref<engine::GameObject> hint_from_, hint_to_;  // the anchors of the hint shown
+  double drag_time_ = 0;  // into the drag hint's current repetition
   engine::RoutineHandle text_routine_;
   std::string hint_;
 };

@@ -1,6 +1,7 @@
 #include "scenes/kitchen_prefabs.h"
 
 #include "kitchen/bin.h"
+#include "kitchen/cooking_item.h"
 #include "kitchen/plate.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/stove.h"
@@ -123,6 +124,32 @@ Bin& bin(KitchenSpace& k, RestaurantManager* restaurant, const BinLook& look) {
   b.bin_open_sp = "bin_open";
   b.bin_close_sp = "bin_close";
   return b;
+}
+
+std::function<engine::GameObject*()> food_on(const std::vector<Stove*>& stoves) {
+  std::vector<engine::Ref<Stove>> refs(stoves.begin(), stoves.end());
+  return [refs]() -> engine::GameObject* {
+    engine::GameObject* cooking = nullptr;
+    for (const auto& stove : refs) {
+      engine::GameObject* item = stove ? stove->ItemOnStove.get() : nullptr;
+      const auto* food = item ? item->GetComponent<CookingItem>() : nullptr;
+      if (!food || food->isBurned) continue;
+      if (food->isCooked) return item;
+      if (!cooking) cooking = item;
+    }
+    return cooking;
+  };
+}
+
+std::function<engine::GameObject*()> plate_for(const std::vector<Plate*>& plates) {
+  std::vector<engine::Ref<Plate>> refs(plates.begin(), plates.end());
+  return [refs]() -> engine::GameObject* {
+    for (const auto& plate : refs)
+      if (plate && !plate->is_locked && plate->ItemOnPlate) return &plate->gameObject();
+    for (const auto& plate : refs)
+      if (plate && !plate->is_locked) return &plate->gameObject();
+    return nullptr;
+  };
 }
 
 }  // namespace game::prefabs

@@ -3,7 +3,9 @@
 // its timer, an assembly plate with its anchor, a tappable source. A kitchen drawn in world
 // units uses sprites; one under a world-space canvas uses interface pictures sized in canvas
 // pixels (see ARCHITECTURE.md). Looks and places come from the kitchen's layout tables.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -130,6 +132,12 @@ ItemT& source(KitchenSpace& k, ItemManager& items, const std::string& name, engi
   item.drag_able = false;
   return item;
 }
+
+// What a lesson's hand points at among shared stations (see scenes/level_scene_parts.h):
+// the food on these stoves, cooked before cooking; and the plate with a dish on it, else the
+// first open empty one.
+std::function<engine::GameObject*()> food_on(const std::vector<Stove*>& stoves);
+std::function<engine::GameObject*()> plate_for(const std::vector<Plate*>& plates);
 
 }  // namespace prefabs
 }  // namespace game

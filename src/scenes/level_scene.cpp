@@ -12,6 +12,7 @@
 #include "economy/game_products.h"
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
+#include "level/tutorial_anchor.h"
 #include "level/ui_manager.h"
 #include "platform/animator.h"
 #include "platform/audio_listener.h"
@@ -180,7 +181,7 @@ CustomerManager& build_customers(engine::Scene& scene, RestaurantManager& rm, co
 
 // ---- tutorial ----
 
-Tutorial& build_tutorial(engine::Scene& scene, GameObject& canvas) {
+Tutorial& build_tutorial(engine::Scene& scene, GameObject& canvas, int table) {
   GameObject& root = build::object(scene, "Tutorial", nullptr, {0, 0, 0});
   auto& tutorial = root.AddComponent<Tutorial>();
   GameObject& hand = build::object(scene, "tutorial_hand", nullptr, {0, 0, 0});
@@ -195,6 +196,14 @@ Tutorial& build_tutorial(engine::Scene& scene, GameObject& canvas) {
   build::image(box, "tutorial_popup", {560, 90}, false);
   tutorial.textTutObj = &box;
   tutorial.textShow = &ui::text(scene, "tutorial_text", box, {0, 0, 540, 80}, "", 26);
+  // The lessons show it themselves; each of the world's text hints can be looked at.
+  std::vector<engine::Panel::Page> hints;
+  const engine::Ref<Tutorial> ref(tutorial);
+  for (const Tutorial::TextHint& hint : Tutorial::text_hints(table))
+    hints.push_back({hint.lesson, [ref, hint] {
+                       if (ref) ref->TextHintAt(hint.anchor, hint.text);
+                     }});
+  if (!hints.empty()) ui::panel(box, "tutorial_hint", [] {}, std::move(hints));
   return tutorial;
 }
 
@@ -223,7 +232,7 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   parts.world = &world;
   CustomerManager& customers = build_customers(scene, rm, {&world.customers, kitchen.add_customer}, parts.seat_positions);
   rm.customer_manager = &customers;
-  Tutorial& tutorial = build_tutorial(scene, *hud.canvas);
+  Tutorial& tutorial = build_tutorial(scene, *hud.canvas, world.table);
   parts.restaurant_manager = &rm;
   parts.customer_manager = &customers;
   parts.ui_manager = hud.ui;
@@ -235,10 +244,26 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   add_back_key_popups(scene);
 }
 
-void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<Vec3>& positions) {
-  for (std::size_t i = 0; i < positions.size(); ++i) {
+AnchorTarget follow(GameObject& object) {
+  const engine::Ref<GameObject> ref(object);
+  return [ref] { return ref.get(); };
+}
+
+AnchorTarget customer_wanting(const LevelSceneParts& parts, std::string order_id) {
+  const engine::Ref<CustomerManager> manager = parts.customer_manager;
+  return [manager, order_id]() -> GameObject* {
+    if (!manager) return nullptr;
+    for (const auto& customer : manager->customer_list)
+      if (customer && customer->waiting() && customer->wants(order_id)) return &customer->gameObject();
+    return nullptr;
+  };
+}
+
+void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<AnchorTarget>& targets) {
+  for (std::size_t i = 0; i < targets.size(); ++i) {
     GameObject& anchor = scene.CreateObject("tutorial_anchor_" + std::to_string(i), parts.kitchen_root.get());
-    anchor.transform().setPosition(positions[i]);
+    anchor.AddComponent<TutorialAnchor>().target = targets[i];
+    if (GameObject* now = targets[i] ? targets[i]() : nullptr) anchor.transform().setPosition(now->transform().position());
     if (parts.tutorial) parts.tutorial->tutorialItems.emplace_back(&anchor);
   }
 }

@@ -2,6 +2,8 @@
 // The contract between the level scene and a world's kitchen builder: what the level scene
 // has built when it hands over (its managers and where the customers sit), and what a world
 // brings (its kind of customer and its room and kitchen).
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -39,8 +41,16 @@ struct KitchenBuilder {
   void (*build)(engine::Scene& scene, LevelSceneParts& parts);
 };
 
+// What a lesson anchor stands for, looked up whenever the hand points at it: the object a step
+// names as it is now, or null while there is none.
+using AnchorTarget = std::function<engine::GameObject*()>;
+// The object itself, wherever it goes.
+AnchorTarget follow(engine::GameObject& object);
+// The seated customer whose order holds `order_id`.
+AnchorTarget customer_wanting(const LevelSceneParts& parts, std::string order_id);
+
 // Adds the lesson anchors, in the order the lesson table refers to them, as children of the
 // kitchen root.
-void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<engine::Vec3>& positions);
+void add_tutorial_anchors(engine::Scene& scene, LevelSceneParts& parts, const std::vector<AnchorTarget>& targets);
 
 }  // namespace game

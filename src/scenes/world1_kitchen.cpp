@@ -320,7 +320,6 @@ void wire_restaurant_manager(Kitchen& k, Bin& bin) {
   set_kitchen_rules(world1_rules(), *rm);
 }
 
-Vec3 world_of(const GameObject& object) { return object.transform().position(); }
 
 // --- the builder --------------------------------------------------------------------------
 
@@ -365,14 +364,14 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   Bin& bin = prefabs::bin(k.space, k.parts.restaurant_manager.get(), kBinLook);
   wire_restaurant_manager(k, bin);
 
-  const Vec3 first_seat = parts.seat_positions.empty() ? Vec3{-4.5f, 2.0f, 0} : parts.seat_positions[0];
+  // Each step points at what it names, wherever it is: the skewer on whichever stove it
+  // cooks, the plate that takes it, the customer who ordered it.
   add_tutorial_anchors(scene, parts, {
-      world_of(kebab_source.gameObject()), world_of(kebab_stoves[0]->gameObject()),
-      world_of(kebab_plates[0]->gameObject()), first_seat,
-      world_of(machines[0]->ready_to_serve_coffee->gameObject()), world_of(bbq_source.gameObject()),
-      world_of(bbq_stoves[0]->gameObject()), world_of(bbq_plates[0]->gameObject()),
-      world_of(*salad1.back_sp), world_of(*sause1.back_sp), world_of(*salad2.back_sp), world_of(*sause2.back_sp),
-      world_of(oven_button.gameObject()), world_of(bin.gameObject()),
+      follow(kebab_source.gameObject()), prefabs::food_on(kebab_stoves), prefabs::plate_for(kebab_plates),
+      customer_wanting(parts, "T1_A1"), follow(machines[0]->ready_to_serve_coffee->gameObject()),
+      follow(bbq_source.gameObject()), prefabs::food_on(bbq_stoves), prefabs::plate_for(bbq_plates),
+      follow(*salad1.back_sp), follow(*sause1.back_sp), follow(*salad2.back_sp), follow(*sause2.back_sp),
+      follow(oven_button.gameObject()), follow(bin.gameObject()),
   });
 }
 

@@ -437,7 +437,33 @@ GameObject& make_canvas(Scene& scene, GameObject& root) {
   return canvas;
 }
 
-Vec3 world_of(const GameObject& object) { return object.transform().position(); }
+// The round pizza being made, for the lesson's hand: one out of the ovens (on a place or
+// held), else one baking; nothing while there is none.
+T2PlateRoundPizza* round_pizza(Scene& scene, bool in_oven) {
+  for (T2PlateRoundPizza* pizza : scene.FindObjectsOfType<T2PlateRoundPizza>())
+    if (!pizza->is_base_source() && static_cast<bool>(pizza->stovetype) == in_oven) return pizza;
+  return nullptr;
+}
+
+AnchorTarget pizza_out_of_oven_or_place(Scene& scene, const std::vector<T2PlaceHolder*>& places) {
+  std::vector<engine::Ref<T2PlaceHolder>> refs(places.begin(), places.end());
+  return [&scene, refs]() -> GameObject* {
+    if (T2PlateRoundPizza* pizza = round_pizza(scene, false)) return &pizza->gameObject();
+    for (const auto& place : refs)
+      if (place && !place->is_locked) return &place->gameObject();
+    return nullptr;
+  };
+}
+
+AnchorTarget pizza_in_oven_or_oven(Scene& scene, const std::vector<T2StovePizza*>& ovens) {
+  std::vector<engine::Ref<T2StovePizza>> refs(ovens.begin(), ovens.end());
+  return [&scene, refs]() -> GameObject* {
+    if (T2PlateRoundPizza* pizza = round_pizza(scene, true)) return &pizza->gameObject();
+    for (const auto& oven : refs)
+      if (oven && !oven->is_locked && !oven->ItemOnStove) return &oven->gameObject();
+    return nullptr;
+  };
+}
 
 // --- the builder --------------------------------------------------------------------------
 
@@ -490,11 +516,12 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   k.top_layer->transform().SetAsLastSibling();
   wire_restaurant_manager(k, bin);
 
-  const Vec3 first_seat = parts.seat_positions.empty() ? Vec3{-4.5f, 2.0f, 0} : parts.seat_positions[0];
+  // The pizza lesson points at the pizza wherever it is, the oven that takes it and the
+  // customer who ordered it.
   add_tutorial_anchors(scene, parts, {
-      world_of(round_source.gameObject()), world_of(cheese.gameObject()), world_of(round_places[0]->gameObject()),
-      world_of(ovens[0]->gameObject()), first_seat,
-      world_of(barrels[0]->ready_to_serve_drink->gameObject()), first_seat,
+      follow(round_source.gameObject()), follow(cheese.gameObject()), pizza_out_of_oven_or_place(scene, round_places),
+      pizza_in_oven_or_oven(scene, ovens), customer_wanting(parts, "T2_A1"),
+      follow(barrels[0]->ready_to_serve_drink->gameObject()), customer_wanting(parts, "T2_C1"),
   });
 }
 

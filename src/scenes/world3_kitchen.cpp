@@ -472,15 +472,15 @@ void wire_restaurant_manager(Kitchen& k, Bin& bin) {
   set_kitchen_rules(world3_rules(), *rm);
 }
 
-Vec3 world_of(Kitchen& k, const char* name) {
-  const GameObject* station = k.scene.Find(name, true);
-  return station ? station->transform().position() : Vec3{0, 0, 0};
+AnchorTarget station(Kitchen& k, const char* name) {
+  GameObject* found = k.scene.Find(name, true);
+  return found ? follow(*found) : AnchorTarget{};
 }
 
 // World 3 has no hints; its anchors mark the stations a lesson would point at.
 void add_anchors(Kitchen& k) {
-  add_tutorial_anchors(k.scene, k.parts, {world_of(k, "egg_source"), world_of(k, "egg_pan_0"),
-                                          world_of(k, "egg_plate_0"), world_of(k, "blender"), world_of(k, "bin")});
+  add_tutorial_anchors(k.scene, k.parts, {station(k, "egg_source"), station(k, "egg_pan_0"), station(k, "egg_plate_0"),
+                                          station(k, "blender"), station(k, "bin")});
 }
 
 // The diner behind the kitchen, and doorways at both ends that hide the figures waiting at
