@@ -21,6 +21,7 @@
 #include "frontend/game_window.h"
 #include "frontend/message_panel.h"
 #include "frontend/screenshot.h"
+#include "frontend/sdl_clipboard.h"
 #include "platform/ad_services.h"
 #include "platform/browser.h"
 #include "platform/log.h"
@@ -92,6 +93,7 @@ engine::Services make_services(const Options& options, std::shared_ptr<engine::S
   services.resources = std::make_unique<engine::Resources>();
   services.settings = std::move(settings);
   services.browser = std::make_unique<engine::SystemBrowser>();
+  services.clipboard = std::make_unique<frontend::SdlClipboard>();
   services.ads = engine::AdServices::from_settings(*services.settings, seed);
   services.mail = std::make_unique<engine::MailOutbox>();
   engine::log_info("threetables: prefs {}, seed {}, assets {}", prefs.string(), seed,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/browser.h"
+#include "platform/web_page.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
@@ -89,12 +89,7 @@ HouseAdBanner& HouseAdBanner::Build(Scene& scene, const HouseGame& game, BannerS
 
 void HouseAdBanner::OpenLink() {
   if (on_clicked) on_clicked();
-  Runtime* runtime = Runtime::current();
-  if (!runtime || !runtime->services().browser) {
-    log_warn("house banner: no browser to open {}", link);
-    return;
-  }
-  runtime->services().browser->Open(link);
+  open_web_page(link);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/browser.h"
+#include "platform/web_page.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
@@ -139,12 +139,7 @@ void HouseAdOverlay::Close() {
 
 void HouseAdOverlay::OpenLink() {
   if (on_clicked) on_clicked();
-  Runtime* runtime = Runtime::current();
-  if (!runtime || !runtime->services().browser) {
-    log_warn("house advert: no browser to open {}", link);
-    return;
-  }
-  runtime->services().browser->Open(link);
+  open_web_page(link);
 }
 
 void HouseAdOverlay::OnDestroy() {

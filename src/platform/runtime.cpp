@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/panel.h"
+#include "platform/web_page.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,10 @@ void Runtime::Step(double dt) {
   // Advertising events arrive between frames, in real time, as the platforms' SDKs deliver them.
   if (services_.ads) services_.ads->Update(dt);
   if (scene_) scene_->Step(dt);
+  // A page whose opener gave up after the press is told about now, on the frame loop.
+  if (services_.browser) {
+    for (std::string url; services_.browser->TakeFailure(url);) report_unopened_web_page(url);
+  }
   // A banner never covers a dialog: it leaves the screen while one is open.
   if (services_.ads && scene_ && services_.ads->has_banners()) services_.ads->hold_banners(Panel::any_dialog_shown(*scene_));
   if (pending_load_) load(*pending_load_);

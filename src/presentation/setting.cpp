@@ -2,7 +2,7 @@
 
 #include "platform/animator.h"
 #include "platform/audio_listener.h"
-#include "platform/browser.h"
+#include "platform/web_page.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -101,9 +101,8 @@ void Setting::ResetGameData() {
 }
 
 void Setting::PrivacypolicyLink() {
-  engine::Services& services = scene().runtime().services();
-  if (!services.browser || !services.settings) return;
-  services.browser->Open(services.settings->web().privacy_policy);
+  const engine::Services& services = scene().runtime().services();
+  if (services.settings) engine::open_web_page(services.settings->web().privacy_policy);
 }
 
 void Setting::OpenFeedback() {

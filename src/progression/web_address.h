@@ -8,7 +8,8 @@ struct WebSettings;
 
 namespace game {
 
-// False, with a log line, when this runtime has no browser or the address is refused.
+// False when the page could not be opened at once; the player has been told on screen, with
+// the address on the clipboard (engine::open_web_page).
 bool open_web_address(std::string_view url);
 // The web addresses of the settings of this runtime (the defaults when it has none).
 const engine::WebSettings& web_addresses();

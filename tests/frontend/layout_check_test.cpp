@@ -14,6 +14,8 @@
 #include "platform/panel.h"
 #include "platform/rect_mask.h"
 #include "platform/text.h"
+#include "platform/web_page.h"
+#include "sim/driver.h"
 
 namespace frontend {
 namespace {
@@ -170,6 +172,23 @@ TEST_F(LayoutCheckTest, ADialogOverABannerIsAFaultUntilTheBannerMakesWay) {
   runtime->Step(1.0 / 60);  // a dialog is open: the banner leaves the screen
   EXPECT_FALSE(banner->banner_visible());
   EXPECT_TRUE(faults_of(*runtime->scene()).empty());
+}
+
+// The notice of a page that did not open shows its address whole, over any screen.
+TEST_F(LayoutCheckTest, TheNoticeOfAPageThatDidNotOpenShowsALongAddressWhole) {
+  game::sim::Driver driver;
+  driver.load_scene("LevelMap");
+  const std::string address = "https://threetables.example/store/apps/details?id=com.threetables.bakery.rush&hl=en";
+  for (const bool on_clipboard : {true, false}) {
+    engine::WebPageNotice::Show(driver.scene(), address, on_clipboard);
+    driver.step(2);
+    TextMeasurer measurer;
+    const auto faults = game::sim::check_screen(driver.scene(), measure_with(measurer), "notice",
+                                                engine::Panel::find(driver.scene(), "web_page_notice"));
+    std::string listed;
+    for (const auto& f : faults) listed += f.describe() + "\n";
+    EXPECT_TRUE(faults.empty()) << listed;
+  }
 }
 
 // The text scale is the measure's: larger letters are checked by adding their scale here.
