@@ -126,6 +126,7 @@ bool SceneRenderer::draw(const engine::Scene* scene, bool only_if_changed) {
   art_.begin_frame(frame_);
   camera_ = scene ? scene->mainCamera() : nullptr;
   calm_ = scene && scene->runtime().access.reduced_motion;
+  text_scale_ = scene ? scene->runtime().access.text_scale : 1.0f;
   const SDL_Color clear = camera_ ? sdl_color(camera_->background) : SDL_Color{0, 0, 0, 255};
   items_.clear();
   clips_.clear();
@@ -243,7 +244,7 @@ std::uint64_t SceneRenderer::signature(const Item& item) const {
     case Kind::Text: {
       const auto& x = static_cast<const engine::Text&>(c);
       add_text(x.text);
-      h = mix(mix(mix(h, x.fontSize), x.size.x), x.size.y);
+      h = mix(mix(mix(mix(h, x.fontSize), x.size.x), x.size.y), text_scale_);
       h = mix(mix(mix(h, static_cast<std::uint64_t>(x.alignment)), static_cast<std::uint64_t>(x.verticalAlignment)),
               static_cast<std::uint64_t>(x.wrap));
       add_color(x.color);
@@ -408,7 +409,7 @@ void SceneRenderer::draw_quad(const std::string& id, const Item& item, const Pla
 
 void SceneRenderer::draw_text(const engine::Text& text, const Placement& at) {
   if (text.color.a <= 0) return;
-  const auto request = text_request(text, at.center, at.unit, text_scale_);
+  const auto request = fitter_.request(text, at.center, at.unit, text_scale_);
   if (!request) return;
   const TextTexture tex = texts_.get(text.text, request->font_px, request->wrap_width, request->align);
   if (!tex.texture) return;

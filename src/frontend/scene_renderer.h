@@ -47,8 +47,6 @@ class SceneRenderer {
   void set_static_layer(bool on) { static_layer_on_ = on; }
   const StaticLayer& static_layer() const { return static_layer_; }
   TextCache& texts() { return texts_; }
-  // Every text's letters enlarged by this factor (1 = as the scene sizes them).
-  void set_text_scale(float scale) { text_scale_ = scale; }
   std::size_t last_item_count() const { return items_.size(); }
 
  private:
@@ -86,6 +84,7 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   TextCache texts_;
+  TextFitter fitter_{[this](int pixel_size) { return texts_.font(pixel_size); }};
   ArtLibrary art_;
   const engine::Camera* camera_ = nullptr;
   bool calm_ = false;  // reduced motion: particles without bursts or flicker
@@ -95,7 +94,7 @@ class SceneRenderer {
   std::vector<SDL_Vertex> vertices_;  // reused every quad
   std::vector<int> indices_;
   bool copy_path_ = true;
-  float text_scale_ = 1;
+  float text_scale_ = 1;  // the scene's text size (large text), as far as each text's box allows
   std::uint64_t frame_ = 0;
   bool static_layer_on_ = true;
   StaticLayer static_layer_;

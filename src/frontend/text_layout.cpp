@@ -76,6 +76,51 @@ std::optional<TextRequest> text_request(const engine::Text& text, SDL_FPoint cen
   return request;
 }
 
+// Steps of a twentieth of the size: fine enough that a text keeps most of the growth it has
+// room for, coarse enough that a text that fits nowhere is tried a few times only.
+constexpr float kFitStep = 0.05f;
+constexpr float kFitSlack = 0.0f;  // screen pixels: within the box, not on its edge
+
+std::optional<TextRequest> TextFitter::request(const engine::Text& text, SDL_FPoint center, float unit, float text_scale) {
+  if (text_scale <= 1) return text_request(text, center, unit, 1);
+  const auto at_one = text_request(text, center, unit, 1);
+  if (!at_one) return text_request(text, center, unit, text_scale);
+  std::string key = text.text;
+  key += '|' + std::to_string(at_one->font_px) + '|' + std::to_string(std::lround(at_one->ratio * 1000)) + '|' +
+         std::to_string(std::lround(at_one->box.w)) + 'x' + std::to_string(std::lround(at_one->box.h)) + '|' +
+         std::to_string(text.wrap) + '|' + std::to_string(std::lround(text_scale * 1000));
+  auto it = scales_.find(key);
+  if (it == scales_.end()) {
+    float chosen = 1;
+    // A label of one line stays one line as it grows; a wrapped text may take more lines.
+    const bool one_line = lines(text, *at_one) <= 1;
+    for (float s = text_scale; s > 1 + kFitStep / 2; s -= kFitStep) {
+      const auto candidate = text_request(text, center, unit, s);
+      if (candidate && fits(text, *candidate) && (!one_line || lines(text, *candidate) <= 1)) {
+        chosen = s;
+        break;
+      }
+    }
+    it = scales_.emplace(std::move(key), chosen).first;
+  }
+  return text_request(text, center, unit, it->second);
+}
+
+int TextFitter::lines(const engine::Text& text, const TextRequest& request) {
+  TTF_Font* font = font_of_ ? font_of_(request.font_px) : nullptr;
+  if (!font || text.text.empty()) return 0;
+  SurfacePtr rendered = render_text(font, text.text, request.wrap_width, request.align);
+  const int skip = std::max(1, TTF_FontLineSkip(font));
+  return rendered ? (rendered->h + skip / 2) / skip : 0;
+}
+
+bool TextFitter::fits(const engine::Text& text, const TextRequest& request) {
+  SurfacePtr rendered = render_text(font_of_ ? font_of_(request.font_px) : nullptr, text.text, request.wrap_width, request.align);
+  if (!rendered) return true;  // nothing drawn: nothing to outgrow its box
+  const float w = static_cast<float>(rendered->w) * request.ratio, h = static_cast<float>(rendered->h) * request.ratio;
+  return w <= request.box.w + kFitSlack && h <= request.box.h + kFitSlack;
+}
+
 namespace {
 
 // The left edge and top of `w` x `h` screen pixels of text laid out in the request's box.

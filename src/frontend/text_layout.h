@@ -5,10 +5,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "frontend/sdl_handles.h"
 
@@ -50,6 +52,26 @@ struct TextRequest {
 // as; nothing when it is too small to be drawn. `text_scale` enlarges the letters (a large-text
 // setting), not the box they are laid out in.
 std::optional<TextRequest> text_request(const engine::Text& text, SDL_FPoint center, float unit, float text_scale = 1);
+
+// Large text: a text grows by the text scale as far as its box lets it, and never below the
+// size its scene gives it. The scale a text gets is worked out once per text, size and box.
+class TextFitter {
+ public:
+  // The font at a pixel size (the renderer's or the measurer's), null without one.
+  using FontOf = std::function<TTF_Font*(int pixel_size)>;
+  explicit TextFitter(FontOf font_of) : font_of_(std::move(font_of)) {}
+
+  // `text_request` at the largest scale from `text_scale` down to 1 at which the rendered text
+  // lies within its box (wrapped lines within its height); at 1 when none does.
+  std::optional<TextRequest> request(const engine::Text& text, SDL_FPoint center, float unit, float text_scale);
+
+ private:
+  bool fits(const engine::Text& text, const TextRequest& request);
+  int lines(const engine::Text& text, const TextRequest& request);
+
+  FontOf font_of_;
+  std::unordered_map<std::string, float> scales_;  // by text, size, box and asked scale
+};
 
 struct TextPlacement {
   SDL_Rect src;   // the part of the rendered text that is drawn

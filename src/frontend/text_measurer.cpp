@@ -21,7 +21,7 @@ bool on_screen_canvas(const engine::GameObject& object) {
 }  // namespace
 
 TextMeasurer::TextMeasurer(std::string font_path, float text_scale)
-    : fonts_(std::move(font_path)), text_scale_(text_scale) {}
+    : fonts_(std::move(font_path)), text_scale_(text_scale), fitter_([this](int px) { return fonts_.font(px); }) {}
 
 std::optional<TextMeasurer::Extent> TextMeasurer::measure(const engine::Text& text) {
   const engine::GameObject& object = text.gameObject();
@@ -38,7 +38,7 @@ std::optional<TextMeasurer::Extent> TextMeasurer::measure(const engine::Text& te
     center = {s.x, s.y};
     unit = engine::kScreenHeight / (2 * camera->orthographicSize);
   }
-  const auto request = text_request(text, center, unit, text_scale_);
+  const auto request = fitter_.request(text, center, unit, text_scale_);
   if (!request) return std::nullopt;
   const Size size = rendered_size(text, *request);
   if (size.width <= 0) return std::nullopt;

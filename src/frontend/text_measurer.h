@@ -37,6 +37,7 @@ class TextMeasurer {
 
   FontShelf fonts_;
   float text_scale_;
+  TextFitter fitter_;
   std::unordered_map<std::string, Size> sizes_;  // by size, wrap, alignment and text
 };
 

@@ -18,12 +18,13 @@ using engine::Scene;
 // Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
 
 constexpr int kSortingOrder = 61;  // over the settings dialog that opens it
-constexpr float kPanelW = 920, kPanelH = 580;
+constexpr float kPanelW = 1000, kPanelH = 580;
 constexpr float kPanelY = -30;  // below the screens' top bars
 constexpr float kFirstRowY = 150, kRowStep = 78;
-constexpr float kLabelX = -230, kLabelW = 400, kLabelH = 64;
-constexpr float kChoiceX = 100, kChoiceStep = 130, kChoiceW = 120, kChoiceH = 56;
-constexpr float kToggleX = 230;
+constexpr float kLabelX = -250, kLabelW = 420, kLabelH = 64;
+constexpr float kChoiceX = 100, kChoiceStep = 160, kChoiceW = 150, kChoiceH = 56;
+constexpr float kTickRoom = 24;
+constexpr float kToggleX = 260;
 constexpr engine::Vec3 kHidden{0, 0, 1};
 
 const engine::Color kDim{0, 0, 0, 0.55f};
@@ -57,6 +58,11 @@ void choice_row(Scene& s, GameObject& panel, AssistSettings& page, const std::st
                                    {kChoiceX + kChoiceStep * static_cast<float>(i), row_y(row), kChoiceW, kChoiceH},
                                    Assists::pace_label(value), page.choice_sp,
                                    on(page, [choose, value](AssistSettings& p) { (p.*choose)(value); }));
+    // The label leaves the corner where the chosen one shows its tick.
+    if (GameObject* label = b.gameObject().transform().GetChild(0)) {
+      label->transform().setLocalPosition({-kTickRoom / 2, 0, 0});
+      if (auto* caption = label->GetComponent<engine::Text>()) caption->size = {kChoiceW - kTickRoom - 12, kChoiceH - 8};
+    }
     buttons[i] = b;
   }
 }

@@ -34,7 +34,7 @@ std::function<void()> on(PopUpScript& popups, Fn fn) {
 GameObject& panel(engine::Scene& scene, GameObject& root, const std::string& name, const std::string& title,
                   const std::string& body) {
   GameObject& p = ui::image(scene, name, root, kPanel, "dialog_panel", kPanelColor, true).gameObject();
-  ui::text(scene, name + "_title", p, {0, kTitleY, 560, 56}, title, 38);
+  ui::text(scene, name + "_title", p, {0, kTitleY, 520, 56}, title, 38);  // clear of the close button
   ui::text(scene, name + "_text", p, {0, kBodyY, 580, 80}, body, 22);
   p.SetActive(false);
   return p;

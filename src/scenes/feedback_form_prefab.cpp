@@ -49,7 +49,7 @@ const std::array<const char*, 4> kAutoAnswers = {
 
 engine::Text& label(Scene& s, const std::string& name, GameObject& parent, float x, float y, float w, const std::string& text,
                     float size = 20) {
-  engine::Text& t = ui::text(s, name, parent, {x, y, w, 30}, text, size);
+  engine::Text& t = ui::text(s, name, parent, {x, y + 2, w, 26}, text, size);  // clear of the box under it
   t.alignment = engine::TextAlign::Left;
   t.color = kLabel;
   return t;

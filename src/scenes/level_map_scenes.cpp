@@ -40,8 +40,10 @@ constexpr float kArrowX = 605, kArrowY = -10;
 // The strip is seen between the arrows: buttons scrolled under them are cut off there.
 constexpr float kViewWidth = 2 * kArrowX - 70;
 constexpr ui::Box kStars{0, -72, 104, 30};
-// A closed level keeps its number readable: the number a little up, the padlock under it.
-constexpr float kNumberRaise = 12;
+// A closed level keeps its number readable: the number a little up, the padlock under it, and
+// the number's box between the padlock and the button's top, so large text stays clear of both.
+constexpr float kNumberRaise = 16;
+constexpr engine::Vec2 kNumberBox{112, 80};
 constexpr ui::Box kPadlock{0, -40, 30, 30};
 constexpr ui::Box kRelaxedBadge{42, 42, 38, 38};  // top right: won only at a relaxed pace
 constexpr ui::Box kNotice{0, -20, 620, 360};
@@ -92,7 +94,10 @@ void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager
   GameObject& self = button.gameObject();
   if (GameObject* number = self.transform().GetChild(0)) {
     number->transform().setLocalPosition({0, kNumberRaise, 0});
-    if (auto* text = number->GetComponent<engine::Text>()) text->color = kWhite;
+    if (auto* text = number->GetComponent<engine::Text>()) {
+      text->color = kWhite;
+      text->size = kNumberBox;
+    }
   }
   engine::Image& holder = ui::image(scene, "stars", self, kStars, "stars_empty", kEmptyStars);
   engine::Image& fill = ui::image(scene, "stars_fill", holder.gameObject(), {0, 0, kStars.w, kStars.h}, "stars_full", kGold);
@@ -138,7 +143,7 @@ void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& mana
 // level data that cannot be used).
 void build_level_notice(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager) {
   GameObject& notice = ui::dialog(scene, "level_notice", canvas, kNotice, "dialog_panel", kPanelColor);
-  ui::text(scene, "level_notice_title", notice, {0, 115, 560, 56}, "THIS LEVEL CANNOT START", 34);
+  ui::text(scene, "level_notice_title", notice, {0, 115, 490, 56}, "THIS LEVEL CANNOT START", 32);
   manager.level_notice_txt = ui::text(scene, "level_notice_txt", notice, {0, 15, 560, 130}, "", 22);
   const auto close = on(manager, [](LevelMapManager& m) { m.CloseLevelNotice(); });
   ui::click_button(scene, "level_notice_ok", notice, {0, -115, 200, 64}, "OK", "button_green", close);

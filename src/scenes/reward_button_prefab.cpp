@@ -33,7 +33,7 @@ RewardedVideoButton& build_reward_button(engine::Scene& scene, engine::GameObjec
   const RewardRules& rules = reward.rules();
   const bool gems = rules.gems > 0;
   const std::string amount = "+" + std::to_string(gems ? rules.gems : rules.coins);
-  engine::Text& label = ui::text(scene, name + "_amount", object, {8, 0, box.w * 0.45f, box.h}, amount, box.h * 0.46f);
+  engine::Text& label = ui::text(scene, name + "_amount", object, {6, 0, box.w * 0.42f, box.h}, amount, box.h * 0.46f);
   label.color = engine::Color::white();
   ui::image(scene, name + "_currency", object, {box.w / 2 - icon / 2 - 10, 0, icon, icon}, gems ? "icon_gem" : "icon_coin");
   return reward;

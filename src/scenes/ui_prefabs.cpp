@@ -1,5 +1,7 @@
 #include "scenes/ui_prefabs.h"
 
+#include <algorithm>
+
 #include "level/dialogs.h"
 #include "platform/audio_source.h"
 #include "presentation/brisko.h"
@@ -33,13 +35,19 @@ engine::Text& text(engine::Scene& scene, const std::string& name, engine::GameOb
   return t;
 }
 
+namespace {
+constexpr float kLabelRim = 8;  // pixels of a button's picture kept clear of its label
+}  // namespace
+
 engine::Button& button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,
                        const std::string& label, const std::string& sprite, std::function<void()> action,
                        engine::Color color) {
   engine::Image& img = image(scene, name, parent, box, sprite, color, true);
   auto& b = img.gameObject().AddComponent<engine::Button>();
   b.AddListener(std::move(action));
-  if (!label.empty()) text(scene, name + "_label", img.gameObject(), {0, 0, box.w, box.h}, label, box.h * 0.5f);
+  // The label keeps clear of the button's rim, so large text does not run onto it.
+  const float rim = std::min(kLabelRim, box.w / 8);
+  if (!label.empty()) text(scene, name + "_label", img.gameObject(), {0, 0, box.w - 2 * rim, box.h - rim}, label, box.h * 0.5f);
   return b;
 }
 

@@ -144,7 +144,7 @@ void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& sel
   selection.T2DialogueBox->GetComponent<engine::Panel>()->open = on(selection, [](WorldSelection& s) { s.WorldSelect(3); });
 
   GameObject& renovation = ui::dialog(scene, "under_renovation_dialogue", canvas, kDialog, "dialog_panel", kPanelColor);
-  ui::text(scene, "renovation_title", renovation, {0, 120, 520, 56}, "UNDER RENOVATION", 40);
+  ui::text(scene, "renovation_title", renovation, {0, 120, 480, 56}, "UNDER RENOVATION", 40);
   ui::text(scene, "renovation_text", renovation, {0, 30, 560, 80},
            "This kitchen is being rebuilt. It opens in a coming update!", 24);
   ui::click_button(scene, "renovation_ok", renovation, {0, -110, 200, 64}, "OK", "button_green",

@@ -35,9 +35,10 @@ void fill_veteran_history(engine::PreferenceStore& prefs) {
   }
 }
 
-// Everything a long-time player has: every level with three stars, both worlds bought, every
-// upgrade, large balances, counters past every target, a reward waiting, the wheel cooling
-// down and lessons done.
+// Everything a long-time player has: every level with three stars (the first ones won at a
+// relaxed pace, at which the player plays now), both worlds bought, every upgrade, large
+// balances, counters past every target, a reward waiting, the wheel cooling down and lessons
+// done.
 void apply_veteran() {
   engine::PreferenceStore& prefs = *engine::services().prefs;
   Preferences::total_coins = 987654;
@@ -49,9 +50,13 @@ void apply_veteran() {
   Preferences::privacy_policy_scene = 1;
   Preferences::Table2_Unlocked = 1;
   Preferences::Table3_Unlocked = 1;
+  Preferences::assist_pace = 75;
   for (const WorldFacts& world : all_worlds()) {
     Preferences::level_locking(world.table) = world.level_count;
-    for (int level = 1; level <= world.level_count; ++level) Preferences::set_rating(world.table, level, 3);
+    for (int level = 1; level <= world.level_count; ++level) {
+      Preferences::set_rating(world.table, level, 3);
+      Preferences::record_won_pace(world.table, level, level <= 10 ? 50 : 100);
+    }
   }
   for (const CardTable* card : all_card_tables()) *card->stored_level = card->step_count();
   for (const IntPref* counter : {&AchievmentAndMissionHandler::FOOD_ON_FIRE, &AchievmentAndMissionHandler::Be_a_Millionaire,

@@ -204,7 +204,7 @@ TEST_P(EveryScreen, HasNothingCutOffCoveredOrOutOfReach) {
                                      << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTextScale, EveryScreen, ::testing::Values(1.0f),
+INSTANTIATE_TEST_SUITE_P(AtTextScale, EveryScreen, ::testing::Values(1.0f, 1.25f, 1.5f),
                          [](const ::testing::TestParamInfo<float>& scale) { return "Percent" + std::to_string(static_cast<int>(scale.param * 100)); });
 
 }  // namespace

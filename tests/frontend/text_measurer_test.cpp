@@ -99,6 +99,44 @@ TEST_F(TextMeasurerTest, ALargerTextScaleMeasuresLargerLettersInTheSameBox) {
   EXPECT_FLOAT_EQ(large.text_scale(), 1.5f);
 }
 
+// Large text: a text grows with the text size as far as its box lets it, never below its own
+// size; a label stays one line, a paragraph takes more lines; the window draws it so.
+TEST_F(TextMeasurerTest, ALargerTextSizeGrowsEachTextAsFarAsItsBoxAllows) {
+  struct Case {
+    const char* name;
+    const char* value;
+    engine::Vec2 box;
+    float low, high;  // the growth of its width at 150 %
+  };
+  const Case cases[] = {
+      {"room to spare", "SETTINGS", {600, 80}, 1.4f, 1.6f},
+      {"a tight label", "SETTINGS", {200, 50}, 1.05f, 1.35f},
+      {"no room at all", "A title far too long for its little box", {200, 40}, 0.99f, 1.01f},
+  };
+  TextMeasurer normal, large(TT_FONT_PATH, 1.5f);
+  for (const Case& c : cases) {
+    auto runtime = scene_with(c.value, c.box, true);
+    const auto a = normal.measure(text_of(*runtime)), b = large.measure(text_of(*runtime));
+    ASSERT_TRUE(a && b) << c.name;
+    const float growth = b->text.w / a->text.w;
+    EXPECT_GE(growth, c.low) << c.name;
+    EXPECT_LE(growth, c.high) << c.name;
+    EXPECT_NEAR(b->text.h / a->text.h, growth, 0.15f) << c.name << ": still one line";
+    if (c.low > 1) {
+      EXPECT_LE(b->text.w, b->box.w + 0.5f) << c.name;
+      EXPECT_LE(b->text.h, b->box.h + 0.5f) << c.name;
+    }
+    runtime->access.text_scale = 1.5f;  // the window draws at the saved text size
+    EXPECT_TRUE(holds(b->text, lit_pixels(*runtime))) << c.name;
+  }
+
+  auto paragraph = scene_with("Every coin, gem, level, star and upgrade will be deleted.", {400, 200});
+  const auto a = normal.measure(text_of(*paragraph)), b = large.measure(text_of(*paragraph));
+  ASSERT_TRUE(a && b);
+  EXPECT_GT(b->text.h, a->text.h * 1.6f) << "more lines, each taller";
+  EXPECT_LE(b->text.h, b->box.h + 0.5f);
+}
+
 TEST_F(TextMeasurerTest, NothingIsMeasuredForATextThatDrawsNothing) {
   auto runtime = scene_with("", {200, 40});
   TextMeasurer measurer;
