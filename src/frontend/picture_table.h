@@ -5,7 +5,6 @@
 
 namespace frontend {
 
-using engine::decode_utf8;
 using engine::game_picture_table;
 using engine::LayerKind;
 using engine::PictureEntry;

@@ -12,6 +12,7 @@
 #include "platform/json_reader.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/utf8.h"
 
 namespace engine {
 namespace {
@@ -130,12 +131,12 @@ class EntryReader {
       out = static_cast<char32_t>(code);
       return true;
     }
-    auto [code, length] = decode_utf8(s);
+    auto [code, length] = utf8::decode(s);
     if (length == 0 || code == 0) return fail(at, "expected one emoji (valid UTF-8)", v);
     // An emoji presentation selector after the emoji is allowed and means nothing here.
     std::string_view rest = std::string_view(s).substr(length);
     if (!rest.empty()) {
-      auto [next, next_length] = decode_utf8(rest);
+      auto [next, next_length] = utf8::decode(rest);
       if (next != kVariationSelector || next_length != rest.size())
         return fail(at, "expected exactly one emoji (sequences are not drawn as one glyph)", v);
     }
@@ -232,35 +233,6 @@ class EntryReader {
 };
 
 }  // namespace
-
-std::pair<char32_t, std::size_t> decode_utf8(std::string_view text) {
-  if (text.empty()) return {0, 0};
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t code = 0;
-  if (lead < 0x80) return {lead, 1};
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return {0, 0};
-  }
-  if (text.size() < length) return {0, 0};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {0, 0};
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-  return {code, length};
-}
 
 bool PictureTable::add_text(std::string_view text, const std::string& file, std::string& error) {
   const engine::JsonReadResult read = engine::read_json(text);

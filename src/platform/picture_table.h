@@ -76,9 +76,6 @@ class PictureTable {
   std::map<std::string, PictureEntry, std::less<>> entries_;
 };
 
-// The first code point of UTF-8 `text` and how many bytes it took (0 on bad UTF-8).
-std::pair<char32_t, std::size_t> decode_utf8(std::string_view text);
-
 // The game's picture table, read from assets/art the first time it is asked for: null (and
 // `error` set, the same every time) when it cannot be read or holds a fault.
 std::shared_ptr<const PictureTable> game_picture_table(std::string* error = nullptr);

@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine::utf8 {
 
+// The first code point of `text` and how many bytes it took; {0, 0} when it does not start
+// with a well-formed character.
+std::pair<char32_t, std::size_t> decode(std::string_view text);
 // Number of characters.
 std::size_t length(std::string_view text);
 // Byte offset of character `index` (the end when there are fewer).

@@ -386,39 +386,16 @@ std::string as_unprivileged_user(const std::vector<std::filesystem::path>& paths
 // Root writes through file modes, so the read-only case runs as an unprivileged user.
 TEST_F(SqliteStoreTest, AReadOnlySaveIsReadButNotWrittenAndSaysSo) {
   { SqlitePreferenceStore(file).SetInt("total_coins", 40); }
-  const bool root = ::geteuid() == 0;
-  if (root) {
-    for (const auto& path : {dir.path(), file.parent_path(), file}) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-  }
   ::chmod(file.c_str(), 0444);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(fds[0]);
-    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    std::string report;
-    {
-      ::dup2(::open("/dev/null", O_WRONLY), 2);
-      SqlitePreferenceStore store(file);
-      store.SetInt("total_coins", 55);
-      if (store.GetInt("total_coins", 10) != 55) report += "a write was not read back; ";
-      if (store.saving_problem().find(file.string() + " cannot be written (it is read-only)") == std::string::npos)
-        report += "problem: " + store.saving_problem();
-    }
-    if (::write(fds[1], report.data(), report.size()) < 0) ::_exit(4);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string report;
-  char buffer[512];
-  ssize_t got = 0;
-  while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(got));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  const std::string report = as_unprivileged_user({dir.path(), file.parent_path(), file}, [&] {
+    std::string problems;
+    SqlitePreferenceStore store(file);
+    store.SetInt("total_coins", 55);
+    if (store.GetInt("total_coins", 10) != 55) problems += "a write was not read back; ";
+    if (store.saving_problem().find(file.string() + " cannot be written (it is read-only)") == std::string::npos)
+      problems += "problem: " + store.saving_problem();
+    return problems;
+  });
   EXPECT_EQ(report, "");
   ::chmod(file.c_str(), 0644);
   EXPECT_EQ(SqlitePreferenceStore(file).GetInt("total_coins", 10), 40);

@@ -3,17 +3,10 @@
 // of fewer seeds runs.
 #include <gtest/gtest.h>
 
+#include "sanitized.h"
 #include "sim/campaign.h"
 #include "sim/campaign_batch.h"
 #include "sim/campaign_summary.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TT_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define TT_SANITIZED 1
-#endif
-#endif
 
 namespace game::sim {
 // Listings name the pace rather than print its bytes.

@@ -6,16 +6,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "sanitized.h"
 #include "sim/journey.h"
 #include "sim/sim_test_support.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TT_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define TT_SANITIZED 1
-#endif
-#endif
 
 namespace game::sim::testing {
 namespace {
