@@ -3,7 +3,7 @@
 // reader (the sanitizer build runs these too). A sample of the accepted mutants that change
 // what is played goes on to check-data, which plays the changed levels: each file's report
 // says how many mutants were refused, how many accepted, and how many of those the loader let
-// through although the expert with every upgrade cannot win them.
+// through although the expert with every upgrade cannot win them, which must be none.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -292,6 +292,9 @@ void run_mutants(const char* file, std::uint64_t seed, int count,
                              " that cannot be won" + (levels.empty() ? "" : levels + ")");
   std::printf("%s\n", report.c_str());
   ::testing::Test::RecordProperty("report", report);
+  // A level the loader takes is one the expert can win: none may be taken by the loader and
+  // then lost by check-data. When one is, the loader has a rule to learn (or the data a fault).
+  EXPECT_EQ(tally.unwinnable, 0) << report;
 }
 
 class SheetMutationTest : public ::testing::TestWithParam<int> {};
