@@ -18,6 +18,7 @@ const engine::Color kLight{1, 0.92f, 0.7f, 1};
 const engine::Color kBarBack{0.12f, 0.08f, 0.06f, 1};
 const engine::Color kBarFill{0.95f, 0.7f, 0.2f, 1};
 constexpr ui::Box kBar{0, -40, 760, 44};
+constexpr float kPercentGap = 3;  // x where the number ends
 
 const std::array<const char*, 10> kTips{{
     "Burnt food earns nothing: drag it into the bin before it blocks a stove.",
@@ -54,10 +55,14 @@ void build_loading_scene(engine::Scene& scene) {
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.fillAmount = 0;
   screen.LoadingBar = bar;
-  screen.percentageText = ui::text(scene, "percentageText", canvas, {-10, -100, 120, 44}, "0", 34);
+  // The number ends where the sign begins, just right of the bar's middle: "45 %" is centred
+  // under the bar, one digit more or less moves it by half a digit.
+  screen.percentageText = ui::text(scene, "percentageText", canvas, {kPercentGap - 60, -100, 120, 44}, "0", 34);
   screen.percentageText->color = kLight;
   screen.percentageText->alignment = engine::TextAlign::Right;
-  ui::text(scene, "percent_sign", canvas, {70, -100, 40, 44}, "%", 34).color = kLight;
+  engine::Text& sign = ui::text(scene, "percent_sign", canvas, {kPercentGap + 4 + 30, -100, 60, 44}, "%", 34);
+  sign.color = kLight;
+  sign.alignment = engine::TextAlign::Left;
 
   ui::text(scene, "tip_label", canvas, {0, -200, 200, 36}, "TIP", 26).color = kBarFill;
   screen.tip_text = ui::text(scene, "tip_text", canvas, {0, -250, 1100, 44}, "", 26);

@@ -10,6 +10,8 @@
 #include "platform/ad_services.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/house_ad_overlay.h"
+#include "platform/settings.h"
 #include "platform/image.h"
 #include "platform/panel.h"
 #include "platform/rect_mask.h"
@@ -188,6 +190,45 @@ TEST_F(LayoutCheckTest, TheNoticeOfAPageThatDidNotOpenShowsALongAddressWhole) {
     std::string listed;
     for (const auto& f : faults) listed += f.describe() + "\n";
     EXPECT_TRUE(faults.empty()) << listed;
+  }
+}
+
+// The loading screen's fill reads as one centred figure under its bar: the number and the
+// per-cent sign are two texts, so the pair is measured.
+TEST_F(LayoutCheckTest, TheLoadingPercentageIsCentredUnderItsBar) {
+  game::sim::Driver driver;
+  driver.load_scene("LoadingScene");
+  engine::Text& number = *driver.find("percentageText")->GetComponent<engine::Text>();
+  engine::Text& sign = *driver.find("percent_sign")->GetComponent<engine::Text>();
+  TextMeasurer measurer;
+  for (const auto& [shown, slack] : {std::pair{"45", 4.0f}, std::pair{"5", 14.0f}, std::pair{"100", 14.0f}}) {
+    number.text = shown;
+    const auto a = measurer.measure(number), b = measurer.measure(sign);
+    ASSERT_TRUE(a && b);
+    const float centre = (a->text.x + b->text.x + b->text.w) / 2;
+    EXPECT_NEAR(centre, 640, slack) << shown;
+    EXPECT_GT(b->text.x, a->text.x + a->text.w) << "the sign follows the number";
+  }
+}
+
+// The full-screen adverts of the maker's games (from the settings) show whole over a screen.
+TEST_F(LayoutCheckTest, TheHouseAdvertsOfTheSettingsShowWhole) {
+  game::sim::Driver driver;
+  driver.load_scene("LevelMap");
+  const auto& games = driver.runtime().services().settings->ads().house.games;
+  ASSERT_FALSE(games.empty());
+  for (const engine::HouseGame& game : games) {
+    for (const bool rewarded : {false, true}) {
+      engine::HouseAdOverlay& advert = engine::HouseAdOverlay::Build(driver.scene(), game, rewarded, 3, 5);
+      driver.step(2);
+      TextMeasurer measurer;
+      const auto faults = game::sim::check_screen(driver.scene(), measure_with(measurer), game.title);
+      std::string listed;
+      for (const auto& f : faults) listed += f.describe() + "\n";
+      EXPECT_TRUE(faults.empty()) << listed;
+      driver.scene().Destroy(advert.gameObject());
+      driver.step(1);
+    }
   }
 }
 
