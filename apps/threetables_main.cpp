@@ -128,7 +128,7 @@ Start start(engine::Runtime& runtime, const Options& options) {
   const int world = options.world.value_or(1);
   const int table = world - 1;
   const int levels = game::world_facts(table)->level_count;
-  const int unlocked = std::clamp(game::Preferences::level_locking(table).get(), 1, levels);
+  const int unlocked = std::clamp(game::world_facts(table)->level_lock->get(), 1, levels);
   const int level = options.level.value_or(unlocked);
   if (level > unlocked) {
     return {2, "level " + std::to_string(level) + " of world " + std::to_string(world) +

@@ -3,6 +3,6 @@
 namespace game {
 
 Brisko_Rewarded_Canvas::Brisko_Rewarded_Canvas()
-    : RewardedVideoButton(RewardRules{kCoins, 0, true, 1.0, {"UpgradeScene", "LevelMap", "T2LevelMap", "WorldSelection"}}) {}
+    : RewardedVideoButton(RewardRules{kCoins, 0, true, 1.0, screens_with_top_bar(true, true)}) {}
 
 }  // namespace game

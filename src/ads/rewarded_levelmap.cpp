@@ -5,7 +5,7 @@
 namespace game {
 
 RewardedLevelmap::RewardedLevelmap()
-    : RewardedVideoButton(RewardRules{kCoins, 0, true, 2.0, {"LevelMap", "T2LevelMap", "WorldSelection"}}) {}
+    : RewardedVideoButton(RewardRules{kCoins, 0, true, 2.0, screens_with_top_bar(false, true)}) {}
 
 void RewardedLevelmap::refresh_top_bar() {
   if (scene().name() == "LevelMap" && level_manager) {

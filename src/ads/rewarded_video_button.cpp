@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -82,6 +83,15 @@ void RewardedVideoButton::later(engine::RoutineHandle& slot, double seconds, Act
 // A failed load is asked again only while the internet is reachable, now and when it is due.
 void RewardedVideoButton::retry(engine::RoutineHandle& slot, Action action) {
   if (AdsManager::InternetReachable()) later(slot, kRetrySeconds, action, true);
+}
+
+std::vector<std::string> screens_with_top_bar(bool with_shop_screen, bool coin_videos_only) {
+  std::vector<std::string> scenes;
+  if (with_shop_screen) scenes.emplace_back("UpgradeScene");
+  scenes.emplace_back("WorldSelection");
+  for (const WorldFacts* world : all_worlds())
+    if (!coin_videos_only || world->map.rewards_redraw_top_bar) scenes.emplace_back(world->level_map);
+  return scenes;
 }
 
 void RewardedVideoButton::pay() {

@@ -29,6 +29,10 @@ struct RewardRules {
   std::vector<std::string> refreshed_scenes;  // scenes whose top bar a reward redraws
 };
 
+// The shop's own screen and the world-selection screen, followed by the level maps of the
+// registered worlds (with `coin_videos_only`, those whose top bar rewards redraw).
+std::vector<std::string> screens_with_top_bar(bool with_shop_screen, bool coin_videos_only);
+
 class RewardedVideoButton : public engine::Component {
  public:
   std::shared_ptr<engine::AdUnit> rewardBasedVideo;  // the mediation network's shared object

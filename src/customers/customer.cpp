@@ -15,6 +15,7 @@
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/game_manager_old.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -81,8 +82,9 @@ void Customer::LoadOrder() {
         order_slots[index]->sprite = products->give_maching_sprite(order_details[static_cast<std::size_t>(j)]).value_or("");
     }
   }
-  const int table = GameManager_old::Instance().current_table;
-  if (is_tutorial_level && (table == 0 || table == 1) && Tutorial::instance && !order_ids.empty())
+  const WorldFacts* world = world_facts(GameManager_old::Instance().current_table);
+  const bool teaches = world && !world->lessons.empty();
+  if (is_tutorial_level && teaches && Tutorial::instance && !order_ids.empty())
     Tutorial::instance->PlayTutOfIds(order_ids.front());
 }
 

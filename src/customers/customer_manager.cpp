@@ -12,7 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "rewards/achievment_and_mission_handler.h"
-#include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,12 @@ std::size_t used(const std::vector<T>& list, std::size_t limit) {
   return std::min(list.size(), limit);
 }
 
-bool is_cold_drink(const std::string& id) { return id == "T1_C1" || id == "T2_C1"; }
+bool is_cold_drink(const std::string& id) {
+  for (const WorldFacts* world : all_worlds())
+    for (const char* drink : world->cold_drinks)
+      if (id == drink) return true;
+  return false;
+}
 
 void end_hint() {
   if (Tutorial::instance) Tutorial::instance->OffTutorial();
@@ -79,12 +84,13 @@ bool CustomerManager::ReceiveItemFromRM(engine::GameObject& item) {
     if (c && c->is_trigger && c->wants(dish->ID)) taker = c;
   }
   if (!taker) return false;
-  if (Preferences::tut_orderServe == 1) {
-    end_hint();
-    Preferences::tut_orderServe = 2;
+  for (const WorldFacts* world : all_worlds()) {
+    for (const ServingEndsLesson& lesson : world->serving_ends_lessons) {
+      if (*lesson.flag != lesson.showing) continue;
+      end_hint();
+      if (lesson.passed != ServingEndsLesson::kKeep) *lesson.flag = lesson.passed;
+    }
   }
-  if (Preferences::T2_tut_round_pizza_drag_customer == 1) end_hint();
-  if (Preferences::T2_tut_drink_drag == 1) end_hint();
   if (is_cold_drink(dish->ID)) AchievmentAndMissionHandler::HOT_SUMMER_COLD_WINTER += 1;
   taker->TakeDish(*dish);
   return true;

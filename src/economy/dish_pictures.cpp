@@ -5,7 +5,7 @@ namespace game {
 std::vector<DishPictures> catalogue_dishes(const OrderCatalogueData& catalogue, int upgrade_level) {
   const UpgradeValueReader every_key_at_level = [upgrade_level](std::string_view) { return upgrade_level; };
   std::vector<DishPictures> dishes;
-  for (int table = 0; table < OrderCatalogueData::kWorldCount; ++table) {
+  for (int table = 0; table < catalogue.world_count(); ++table) {
     for (const OrderDefinition& order : catalogue.orders(table)) {
       DishPictures dish{table, order.id, {}};
       for (const std::string& component : order.components) {

@@ -6,6 +6,7 @@
 // orders whose stations are open, patience and a clock long enough to serve) ask them through
 // this table. A world whose kitchen tells nothing is not checked.
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,7 +31,6 @@ constexpr int level_from_counter(int counter) { return counter < 1 ? 1 : counter
 
 class DishValues {
  public:
-  static constexpr int kWorldCount = 3;
   // The price of one component at its highest upgrade; nothing for a component it does not know.
   using ComponentPrice = std::function<std::optional<int>(std::string_view component_id)>;
 
@@ -51,7 +51,7 @@ class DishValues {
     int tip_per_dish = 0;
     std::span<const KitchenComponent> components;
   };
-  World worlds_[kWorldCount];
+  std::map<int, World> worlds_;  // by table index
 };
 
 }  // namespace game

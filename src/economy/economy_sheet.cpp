@@ -5,6 +5,7 @@
 #include "economy/data_file.h"
 #include "platform/json_messages.h"
 #include "platform/json_reader.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -27,11 +28,14 @@ class EconomySheetParser {
   EconomySheetParser(EconomySheet& sheet, const OrderCatalogueData& catalogue) : sheet_(sheet), catalogue_(catalogue) {}
 
   bool Read(const json& root) {
-    if (!root.is_array()) return Fail("top level", "expected an array of 3 worlds, got " + engine::shown_json(root));
-    if (root.size() != EconomySheet::kWorldCount) {
-      return Fail("top level", "expected 3 worlds, found " + std::to_string(root.size()));
+    const int count = world_count();
+    const std::string worlds = std::to_string(count) + " worlds";
+    if (!root.is_array()) return Fail("top level", "expected an array of " + worlds + ", got " + engine::shown_json(root));
+    if (root.size() != static_cast<std::size_t>(count)) {
+      return Fail("top level", "expected " + worlds + ", found " + std::to_string(root.size()));
     }
-    for (int table = 0; table < EconomySheet::kWorldCount; ++table) {
+    sheet_.levels_.resize(static_cast<std::size_t>(count));
+    for (int table = 0; table < count; ++table) {
       if (!ReadWorld(table, root[static_cast<std::size_t>(table)])) return false;
     }
     return true;
@@ -43,7 +47,7 @@ class EconomySheetParser {
  private:
   bool ReadWorld(int table, const json& world) {
     const std::string at = "world " + std::to_string(table + 1);
-    const int levels = EconomySheet::kLevelCounts[table];
+    const int levels = world_facts(table)->level_count;
     if (!world.is_array()) return Fail(at, "expected an array of levels, got " + engine::shown_json(world));
     if (world.size() != static_cast<std::size_t>(levels) + 1) {
       return Fail(at, "expected levels 1 to " + std::to_string(levels) + " after the unused entry 0 (" +
@@ -53,7 +57,7 @@ class EconomySheetParser {
     for (int n = 1; n <= levels; ++n) {
       LevelParameters level;
       if (!ReadLevel(table, n, world[static_cast<std::size_t>(n)], level)) return false;
-      sheet_.levels_[table].push_back(std::move(level));
+      sheet_.levels_[static_cast<std::size_t>(table)].push_back(std::move(level));
     }
     return true;
   }
@@ -134,12 +138,13 @@ LoadResult<EconomySheet> EconomySheet::ParseFile(const std::filesystem::path& pa
 }
 
 int EconomySheet::level_count(int table) const {
-  return table >= 0 && table < kWorldCount ? static_cast<int>(levels_[table].size()) : 0;
+  const auto worlds = static_cast<int>(levels_.size());
+  return table >= 0 && table < worlds ? static_cast<int>(levels_[static_cast<std::size_t>(table)].size()) : 0;
 }
 
 const LevelParameters* EconomySheet::level(int table, int level_number) const {
   if (level_number < 1 || level_number > level_count(table)) return nullptr;
-  return &levels_[table][static_cast<std::size_t>(level_number - 1)];
+  return &levels_[static_cast<std::size_t>(table)][static_cast<std::size_t>(level_number - 1)];
 }
 
 bool EconomySheet::CopyCustomers(int table, int level_number, CustomerOrders& out) const {
@@ -152,10 +157,11 @@ bool EconomySheet::CopyCustomers(int table, int level_number, CustomerOrders& ou
 
 EconomySheet::Fault EconomySheet::FirstUnreachableTarget(const OrderCatalogueData& catalogue,
                                                          const DishValues& values) const {
-  for (int table = 0; table < kWorldCount; ++table) {
+  for (int table = 0; table < static_cast<int>(levels_.size()); ++table) {
     if (!values.knows(table)) continue;
-    for (std::size_t i = 0; i < levels_[table].size(); ++i) {
-      const LevelParameters& level = levels_[table][i];
+    const std::vector<LevelParameters>& levels = levels_[static_cast<std::size_t>(table)];
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const LevelParameters& level = levels[i];
       long long most = 0;
       bool priced = true;
       for (const auto& order : level.customers) {

@@ -1,5 +1,5 @@
 #pragma once
-// The level tuning of the three worlds, read from EconomySheet.json: per world an array indexed
+// The level tuning of the worlds, read from EconomySheet.json: per registered world an array indexed
 // by level number (entry 0 unused), each level with its patience, coin target, clock and the
 // orders of its customers. The whole sheet is validated when parsed; order ids are checked
 // against the catalogue of the level's own world.
@@ -25,13 +25,11 @@ struct LevelParameters {
 
 class EconomySheet {
  public:
-  static constexpr int kWorldCount = 3;
-  static constexpr int kLevelCounts[kWorldCount] = {40, 50, 50};
-
   static LoadResult<EconomySheet> Parse(std::string_view json_text, const OrderCatalogueData& catalogue);
   static LoadResult<EconomySheet> ParseFile(const std::filesystem::path& path, const OrderCatalogueData& catalogue);
 
-  // Levels of world `table` (0, 1, 2); 0 for another index.
+  // Levels of world `table`; 0 for another index. Every registered world has its facts'
+  // level count.
   int level_count(int table) const;
   // Level `level_number` (1-based) of world `table`; null outside the sheet.
   const LevelParameters* level(int table, int level_number) const;
@@ -49,7 +47,7 @@ class EconomySheet {
 
  private:
   // levels_[table][n - 1] is level n.
-  std::vector<LevelParameters> levels_[kWorldCount];
+  std::vector<std::vector<LevelParameters>> levels_;
 
   friend class EconomySheetParser;
 };

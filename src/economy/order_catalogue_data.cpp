@@ -8,6 +8,7 @@
 #include "economy/data_file.h"
 #include "platform/json_messages.h"
 #include "platform/json_reader.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -17,32 +18,12 @@ namespace {
 
 constexpr std::size_t kMaxComponents = 5;  // an order bubble draws at most five layers per dish
 
-std::vector<std::string> numbered(const std::string& prefix, int count) {
-  std::vector<std::string> ids;
-  for (int i = 1; i <= count; ++i) ids.push_back(prefix + std::to_string(i));
-  return ids;
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-// Upgrade keys that pick component pictures, with their highest value, per world.
-const std::map<std::string, int, std::less<>>& picture_keys(int table) {
-  static const std::map<std::string, int, std::less<>> keys[OrderCatalogueData::kWorldCount] = {
-      {{"coffee_update", 2}, {"pie_update", 2}, {"kabab_update", 2}, {"bbq_update", 2}, {"salad1_update", 2},
-       {"salad2_update", 2}, {"sause1_update", 2}, {"sause2_update", 2}},
-      {{"t2_cheese_update", 2}, {"t2_ketchup_update", 2}, {"t2_sausage_update", 2}, {"t2_olives_update", 2},
-       {"t2_mushroom_update", 2}, {"t2_capsicum_update", 2}, {"t2_donut_update", 2}, {"t2_soop_update", 2},
-       {"t2_drink_update", 2}, {"t2_sweet_update", 2}},
-      {{"t3_egg_upgrade", 2}, {"t3_bread_upgrade", 2}, {"t3_steak_upgrade", 2}, {"t3_fries_upgrade", 2},
-       {"t3_pan_cake_upgrade", 2}, {"t3_pancake_fruits_upgrade", 2}, {"t3_pancake_icecream_upgrade", 2},
-       {"t3_pie_upgrade", 2}, {"t3_mango_upgrade", 2}, {"t3_strawberry_upgrade", 2}, {"t3_shake_upgrade", 2},
-       {"t3_ice_cream_upgrade", 2}},
-  };
-  return keys[table];
+// Upgrade keys that pick component pictures, with their highest value, in world `table`.
+std::map<std::string, int, std::less<>> picture_keys(int table) {
+  std::map<std::string, int, std::less<>> keys;
+  if (const WorldFacts* world = world_facts(table))
+    for (const PictureKey& key : world->picture_keys) keys.emplace(key.key, key.highest);
+  return keys;
 }
 
 const std::string* entry_at(const std::vector<std::string>& list, int index) {
@@ -60,10 +41,12 @@ class OrderCatalogueParser {
   bool Read(const json& root) {
     if (!root.is_object() || !root.contains("worlds")) return Fail("top level", "expected an object with \"worlds\"", root);
     const json& worlds = root["worlds"];
-    if (!worlds.is_array() || worlds.size() != OrderCatalogueData::kWorldCount) {
-      return Fail("\"worlds\"", "expected an array of 3 worlds", worlds);
+    const auto count = static_cast<std::size_t>(world_count());
+    if (!worlds.is_array() || worlds.size() != count) {
+      return Fail("\"worlds\"", "expected an array of " + std::to_string(count) + " worlds", worlds);
     }
-    for (int table = 0; table < OrderCatalogueData::kWorldCount; ++table) {
+    data_.worlds_.resize(count);
+    for (int table = 0; table < static_cast<int>(count); ++table) {
       if (!ReadWorld(table, worlds[static_cast<std::size_t>(table)])) return false;
     }
     return true;
@@ -86,7 +69,7 @@ class OrderCatalogueParser {
       return Fail(where_ + ", \"orders\"", "expected an array of orders", world.value("orders", json()));
     }
     const json& orders = world["orders"];
-    const auto& expected = OrderCatalogueData::ExpectedIds(table);
+    const std::vector<std::string> expected = OrderCatalogueData::ExpectedIds(table);
     if (orders.size() != expected.size()) {
       return Fail(where_ + ", \"orders\"", "expected " + std::to_string(expected.size()) + " orders, found " +
                                                std::to_string(orders.size()));
@@ -101,7 +84,7 @@ class OrderCatalogueParser {
   // Dishes are recognised by the first order in matching order whose list equals the plate's,
   // so an order equal to an earlier one could never be recognised.
   bool CheckRecognisable(int table, std::size_t index) {
-    const auto& orders = data_.worlds_[table].orders;
+    const auto& orders = data_.worlds_[static_cast<std::size_t>(table)].orders;
     const OrderDefinition& added = orders[index];
     for (std::size_t i = 0; i < index; ++i) {
       if (!OrderCatalogueData::CompareLists(orders[i].components, added.components)) continue;
@@ -137,7 +120,7 @@ class OrderCatalogueParser {
         return Fail(part_at, quoted(name) + " is already in this dish; a plate takes each component once");
       definition.components.push_back(name);
     }
-    data_.worlds_[table].orders.push_back(std::move(definition));
+    data_.worlds_[static_cast<std::size_t>(table)].orders.push_back(std::move(definition));
     return true;
   }
 
@@ -170,7 +153,7 @@ class OrderCatalogueParser {
       if (!ReadList(at + ", \"pictures\"", rule.value("pictures", json()), pictures.picture_sets[0])) return false;
       if (!ReadSingleListRule(table, at, pictures)) return false;
     }
-    data_.worlds_[table].components.emplace(name, std::move(pictures));
+    data_.worlds_[static_cast<std::size_t>(table)].components.emplace(name, std::move(pictures));
     return true;
   }
 
@@ -222,7 +205,7 @@ class OrderCatalogueParser {
   }
 
   bool CheckKey(int table, const std::string& at, const std::string& key) {
-    if (picture_keys(table).count(key)) return true;
+    if (picture_keys(table).contains(key)) return true;
     return Fail(at, quoted(key) + " is not an upgrade key of world " + std::to_string(table + 1) +
                         " (or \"none\" / \"always 0\")");
   }
@@ -268,19 +251,14 @@ LoadResult<OrderCatalogueData> OrderCatalogueData::ParseFile(const std::filesyst
   return parse_data_file<OrderCatalogueData>(path, [&](std::string_view text) { return Parse(text, pictures); });
 }
 
-const std::vector<std::string>& OrderCatalogueData::ExpectedIds(int table) {
-  static const std::vector<std::string> ids[kWorldCount] = {
-      {"T1_A1", "T1_A2", "T1_A3", "T1_A4", "T1_B1", "T1_B2", "T1_B3", "T1_B4", "T1_C1", "T1_D1"},
-      joined({numbered("T2_A", 8), numbered("T2_B", 8), {"T2_C1", "T2_D1", "T2_E1", "T2_F1"}}),
-      joined({numbered("T3_A", 8), numbered("T3_B", 8), numbered("T3_C", 8), {"T3_D1", "T3_E1"}}),
-  };
-  static const std::vector<std::string> none;
-  return table >= 0 && table < kWorldCount ? ids[table] : none;
+std::vector<std::string> OrderCatalogueData::ExpectedIds(int table) {
+  const WorldFacts* world = world_facts(table);
+  return world ? order_ids_of(*world) : std::vector<std::string>{};
 }
 
 const std::vector<OrderDefinition>& OrderCatalogueData::orders(int table) const {
   static const std::vector<OrderDefinition> none;
-  return table >= 0 && table < kWorldCount ? worlds_[table].orders : none;
+  return table >= 0 && table < world_count() ? worlds_[static_cast<std::size_t>(table)].orders : none;
 }
 
 const std::vector<std::string>* OrderCatalogueData::components_of(int table, std::string_view id) const {
@@ -291,8 +269,8 @@ const std::vector<std::string>* OrderCatalogueData::components_of(int table, std
 }
 
 const ComponentPictures* OrderCatalogueData::component(int table, std::string_view component_id) const {
-  if (table < 0 || table >= kWorldCount) return nullptr;
-  const auto& components = worlds_[table].components;
+  if (table < 0 || table >= world_count()) return nullptr;
+  const auto& components = worlds_[static_cast<std::size_t>(table)].components;
   const auto it = components.find(component_id);
   return it == components.end() ? nullptr : &it->second;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The dishes of the three kitchens, read from OrderCatalogue.json: per world the order ids in
+// The dishes of the kitchens, read from OrderCatalogue.json: per registered world the order ids in
 // matching order with their component lists (bottom layer first), and how each component's
 // picture is chosen from the upgrade values. Pure data; validated completely when parsed.
 #include <algorithm>
@@ -40,17 +40,17 @@ struct ComponentPictures {
 
 class OrderCatalogueData {
  public:
-  static constexpr int kWorldCount = 3;
-
   // With `pictures`, every picture name must be one the art knows.
   static LoadResult<OrderCatalogueData> Parse(std::string_view json_text, const KnownPictures* pictures = nullptr);
   static LoadResult<OrderCatalogueData> ParseFile(const std::filesystem::path& path,
                                                   const KnownPictures* pictures = nullptr);
 
-  // The order ids every world must define, in matching order.
-  static const std::vector<std::string>& ExpectedIds(int table);
+  // The order ids world `table` must define, in matching order (its facts name them).
+  static std::vector<std::string> ExpectedIds(int table);
 
-  // Orders of world `table` (0, 1, 2) in matching order; empty for another index.
+  // The worlds read: one per registered world.
+  int world_count() const { return static_cast<int>(worlds_.size()); }
+  // Orders of world `table` in matching order; empty for another index.
   const std::vector<OrderDefinition>& orders(int table) const;
   bool has_order(int table, std::string_view id) const { return components_of(table, id) != nullptr; }
   // The component list of `id` in world `table`; null for an id outside that world.
@@ -80,7 +80,7 @@ class OrderCatalogueData {
     std::map<std::string, ComponentPictures, std::less<>> components;
   };
 
-  World worlds_[kWorldCount];
+  std::vector<World> worlds_;
 
   friend class OrderCatalogueParser;
 };

@@ -118,7 +118,7 @@ std::optional<double> fastest_serve_seconds(int table, const std::vector<std::st
 }
 
 EconomySheet::Fault first_unmakeable_dish(const OrderCatalogueData& catalogue, const DishValues& values) {
-  for (int table = 0; table < EconomySheet::kWorldCount; ++table) {
+  for (int table = 0; table < world_count(); ++table) {
     if (!values.knows_components(table)) continue;
     const auto& orders = catalogue.orders(table);
     for (std::size_t i = 0; i < orders.size(); ++i) {
@@ -140,7 +140,7 @@ EconomySheet::Fault first_unmakeable_dish(const OrderCatalogueData& catalogue, c
 
 EconomySheet::Fault first_unservable_level(const EconomySheet& sheet, const OrderCatalogueData& catalogue,
                                            const DishValues& values) {
-  for (int table = 0; table < EconomySheet::kWorldCount; ++table) {
+  for (int table = 0; table < world_count(); ++table) {
     if (!values.knows_components(table)) continue;
     for (int number = 1; number <= sheet.level_count(table); ++number) {
       const EconomySheet::Fault fault = LevelServing(table, number, *sheet.level(table, number), catalogue, values).first_fault();

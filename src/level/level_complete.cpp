@@ -12,11 +12,11 @@
 #include "rewards/achievment_and_mission_handler.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
 
-constexpr int kWorldPrice = 2500;
 constexpr int kRichBonus = 300;
 constexpr std::array<int, 6> kRateUsLevels = {5, 10, 15, 25, 30, 35};
 
@@ -27,6 +27,20 @@ void set_text(const engine::Ref<engine::Text>& text, const std::string& value) {
 std::string served_of_total(int served, int total) { return std::to_string(served) + " / " + std::to_string(total); }
 
 int current_level() { return GameEconomy::instance ? GameEconomy::instance->current_level : 1; }
+
+const WorldFacts* current_world() { return world_facts(GameManager_old::Instance().current_table); }
+
+// The first world still for sale while none has been bought, else nothing: the bonus helps
+// a player towards the first world they buy.
+const WorldFacts* first_world_to_buy() {
+  const WorldFacts* first = nullptr;
+  for (const WorldFacts* world : all_worlds()) {
+    if (!world->is_for_sale()) continue;
+    if (world->bought()) return nullptr;
+    if (!first) first = world;
+  }
+  return first;
+}
 
 }  // namespace
 
@@ -59,10 +73,12 @@ void LevelComplete::show_stars(int level, int t_earnings, int tip, float star_va
 }
 
 void LevelComplete::show_level_offers(int level) {
-  if (level == 40 && GameManager_old::Instance().current_table == 0) show_dialog(last_level_dialogue);
+  const WorldFacts* world = current_world();
+  if (world && world->last_level_dialogue && level == world->level_count) show_dialog(last_level_dialogue);
   if (std::find(kRateUsLevels.begin(), kRateUsLevels.end(), level) != kRateUsLevels.end()) {
     if (has_rated == 0) show_dialog(rate_us_dialog);
-  } else if (level == 20 && Preferences::Table2_Unlocked == 0 && Preferences::Table3_Unlocked == 0) {
+  } else if (const WorldFacts* next = first_world_to_buy(); level == kBonusLevel && next) {
+    world_price_ = next->price.coins;
     offer_bonus();
   }
 }
@@ -70,11 +86,11 @@ void LevelComplete::show_level_offers(int level) {
 void LevelComplete::offer_bonus() {
   const int bank = Preferences::total_coins;
   std::string offer;
-  if (bank >= kWorldPrice) {
+  if (bank >= world_price_) {
     offer = std::to_string(kRichBonus);
     is_2500 = false;
   } else {
-    offer = std::to_string(kWorldPrice - bank);
+    offer = std::to_string(world_price_ - bank);
   }
   set_text(bonus_txt_1, offer);
   set_text(bonus_txt_2, offer);
@@ -87,8 +103,10 @@ void LevelComplete::ShowPace(int percent) {
 }
 
 void LevelComplete::bonus_rew_claim_btn() {
-  if (is_2500) {
-    Preferences::total_coins += kWorldPrice - Preferences::total_coins;
+  if (world_price_ == 0) {
+    // Nothing was offered here: the dialog is shown only with an offer.
+  } else if (is_2500) {
+    Preferences::total_coins += world_price_ - Preferences::total_coins;
   } else {
     Preferences::total_coins += kRichBonus;
   }

@@ -47,6 +47,9 @@ class LevelComplete : public engine::Component {
   void show_level_offers(int level);
   void offer_bonus();
   engine::Routine stop_clock_soon();
+
+  static constexpr int kBonusLevel = 20;
+  int world_price_ = 0;  // coins of the world the bonus dialog offered help towards
 };
 
 }  // namespace game

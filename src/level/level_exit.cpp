@@ -1,5 +1,7 @@
 #include "level/level_exit.h"
 
+#include "worlds/world_facts.h"
+
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -17,7 +19,7 @@ void LevelExit::stop_level_motion(bool restore_time_scale) {
 
 void LevelExit::go(const char* scene, bool via_loading, int loading_number) {
   engine::Runtime* runtime = engine::Runtime::current();
-  if (!via_loading) {
+  if (!via_loading || loading_number == WorldLoading::kDirect) {
     runtime->LoadScene(scene);
     return;
   }

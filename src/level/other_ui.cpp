@@ -110,13 +110,13 @@ void OtherUI::REPLAY() {
     engine::log_warn("replay: no economy object; the level keeps its old parameters");
   }
   const WorldFacts& world = current_world();
-  LevelExit::go(world.level_scene, via_loading, world.replay_loading_number);
+  LevelExit::go(world.level_scene, via_loading, world.loading.replay);
 }
 
 void OtherUI::NEXT() {
   LevelExit::stop_level_motion(true);
   const WorldFacts& world = current_world();
-  LevelExit::go(world.upgrade_scene, LevelExit::count_next(), world.next_loading_number);
+  LevelExit::go(world.upgrade_scene, LevelExit::count_next(), world.loading.next);
 }
 
 void OtherUI::LevelMapBtn() {

@@ -79,10 +79,15 @@ void RestaurantManager::copy_level_parameters() {
 
 RestaurantManager::Opening RestaurantManager::opening_for_level() const {
   if (!is_tutorial_level) return Opening::Rush;
+  // The worlds' openings in table order; some hold on a tutorial level of any world.
   const int level = current_level();
-  if (level == 1 && Preferences::tut_orderServe == 0 && current_table() == 0) return Opening::Lesson;
-  if (level == 4 && Preferences::tut_tikkaDrag == 0) return Opening::HoldForLesson;
-  if (level == 1 && Preferences::T2_tutround_pizza_tap == 0) return Opening::Lesson;
+  for (const WorldFacts* world : all_worlds()) {
+    for (const LessonOpening& opening : world->lesson_openings) {
+      if (opening.own_world_only && world->table != current_table()) continue;
+      if (opening.level != level || *opening.flag != 0) continue;
+      return opening.kind == LessonOpening::Kind::Lesson ? Opening::Lesson : Opening::HoldForLesson;
+    }
+  }
   return Opening::Rush;
 }
 
@@ -212,7 +217,7 @@ void RestaurantManager::declare_win(int earnings) {
   const int level = current_level();
   const StarAward award = stars_for(level, surplus);
   save_rating_and_unlock(level, surplus, award.stars);
-  Preferences::record_won_pace(current_table(), level, pace);
+  if (const WorldFacts* world = world_facts(current_table())) Preferences::record_won_pace(*world->won_paces, level, pace);
   Preferences::total_coins += earnings;
   if (ui_manager) ui_manager->ShowWonAtPace(pace);
   if (ui_manager)
@@ -228,12 +233,15 @@ RestaurantManager::StarAward RestaurantManager::stars_for(int level, int surplus
 }
 
 void RestaurantManager::save_rating_and_unlock(int level, int surplus, int stars) {
-  const int table = current_table();
-  if (Preferences::rating(table, level) < stars) Preferences::set_rating(table, level, stars);
-  if (surplus >= 100 && (table != 2 || level > 3)) AchievmentAndMissionHandler::Star_Chef = 100;
-  const IntPref& locking = Preferences::level_locking(table);
-  const WorldFacts* world = world_facts(table);
-  if (world && level >= locking && locking < world->level_count) locking += 1;
+  const WorldFacts* world = world_facts(current_table());
+  if (!world) {
+    engine::log_error("level won in world {}, which is not registered: nothing saved", current_table() + 1);
+    return;
+  }
+  if (world->ratings->get(level) < stars) world->ratings->set(level, stars);
+  if (surplus >= 100 && level >= world->star_chef_from_level) AchievmentAndMissionHandler::Star_Chef = 100;
+  const IntPref& locking = *world->level_lock;
+  if (level >= locking && locking < world->level_count) locking += 1;
 }
 
 void RestaurantManager::Collect_Coins_IfAny() {

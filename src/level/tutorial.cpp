@@ -14,69 +14,23 @@
 #include "platform/scene.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
 
-struct FlagValue {
-  const IntPref* flag;
-  int value;
-};
-
-enum class Hint { Tap, Drag, Text };
-
-// One step of a lesson: when every condition holds, the changes are made and the hint shown.
-struct LessonStep {
-  const char* id;
-  std::vector<FlagValue> condition;
-  std::vector<FlagValue> changes;
-  Hint hint;
-  int anchor;
-  int to_anchor;  // drag hints only
-  const char* text;  // text hints only
-};
-
-using P = Preferences;
-
-const std::vector<LessonStep>& lesson_table() {
-  static const std::vector<LessonStep> table = {
-      {"T1_A1", {{&P::tut_kababTap, 0}}, {{&P::tut_kababTap, 1}}, Hint::Tap, 0, 0, ""},
-      {"T1_A1", {{&P::tut_kababDrag, 0}}, {{&P::tut_kababTap, 2}, {&P::tut_kababDrag, 1}}, Hint::Drag, 1, 2, ""},
-      {"T1_A1", {{&P::tut_orderServe, 0}}, {{&P::tut_kababDrag, 2}, {&P::tut_orderServe, 1}}, Hint::Drag, 2, 3, ""},
-      {"T1_C1", {{&P::tut_coffee, 0}}, {{&P::tut_coffee, 1}}, Hint::Text, 4, 0, "Darg COLD DRINK to Customer"},
-      {"T1_B1", {{&P::tut_tikkaTap, 0}}, {{&P::tut_tikkaTap, 1}}, Hint::Tap, 5, 0, ""},
-      {"T1_B1", {{&P::tut_tikkaDrag, 0}}, {{&P::tut_tikkaTap, 2}, {&P::tut_tikkaDrag, 1}}, Hint::Drag, 6, 7, ""},
-      {"T1_A2", {{&P::tut_salad1, 0}}, {{&P::tut_salad1, 1}}, Hint::Text, 8, 0, "Now you have SALAD to add in Kabab"},
-      {"T1_A3", {{&P::tut_sause1, 0}}, {{&P::tut_sause1, 1}}, Hint::Text, 9, 0, "Now you have SAUCE to add in Kabab"},
-      {"T1_B2", {{&P::tut_salad2, 0}}, {{&P::tut_salad2, 1}}, Hint::Text, 10, 0, "Now you have BBQ SALAD to add in BBQ"},
-      {"T1_B3", {{&P::tut_sause2, 0}}, {{&P::tut_sause2, 1}}, Hint::Text, 11, 0, "Now you have BBQ SAUCE to add in BBQ"},
-      {"T1_D1", {{&P::tut_pie, 0}}, {{&P::tut_pie, 1}}, Hint::Text, 12, 0, "Now you have PIE to Serve"},
-      {"BinTut", {{&P::tut_bin, 0}}, {{&P::tut_bin, 1}}, Hint::Text, 13, 0, "Drag Burnt Item to Dustbin"},
-      {"T2_A1", {{&P::T2_tutround_pizza_tap, 0}}, {{&P::T2_tutround_pizza_tap, 1}}, Hint::Tap, 0, 0, ""},
-      {"T2_A1", {{&P::T2_tut_cheese_drag, 0}}, {{&P::T2_tutround_pizza_tap, 2}, {&P::T2_tut_cheese_drag, 1}},
-       Hint::Drag, 1, 2, ""},
-      {"T2_A1", {{&P::T2_tut_round_pizza_drag_stove, 0}, {&P::T2_tut_cheese_drag, 1}},
-       {{&P::T2_tutround_pizza_tap, 3}, {&P::T2_tut_cheese_drag, 2}, {&P::T2_tut_round_pizza_drag_stove, 1}},
-       Hint::Drag, 2, 3, ""},
-      {"T2_A1", {{&P::T2_tut_round_pizza_drag_customer, 0}, {&P::T2_tut_round_pizza_drag_stove, 1}},
-       {{&P::T2_tutround_pizza_tap, 4}, {&P::T2_tut_cheese_drag, 3}, {&P::T2_tut_round_pizza_drag_stove, 2},
-        {&P::T2_tut_round_pizza_drag_customer, 1}},
-       Hint::Drag, 3, 4, ""},
-      {"T2_C1", {{&P::T2_tut_drink_drag, 0}}, {{&P::T2_tut_drink_drag, 1}}, Hint::Drag, 5, 6, ""},
-  };
-  return table;
-}
-
 bool holds(const LessonStep& step) {
   for (const FlagValue& c : step.condition)
-    if (c.flag->get() != c.value) return false;
+    if (c.flag && c.flag->get() != c.value) return false;
   return true;
 }
 
+// Lesson ids are the worlds' own ("T1_A1", "T2_A1"), so one search over every world's
+// lessons finds the step whichever scene asks.
 const LessonStep* next_step_of(const std::string& id) {
-  for (const LessonStep& step : lesson_table())
-    if (id == step.id && holds(step)) return &step;
+  for (const WorldFacts* world : all_worlds())
+    for (const LessonStep& step : world->lessons)
+      if (id == step.id && holds(step)) return &step;
   return nullptr;
 }
 
@@ -85,8 +39,6 @@ constexpr double kDragSeconds = 1.0;
 constexpr float kHintAboveAnchor = 40;  // screen pixels between the anchor and a text hint's box
 
 // The world's lessons: world 2's ids start "T2_"; world 1 has the others.
-int table_of(const LessonStep& step) { return std::string_view(step.id).starts_with("T2_") ? 1 : 0; }
-
 // Where an anchor points now: at what it stands for, or nowhere while that is gone.
 engine::GameObject* pointed_at(engine::GameObject* anchor) {
   if (!anchor) return nullptr;
@@ -111,7 +63,8 @@ void Tutorial::OnDestroy() {
 void Tutorial::PlayTutOfIds(const std::string& Id) {
   const LessonStep* step = next_step_of(Id);
   if (!step) return;  // not a lesson, or the lesson is over
-  for (const FlagValue& change : step->changes) *change.flag = change.value;
+  for (const FlagValue& change : step->changes)
+    if (change.flag) *change.flag = change.value;
   engine::GameObject* anchor = anchor_at(step->anchor);
   if (!anchor) {
     engine::log_warn("tutorial: no anchor {} for lesson {}", step->anchor, Id);
@@ -133,8 +86,9 @@ void Tutorial::TextHintAt(int anchor, const std::string& text) {
 
 std::vector<Tutorial::TextHint> Tutorial::text_hints(int table) {
   std::vector<TextHint> hints;
-  for (const LessonStep& step : lesson_table())
-    if (step.hint == Hint::Text && table_of(step) == table) hints.push_back({step.id, step.anchor, step.text});
+  if (const WorldFacts* world = world_facts(table))
+    for (const LessonStep& step : world->lessons)
+      if (step.hint == Hint::Text) hints.push_back({step.id, step.anchor, step.text});
   return hints;
 }
 

@@ -14,6 +14,7 @@
 #include "progression/ad_requests.h"
 #include "presentation/assists.h"
 #include "progression/dialog_display.h"
+#include "progression/loading_scene.h"
 #include "state/preferences.h"
 
 namespace game {
@@ -37,7 +38,7 @@ const WorldFacts& LevelMapManager::world() const {
 }
 
 int LevelMapManager::open_level_count() const {
-  return std::clamp(Preferences::level_locking(table_).get(), 1, world().level_count);
+  return std::clamp(world().level_lock->get(), 1, world().level_count);
 }
 
 void LevelMapManager::Awake() { Level_LocksChk(); }
@@ -66,9 +67,9 @@ void LevelMapManager::Level_LocksChk() {
   for (int i = 0; i < open; ++i) {
     engine::GameObject& button = *child(*LevelBtsParent, i);
     set_active(child(button, 2), false);
-    set_active(child(button, 3), Assists::relaxed(Preferences::won_pace(table_, i + 1)));
+    set_active(child(button, 3), Assists::relaxed(world().won_paces->get(i + 1)));
     if (auto* b = button.GetComponent<engine::Button>()) b->interactable = true;
-    const int stars = Preferences::rating(table_, i + 1);
+    const int stars = world().ratings->get(i + 1);
     if (stars < 1 || stars > 3) continue;
     engine::GameObject* holder = child(button, 1);
     engine::GameObject* star_image = holder ? child(*holder, 0) : nullptr;
@@ -118,7 +119,12 @@ void LevelMapManager::show_level_notice(int level, const std::string& problem) {
 void LevelMapManager::CloseLevelNotice() { close_dialog(level_notice); }
 
 void LevelMapManager::open_level_scene(const WorldFacts& scenes) {
-  engine::Runtime::current()->LoadScene(scenes.level_scene);
+  if (scenes.loading.level_start == WorldLoading::kDirect) {
+    engine::Runtime::current()->LoadScene(scenes.level_scene);
+    return;
+  }
+  LoadingScene::SceneNumber = scenes.loading.level_start;
+  engine::Runtime::current()->LoadScene("LoadingScene");
 }
 
 void LevelMapManager::open_upgrade_scene(bool shop, bool gems) {

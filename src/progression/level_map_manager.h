@@ -2,7 +2,7 @@
 // What the three level maps share: the strip of level buttons with locks and stars, the
 // strip's position, the top bar, and the buttons that lead to a level, the upgrade screen,
 // the shop and the main menu. T1LevelManager, T2LevelManager and T3LevelManager are this
-// controller for one world each.
+// controller for one world each; a world that needs nothing of its own uses `WorldMapManager`.
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,16 +62,23 @@ class LevelMapManager : public TopBar {
 
   // Runs before the strip and the top bar are set up when the map starts.
   virtual void before_map_start() {}
-  // Opens the level scene of the level chosen.
-  virtual void open_level_scene(const WorldFacts& world);
-
   const WorldFacts& world() const;
 
  private:
+  // Opens the level scene of the level chosen, through the loading screen where the world
+  // names a number for it.
+  void open_level_scene(const WorldFacts& world);
   void open_upgrade_scene(bool shop, bool gems);
   void show_level_notice(int level, const std::string& problem);
   int table_;
   engine::TweenHandle shop_close_;
+};
+
+// The map of a world that needs nothing beyond what every map does.
+class WorldMapManager : public LevelMapManager {
+ public:
+  ENGINE_COMPONENT(WorldMapManager)
+  explicit WorldMapManager(int table = 0) : LevelMapManager(table) {}
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "progression/loading_scene.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -9,27 +8,46 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "progression/ad_requests.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<const char*, 12> kSceneOfNumber = {
-    "UpgradeScene", "LevelMap",     "GamePlay",       "UpgradeScene", "LevelMap",   "MainMenu",
-    "GamePlay",     "T2UpgradeScene", "T2LevelMap", "PizzaTable",   "Table3",     "T3UpgradeScene"};
+// The one number that leads to no world's scene.
+constexpr int kMainMenuNumber = 5;
+constexpr const char* kMainMenu = "MainMenu";
 
-constexpr std::array<int, 7> kNumbersWithAdvert = {1, 3, 4, 5, 6, 8, 9};
+const char* scene_of(const WorldFacts& world, LoadingRoute::To to) {
+  switch (to) {
+    case LoadingRoute::To::Upgrade: return world.upgrade_scene;
+    case LoadingRoute::To::Map: return world.level_map;
+    case LoadingRoute::To::Level: return world.level_scene;
+  }
+  return nullptr;
+}
+
+// The registered world whose route `number` is, with the route.
+std::pair<const WorldFacts*, const LoadingRoute*> route_of(int number) {
+  for (const WorldFacts* world : all_worlds())
+    for (const LoadingRoute& route : world->loading.routes)
+      if (route.number == number) return {world, &route};
+  return {nullptr, nullptr};
+}
 
 constexpr float kCameraAspect = 1.5f;
 
 }  // namespace
 
 const char* LoadingScene::scene_for_number(int number) {
-  if (number < 0 || number >= static_cast<int>(kSceneOfNumber.size())) return nullptr;
-  return kSceneOfNumber[static_cast<std::size_t>(number)];
+  if (number == kMainMenuNumber) return kMainMenu;
+  const auto [world, route] = route_of(number);
+  return world ? scene_of(*world, route->to) : nullptr;
 }
 
 bool LoadingScene::requests_interstitial(int number) {
-  return std::find(kNumbersWithAdvert.begin(), kNumbersWithAdvert.end(), number) != kNumbersWithAdvert.end();
+  if (number == kMainMenuNumber) return true;
+  const auto [world, route] = route_of(number);
+  return world && route->advert;
 }
 
 void LoadingScene::Start() {

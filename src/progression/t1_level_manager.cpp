@@ -4,9 +4,7 @@
 
 #include "economy/game_economy.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/scene.h"
-#include "progression/loading_scene.h"
 #include "progression/world_selection.h"
 #include "state/preferences.h"
 
@@ -23,11 +21,6 @@ void T1LevelManager::before_map_start() {
   if (scene().name() == "LevelMap") return;  // the claim is offered on the world-selection screen
   XpNextReward();
   ClaimOpening();
-}
-
-void T1LevelManager::open_level_scene(const WorldFacts&) {
-  LoadingScene::SceneNumber = kLevelStartNumber;
-  engine::Runtime::current()->LoadScene("LoadingScene");
 }
 
 void T1LevelManager::XpNextReward() {

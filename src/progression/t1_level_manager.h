@@ -18,16 +18,12 @@ class T1LevelManager : public LevelMapManager {
   engine::Ref<engine::Text> next_coin_reward_txt;
   engine::Ref<engine::Text> next_gem_reward_txt;
 
-  // Loading-screen number of a world-1 level start.
-  static constexpr int kLevelStartNumber = 2;
-
   void XpNextReward();
   void ClaimOpening();
   void ClaimClick();
 
  protected:
   void before_map_start() override;
-  void open_level_scene(const WorldFacts& world) override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "state/top_bar.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -54,8 +55,8 @@ void AchievmentAndMissionManager::pushDownCompletedAchiements() {
 }
 
 void AchievmentAndMissionManager::showReward() {
-  const std::string& name = scene().name();
-  if (name != "LevelMap" && name != "T2LevelMap") return;
+  const WorldFacts* map = world_of_level_map(scene().name());
+  if (!map || !map->map.rewards_redraw_top_bar) return;
   if (TopBar* bar = scene().FindObjectOfType<TopBar>()) bar->Update_UI();
 }
 

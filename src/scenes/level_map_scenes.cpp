@@ -11,9 +11,8 @@
 #include "platform/rect_mask.h"
 #include "platform/runtime.h"
 #include "progression/scroll_strip.h"
-#include "progression/t1_level_manager.h"
-#include "progression/t2_level_manager.h"
-#include "progression/t3_level_manager.h"
+#include "platform/log.h"
+#include "progression/level_map_manager.h"
 #include "scenes/back_key_popups.h"
 #include "scenes/map_rewards_prefab.h"
 #include "scenes/process_wide_objects.h"
@@ -53,17 +52,6 @@ const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 const engine::Color kLockShade{0.15f, 0.12f, 0.1f, 0.7f};
 const engine::Color kEmptyStars{0.2f, 0.2f, 0.2f, 0.6f};
 const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
-
-struct MapTheme {
-  const char* title;
-  const char* background;
-  engine::Color backdrop;
-  engine::Color road;
-};
-
-const MapTheme kWorld1Theme{"KEBAB & BBQ STREET", "map_background", {0.36f, 0.22f, 0.13f, 1}, {0.75f, 0.55f, 0.35f, 1}};
-const MapTheme kWorld2Theme{"PIZZERIA", "map_background", {0.2f, 0.32f, 0.18f, 1}, {0.8f, 0.35f, 0.3f, 1}};
-const MapTheme kWorld3Theme{"BREAKFAST KITCHEN", "map_background", {0.2f, 0.28f, 0.42f, 1}, {0.95f, 0.8f, 0.4f, 1}};
 
 float button_x(int index) { return kFirstButtonX + kButtonStep * static_cast<float>(index); }
 float button_y(int index) { return kWaveCentre + kWaveHeight * std::sin(kWaveStep * static_cast<float>(index)); }
@@ -155,8 +143,9 @@ void build_level_notice(engine::Scene& scene, GameObject& canvas, LevelMapManage
   };
 }
 
-void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& theme, MapRewards rewards) {
-  const int levels = world_facts(manager.table())->level_count;
+void build_map(engine::Scene& scene, LevelMapManager& manager, const WorldFacts& world) {
+  const MapTheme& theme = world.map;
+  const int levels = world.level_count;
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.transform().setLocalPosition({0, 0, -10});
   camera.AddComponent<engine::Camera>().background = theme.backdrop;
@@ -172,28 +161,21 @@ void build_map(engine::Scene& scene, LevelMapManager& manager, const MapTheme& t
   build_top_bar(scene, canvas, manager, {});
   ui::click_button(scene, "ads_button", canvas, {-575, -310, 110, 52}, "AD", "button_gold",
                    on(manager, [](LevelMapManager& m) { m.AdsButton(); }));
-  rewards.top_bar = &manager;
-  build_map_rewards(scene, canvas, rewards);
+  build_map_rewards(scene, canvas,
+                    {.video = theme.rewards_redraw_top_bar ? RewardButtonKind::MapCoins : RewardButtonKind::Gems,
+                     .spin_wheel = theme.spin_wheel,
+                     .top_bar = &manager});
   build_level_notice(scene, canvas, manager);  // drawn above the rewards row
   add_back_key_popups(scene);
 }
 
 }  // namespace
 
-void build_level_map_scene(engine::Scene& scene) {
-  auto& manager = scene.CreateObject("T1LevelManager").AddComponent<T1LevelManager>();
-  build_map(scene, manager, kWorld1Theme, {.video = RewardButtonKind::MapCoins, .spin_wheel = true});
-}
-
-void build_t2_level_map_scene(engine::Scene& scene) {
-  auto& manager = scene.CreateObject("T2LevelManager").AddComponent<T2LevelManager>();
-  build_map(scene, manager, kWorld2Theme, {.video = RewardButtonKind::MapCoins});
-}
-
-void build_t3_level_map_scene(engine::Scene& scene) {
-  auto& manager = scene.CreateObject("T3LevelManager").AddComponent<T3LevelManager>();
-  // The map-coins button does not redraw the world-3 top bar; the gems button does.
-  build_map(scene, manager, kWorld3Theme, {.video = RewardButtonKind::Gems});
+void build_level_map_scene(engine::Scene& scene, const WorldFacts& world, LevelMapManager& manager) {
+  if (manager.table() != world.table)
+    engine::log_error("level map \"{}\": its controller is world {}'s, not world {}'s", world.level_map,
+                      manager.table() + 1, world.table + 1);
+  build_map(scene, manager, world);
 }
 
 }  // namespace game

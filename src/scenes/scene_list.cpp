@@ -4,9 +4,6 @@
 #include "economy/dish_values.h"
 #include "economy/economy_data.h"
 #include "economy/game_economy.h"
-#include "kitchen_world1/world1_top_prices.h"
-#include "kitchen_world2/world2_top_prices.h"
-#include "kitchen_world3/world3_top_prices.h"
 #include "platform/log.h"
 #include "presentation/assists.h"
 #include "scenes/level_map_scenes.h"
@@ -17,9 +14,7 @@
 #include "scenes/process_wide_objects.h"
 #include "scenes/start_scene.h"
 #include "scenes/upgrade_scenes.h"
-#include "scenes/world1_kitchen.h"
-#include "scenes/world2_kitchen.h"
-#include "scenes/world3_kitchen.h"
+#include "scenes/world_scenes.h"
 #include "scenes/world_selection_scene.h"
 #include "state/game_manager_old.h"
 #include "worlds/world_facts.h"
@@ -34,45 +29,57 @@ void add_dish_values() {
   engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime) return;
   DishValues& values = runtime->global<DishValues>();
-  values.set(0, world1::top_price_of, Customer::kTipPerDish);
-  values.set(1, world2::top_price_of, Customer::kTipPerDish);
-  values.set(2, world3::top_price_of, Customer::kTipPerDish);
-  values.set_components(0, world1::kitchen_components());
-  values.set_components(1, world2::kitchen_components());
-  values.set_components(2, world3::kitchen_components());
+  for (const WorldScenes* world : all_world_scenes()) {
+    if (world->top_price_of) values.set(world->table, world->top_price_of, Customer::kTipPerDish);
+    if (world->kitchen_components) values.set_components(world->table, world->kitchen_components());
+  }
+}
+
+// Every screen starts with the saved assist settings in force.
+void add_scene(engine::SceneRegistry& registry, std::string name, engine::SceneBuilder build) {
+  registry.add(std::move(name), [build = std::move(build)](engine::Scene& scene) {
+    Assists::apply(scene.runtime());
+    build(scene);
+  });
+}
+
+// The scenes every world has, each kind in table order: maps, level scenes (where the kitchen
+// is built), upgrade screens.
+void register_worlds(engine::SceneRegistry& registry) {
+  for (const WorldScenes* world : all_world_scenes()) {
+    const WorldFacts& facts = *world_facts(world->table);
+    add_scene(registry, facts.level_map, [&facts, world](engine::Scene& scene) {
+      const MapController& controller = world->map_controller;
+      build_level_map_scene(scene, facts, controller.attach(scene.CreateObject(controller.name), facts.table));
+    });
+  }
+  for (const WorldScenes* world : all_world_scenes()) {
+    const WorldFacts& facts = *world_facts(world->table);
+    if (world->kitchen.build)
+      add_scene(registry, facts.level_scene, [&facts, world](engine::Scene& scene) {
+        build_level_scene(scene, facts, world->kitchen);
+      });
+  }
+  for (const WorldScenes* world : all_world_scenes()) {
+    const WorldFacts& facts = *world_facts(world->table);
+    add_scene(registry, facts.upgrade_scene, [&facts, world](engine::Scene& scene) {
+      build_upgrade_scene(scene, facts, world->cards);
+    });
+  }
 }
 
 }  // namespace
 
 // Build positions matter: 0 is loaded first, the start scene leads to 1, the back key offers
-// to leave the game at 2 and to rate it from 3 on. Level scenes of worlds 2 and 3 go after
-// "GamePlay".
+// to leave the game at 2 and to rate it from 3 on. The worlds' scenes follow.
 void register_scenes(engine::SceneRegistry& registry) {
   add_dish_values();
-  // Every screen starts with the saved assist settings in force.
-  const auto add = [&registry](std::string name, engine::SceneBuilder build) {
-    registry.add(std::move(name), [build = std::move(build)](engine::Scene& scene) {
-      Assists::apply(scene.runtime());
-      build(scene);
-    });
-  };
-  add("StartScene", build_start_scene);
-  add("MainMenu", build_main_menu_scene);
-  add("WorldSelection", build_world_selection_scene);
-  add("LevelMap", build_level_map_scene);
-  add("T2LevelMap", build_t2_level_map_scene);
-  add("T3LevelMap", build_t3_level_map_scene);
-  add(world_facts(0)->level_scene,
-      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(0), world1_kitchen_builder()); });
-  add(world_facts(1)->level_scene,
-      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(1), world2_kitchen_builder()); });
-  add(world_facts(2)->level_scene,
-      [](engine::Scene& scene) { build_level_scene(scene, *world_facts(2), world3_kitchen_builder()); });
-  add("UpgradeScene", build_upgrade_scene);
-  add("T2UpgradeScene", build_t2_upgrade_scene);
-  add("T3UpgradeScene", build_t3_upgrade_scene);
-  add("LoadingScene", build_loading_scene);
-  add(kDessertTableScene, build_dessert_table_scene);
+  add_scene(registry, "StartScene", build_start_scene);
+  add_scene(registry, "MainMenu", build_main_menu_scene);
+  add_scene(registry, "WorldSelection", build_world_selection_scene);
+  register_worlds(registry);
+  add_scene(registry, "LoadingScene", build_loading_scene);
+  add_scene(registry, kDessertTableScene, build_dessert_table_scene);
 }
 
 namespace {
@@ -95,7 +102,8 @@ bool ensure_economy(engine::Runtime& runtime, const char* level_scene) {
 
 std::string start_level_problem(engine::Runtime& runtime, int world, int level) {
   const WorldFacts* scenes = world_facts(world - 1);
-  if (!scenes) return "there is no world " + std::to_string(world) + " (worlds are 1 to 3)";
+  if (!scenes)
+    return "there is no world " + std::to_string(world) + " (worlds are 1 to " + std::to_string(world_count()) + ")";
   if (level < 1 || level > scenes->level_count) {
     return "world " + std::to_string(world) + " has no level " + std::to_string(level) + " (levels are 1 to " +
            std::to_string(scenes->level_count) + ")";

@@ -1,6 +1,5 @@
 #include "scenes/upgrade_scenes.h"
 
-#include <array>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,7 +17,6 @@
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"
-#include "scenes/upgrade_card_slots.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_ui_manager.h"
@@ -51,12 +49,6 @@ const engine::Color kWhiteText{1, 1, 1, 1};
 
 constexpr const char* kLightTab = "button_tab_light";
 constexpr const char* kDarkTab = "button_tab_dark";
-
-
-struct ScreenLayout {
-  const char* title;
-  int table;
-};
 
 // ---------------------------------------------------------------------------------------
 // Builders
@@ -199,7 +191,7 @@ void build_claim_panel(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_ma
   });
 }
 
-void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
+void build_upgrade_screen(Scene& scene, const WorldFacts& world, const WorldCardSlots& cards) {
   build_camera_and_sounds(scene);
   add_process_wide_objects(scene);  // the claim panel pays through the economy object
 
@@ -214,10 +206,9 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
   const Ref<UpgradeManager> manager_ref(upgrade_manager);
 
   build_header(scene, canvas, ui_manager);
-  ui::text(scene, "screen_title", canvas, {0, kTabsY, 420, 44}, layout.title, 26).color = kWhiteText;
+  ui::text(scene, "screen_title", canvas, {0, kTabsY, 420, 44}, world.upgrade_title, 26).color = kWhiteText;
   build_tabs_and_play(scene, canvas, ui_manager);
 
-  const WorldCardSlots cards = world_card_slots(layout.table);
   GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", canvas);
   build_panel(scene, kitchen_panel, cards.kitchen, manager_ref);
   GameObject& ingredients_panel = ui::group(scene, "ingrediatns_panel", canvas);
@@ -253,7 +244,7 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
     for (Upgrade* card : scene.FindObjectsOfType<Upgrade>(true)) card->UpdateStatus();
     if (ui_ref) ui_ref->UpdateUI_Elements();
   };
-  hooks.table = layout.table;
+  hooks.table = world.table;
   Shop& shop = build_shop_panel(scene, canvas, std::move(hooks));
   ui_manager.coins_shop_panel = shop.gameObject();
   ui_manager.coins_bundles_obj = shop.coins_panel;
@@ -265,16 +256,8 @@ void build_upgrade_screen(Scene& scene, const ScreenLayout& layout) {
 
 }  // namespace
 
-void build_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"KEBAB & BBQ UPGRADES", 0});
-}
-
-void build_t2_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"PIZZERIA UPGRADES", 1});
-}
-
-void build_t3_upgrade_scene(Scene& scene) {
-  build_upgrade_screen(scene, {"BREAKFAST UPGRADES", 2});
+void build_upgrade_scene(Scene& scene, const WorldFacts& world, const WorldCardSlots& cards) {
+  build_upgrade_screen(scene, world, cards);
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
-// The three upgrade screens, one per world.
+// The upgrade screen of a world: its title and its two panels of cards.
 #include "platform/scene.h"
+#include "upgrades/upgrade_card.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
-void build_upgrade_scene(engine::Scene& scene);     // "UpgradeScene", world 1
-void build_t2_upgrade_scene(engine::Scene& scene);  // "T2UpgradeScene", world 2
-void build_t3_upgrade_scene(engine::Scene& scene);  // "T3UpgradeScene", world 3
+void build_upgrade_scene(engine::Scene& scene, const WorldFacts& world, const WorldCardSlots& cards);
 
 }  // namespace game

@@ -41,6 +41,9 @@
 #include "platform/text.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
+#include "upgrades/world1_upgrades.h"
+#include "progression/t1_level_manager.h"
+#include "kitchen_world1/world1_top_prices.h"
 
 namespace game {
 
@@ -375,9 +378,14 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   });
 }
 
-const KitchenBuilder& world1_kitchen_builder() {
-  static const KitchenBuilder builder{&build_room, &add_customer, &build_world1_kitchen};
-  return builder;
+const WorldScenes& world1_scenes() {
+  static const WorldScenes scenes{0,
+                                  {&build_room, &add_customer, &build_world1_kitchen},
+                                  {"T1LevelManager", &attach_map_controller<T1LevelManager>},
+                                  kWorld1Cards,
+                                  &world1::top_price_of,
+                                  &world1::kitchen_components};
+  return scenes;
 }
 
 }  // namespace game

@@ -48,6 +48,9 @@
 #include "progression/temp.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
+#include "upgrades/world2_upgrades.h"
+#include "progression/t2_level_manager.h"
+#include "kitchen_world2/world2_top_prices.h"
 
 namespace game {
 
@@ -525,9 +528,14 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   });
 }
 
-const KitchenBuilder& world2_kitchen_builder() {
-  static const KitchenBuilder builder{&build_room, &add_customer, &build_world2_kitchen};
-  return builder;
+const WorldScenes& world2_scenes() {
+  static const WorldScenes scenes{1,
+                                  {&build_room, &add_customer, &build_world2_kitchen},
+                                  {"T2LevelManager", &attach_map_controller<T2LevelManager>},
+                                  kWorld2Cards,
+                                  &world2::top_price_of,
+                                  &world2::kitchen_components};
+  return scenes;
 }
 
 }  // namespace game

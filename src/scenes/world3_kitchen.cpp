@@ -52,6 +52,9 @@
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
 #include "scenes/world3_kitchen.h"
+#include "upgrades/world3_upgrades.h"
+#include "progression/t3_level_manager.h"
+#include "kitchen_world3/world3_top_prices.h"
 
 namespace game {
 
@@ -525,9 +528,14 @@ void build_world3_kitchen(Scene& scene, LevelSceneParts& parts) {
   add_anchors(k);
 }
 
-const KitchenBuilder& world3_kitchen_builder() {
-  static const KitchenBuilder builder{&build_room, &add_customer, &build_world3_kitchen};
-  return builder;
+const WorldScenes& world3_scenes() {
+  static const WorldScenes scenes{2,
+                                  {&build_room, &add_customer, &build_world3_kitchen},
+                                  {"T3LevelManager", &attach_map_controller<T3LevelManager>},
+                                  kWorld3Cards,
+                                  &world3::top_price_of,
+                                  &world3::kitchen_components};
+  return scenes;
 }
 
 }  // namespace game

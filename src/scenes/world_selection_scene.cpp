@@ -1,6 +1,6 @@
 #include "scenes/world_selection_scene.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "platform/audio_listener.h"
@@ -18,6 +18,7 @@
 #include "scenes/reward_prefabs.h"
 #include "scenes/top_bar_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -39,20 +40,22 @@ const engine::Color kCardColor{0.98f, 0.93f, 0.82f, 1};
 const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 
-struct Restaurant {
-  int number;
-  const char* name;
-  const char* tagline;
-  float x;  // world units
-  const char* closed_picture;
-  const char* open_picture;
+// The cards stand side by side, centred, at most this far apart; more worlds than fit at that
+// step share the screen's width, their cards shrunk to match.
+constexpr float kCardStep = 5.2f;
+constexpr float kScreenWorldWidth = 10.0f * 16 / 9;
+constexpr float kTextWidth = 320;
+
+struct CardPlace {
+  float x;      // world units
+  float scale;  // of the card's width, its picture and its texts' width
 };
 
-const std::array<Restaurant, 3> kRestaurants{{
-    {1, "KEBAB & BBQ", "Kebabs, tikka, BBQ and coffee", -5.2f, "restaurant_kebab", "restaurant_kebab"},
-    {2, "PIZZERIA", "Pizza, donuts, soup and ice cream", 0, "restaurant_pizzeria_locked", "restaurant_pizzeria"},
-    {3, "BREAKFAST", "Eggs, pancakes, pies and shakes", 5.2f, "restaurant_breakfast_locked", "restaurant_breakfast"},
-}};
+CardPlace card_place(int index, int count) {
+  const float step = std::min(kCardStep, kScreenWorldWidth / static_cast<float>(count));
+  const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
+  return {x, step / kCardStep};
+}
 
 template <class Fn>
 std::function<void()> on(WorldSelection& selection, Fn fn) {
@@ -63,30 +66,32 @@ std::function<void()> on(WorldSelection& selection, Fn fn) {
 }
 
 // A picture: a sprite, a touch area and a button that chooses the restaurant.
-GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelection& selection, const Restaurant& r) {
-  GameObject& card = scene.CreateObject("card_" + std::to_string(r.number));
-  card.transform().setLocalPosition({r.x, kCardY, 0});
+GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelection& selection, const WorldFacts& world,
+                          CardPlace place) {
+  const int n = world.table + 1;
+  GameObject& card = scene.CreateObject("card_" + std::to_string(n));
+  card.transform().setLocalPosition({place.x, kCardY, 0});
   auto& card_sprite = card.AddComponent<engine::SpriteRenderer>();
   card_sprite.sprite = "card_background";
-  card_sprite.size = kCardSize;
+  card_sprite.size = {kCardSize.x * place.scale, kCardSize.y};  // the name and tagline stay on it
   card_sprite.color = kCardColor;
 
-  GameObject& picture = scene.CreateObject("table_" + std::to_string(r.number));
-  picture.transform().setLocalPosition({r.x, kPictureY, 0});
+  GameObject& picture = scene.CreateObject("table_" + std::to_string(n));
+  picture.transform().setLocalPosition({place.x, kPictureY, 0});
   auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = r.closed_picture;
-  sprite.size = kPictureSize;
+  sprite.sprite = world.card.closed_picture;
+  sprite.size = {kPictureSize.x * place.scale, kPictureSize.y * place.scale};
   sprite.sortingOrder = 1;
-  picture.AddComponent<engine::BoxArea>().size = kCardSize;
-  const int n = r.number;
+  picture.AddComponent<engine::BoxArea>().size = card_sprite.size;
   picture.AddComponent<engine::Button>().AddListener(on(selection, [n](WorldSelection& s) {
     brisko_namespace::brisko::click();
     s.WorldSelect(n);
   }));
 
-  const float x = r.x * kPixelsPerUnit;
-  ui::text(scene, "name_" + std::to_string(n), canvas, {x, kNameY, 320, 44}, r.name, 32);
-  ui::text(scene, "tagline_" + std::to_string(n), canvas, {x, kTaglineY, 320, 30}, r.tagline, 16);
+  const float x = place.x * kPixelsPerUnit;
+  const float width = kTextWidth * place.scale;
+  ui::text(scene, "name_" + std::to_string(n), canvas, {x, kNameY, width, 44}, world.card.name, 32);
+  ui::text(scene, "tagline_" + std::to_string(n), canvas, {x, kTaglineY, width, 30}, world.card.tagline, 16);
   return picture;
 }
 
@@ -96,52 +101,51 @@ GameObject& close_button(engine::Scene& scene, GameObject& dialog, std::function
       .gameObject();
 }
 
-struct UnlockDialog {
-  const char* name;
-  const char* world_name;
-  const char* notice_name;
-  const char* unlock_name;
-  void (WorldSelection::*unlock)();
-  void (WorldSelection::*close)();
-};
-
-// The dialog of one closed world: price, the unlock-now button and the XP-level notice.
-GameObject& build_unlock_dialog(engine::Scene& scene, GameObject& canvas, WorldSelection& selection,
-                                const UnlockDialog& d, engine::Ref<GameObject>& now, engine::Ref<GameObject>& notice) {
-  GameObject& dialog = ui::dialog(scene, d.name, canvas, kDialog, "dialog_panel", kPanelColor);
-  ui::text(scene, std::string(d.name) + "_title", dialog, {0, 140, 520, 56}, d.world_name, 40);
-  ui::text(scene, std::string(d.name) + "_price", dialog, {0, 70, 560, 40}, "Open this restaurant for", 24);
-  ui::text(scene, std::string(d.name) + "_coins", dialog, {-80, 20, 140, 44}, "2500", 32);
-  ui::image(scene, std::string(d.name) + "_coin_icon", dialog, {-175, 20, 40, 40}, "icon_coin");
-  ui::text(scene, std::string(d.name) + "_gems", dialog, {130, 20, 100, 44}, "10", 32);
-  ui::image(scene, std::string(d.name) + "_gem_icon", dialog, {60, 20, 40, 40}, "icon_gem");
-  const auto unlock = d.unlock;
-  now = ui::click_button(scene, d.unlock_name, dialog, {0, -100, 300, 70}, "UNLOCK NOW", "button_green",
-                         on(selection, [unlock](WorldSelection& s) { (s.*unlock)(); }))
-            .gameObject();
-  notice = ui::text(scene, d.notice_name, dialog, {0, -100, 560, 60}, "Opens at XP level 4", 28).gameObject();
-  const auto close = d.close;
-  close_button(scene, dialog, on(selection, [close](WorldSelection& s) {
-    (s.*close)();
+// The dialog of one world that is bought: price, the unlock-now button and the XP-level notice.
+void build_unlock_dialog(engine::Scene& scene, GameObject& canvas, WorldSelection& selection, const WorldFacts& world,
+                         WorldSelection::Card& card) {
+  const WorldPrice& price = world.price;
+  const std::string name = price.dialog;
+  const int n = world.table + 1;
+  GameObject& dialog = ui::dialog(scene, name, canvas, kDialog, "dialog_panel", kPanelColor);
+  ui::text(scene, name + "_title", dialog, {0, 140, 520, 56}, world.card.name, 40);
+  ui::text(scene, name + "_price", dialog, {0, 70, 560, 40}, "Open this restaurant for", 24);
+  ui::text(scene, name + "_coins", dialog, {-80, 20, 140, 44}, std::to_string(price.coins), 32);
+  ui::image(scene, name + "_coin_icon", dialog, {-175, 20, 40, 40}, "icon_coin");
+  ui::text(scene, name + "_gems", dialog, {130, 20, 100, 44}, std::to_string(price.gems), 32);
+  ui::image(scene, name + "_gem_icon", dialog, {60, 20, 40, 40}, "icon_gem");
+  card.unlock_now = ui::click_button(scene, price.unlock_now, dialog, {0, -100, 300, 70}, "UNLOCK NOW", "button_green",
+                                     on(selection, [n](WorldSelection& s) { s.Unlock(n); }))
+                        .gameObject();
+  card.xp_notice = ui::text(scene, price.xp_notice, dialog, {0, -100, 560, 60},
+                            "Opens at XP level " + std::to_string(price.min_xp_level), 28)
+                       .gameObject();
+  close_button(scene, dialog, on(selection, [n](WorldSelection& s) {
+    s.CloseDialogue(n);
     s.EnableAllButtons();
   }));
-  return dialog;
+  card.dialog = dialog;
 }
 
+void build_cards(engine::Scene& scene, GameObject& canvas, WorldSelection& selection) {
+  const int count = world_count();
+  for (const WorldFacts* world : all_worlds()) {
+    WorldSelection::Card card;
+    card.picture = build_picture(scene, canvas, selection, *world, card_place(world->table, count));
+    card.open_sprite = world->card.open_picture;
+    selection.cards.push_back(std::move(card));
+  }
+}
+
+// The unlock dialog of every world that is bought, then the renovation notice.
 void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& selection) {
-  // The crossed pairing: T3DialogueBox sells world 2, T2DialogueBox world 3.
-  selection.T3DialogueBox = build_unlock_dialog(
-      scene, canvas, selection,
-      {"T3DialogueBox", "PIZZERIA", "t3_unlock_at_xp4", "t3_unlock_now", &WorldSelection::UNLOCK_TABLE3,
-       &WorldSelection::CloseDialogueT3},
-      selection.t3_unlock_now, selection.t3_unlock_at_xp4);
-  selection.T3DialogueBox->GetComponent<engine::Panel>()->open = on(selection, [](WorldSelection& s) { s.WorldSelect(2); });
-  selection.T2DialogueBox = build_unlock_dialog(
-      scene, canvas, selection,
-      {"T2DialogueBox", "BREAKFAST", "t2_unlock_at_xp4", "t2_unlock_now", &WorldSelection::UNLOCK_TABLE2,
-       &WorldSelection::CloseDialogueT2},
-      selection.t2_unlock_now, selection.t2_unlock_at_xp4);
-  selection.T2DialogueBox->GetComponent<engine::Panel>()->open = on(selection, [](WorldSelection& s) { s.WorldSelect(3); });
+  for (const WorldFacts* world : all_worlds()) {
+    if (!world->is_for_sale()) continue;
+    WorldSelection::Card& card = selection.cards[static_cast<std::size_t>(world->table)];
+    build_unlock_dialog(scene, canvas, selection, *world, card);
+    const int n = world->table + 1;
+    card.dialog->GetComponent<engine::Panel>()->open = on(selection, [n](WorldSelection& s) { s.WorldSelect(n); });
+  }
 
   GameObject& renovation = ui::dialog(scene, "under_renovation_dialogue", canvas, kDialog, "dialog_panel", kPanelColor);
   ui::text(scene, "renovation_title", renovation, {0, 120, 480, 56}, "UNDER RENOVATION", 40);
@@ -196,11 +200,7 @@ void build_world_selection_scene(engine::Scene& scene) {
   ui::text(scene, "screen_title", canvas, {0, 235, 800, 56}, "CHOOSE YOUR RESTAURANT", 40).color = kWhite;
 
   auto& selection = scene.CreateObject("WorldSelection").AddComponent<WorldSelection>();
-  selection.table_1 = build_picture(scene, canvas, selection, kRestaurants[0]);
-  selection.table_2 = build_picture(scene, canvas, selection, kRestaurants[1]);
-  selection.table_3 = build_picture(scene, canvas, selection, kRestaurants[2]);
-  selection.table_2_sp = kRestaurants[1].open_picture;
-  selection.table_3_sp = kRestaurants[2].open_picture;
+  build_cards(scene, canvas, selection);
 
   auto& top_bar = scene.CreateObject("T1LevelManager").AddComponent<T1LevelManager>();
   build_top_bar(scene, canvas, top_bar, {.upgrades_button = false});

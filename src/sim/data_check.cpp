@@ -17,9 +17,9 @@ namespace {
 std::vector<std::pair<int, int>> levels_to_play(const DataCheckOptions& options) {
   if (!options.levels.empty()) return options.levels;
   std::vector<std::pair<int, int>> levels;
-  for (const WorldFacts& world : all_worlds()) {
-    if (!make_world_skills(world.table, pace_profile(Pace::Expert))) continue;
-    for (int level = 1; level <= world.level_count; ++level) levels.emplace_back(world.table + 1, level);
+  for (const WorldFacts* world : all_worlds()) {
+    if (!make_world_skills(world->table, pace_profile(Pace::Expert))) continue;
+    for (int level = 1; level <= world->level_count; ++level) levels.emplace_back(world->table + 1, level);
   }
   return levels;
 }

@@ -5,6 +5,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "sim/world_registry.h"
+
 namespace game::sim {
 
 void InvariantSet::add(std::string name, InvariantCheck check) {
@@ -59,8 +61,9 @@ std::vector<std::string> all_invariant_names() {
   std::vector<std::string> names{kObjectCountBounded, kCoinLedgerHolds};
   for (const auto& i : level_invariants()) names.push_back(i.name);
   for (const auto& i : kitchen_invariants()) names.push_back(i.name);
-  for (const auto& i : pizza_kitchen_invariants()) names.push_back(i.name);
-  for (const auto& i : breakfast_kitchen_invariants()) names.push_back(i.name);
+  for (const WorldBot* world : all_world_bots())
+    if (world->invariants)
+      for (const auto& i : world->invariants()) names.push_back(i.name);
   return names;
 }
 
@@ -69,8 +72,8 @@ InvariantSet invariants_for(const engine::Scene& scene) {
   set.add_all(scene_invariants(scene));
   set.add_all(level_invariants());
   set.add_all(kitchen_invariants());
-  set.add_all(pizza_kitchen_invariants());
-  set.add_all(breakfast_kitchen_invariants());
+  for (const WorldBot* world : all_world_bots())
+    if (world->invariants) set.add_all(world->invariants());
   return set;
 }
 

@@ -57,6 +57,7 @@ class InvariantSet {
 std::vector<Invariant> scene_invariants(const engine::Scene& scene);
 std::vector<Invariant> level_invariants();
 std::vector<Invariant> kitchen_invariants();
+// The worlds' own checks, which their registrations name (`sim/world_registry.h`).
 std::vector<Invariant> pizza_kitchen_invariants();
 std::vector<Invariant> breakfast_kitchen_invariants();
 // The names of every invariant, the saved-coins ledger's included.

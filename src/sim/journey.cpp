@@ -5,7 +5,6 @@
 #include "worlds/world_facts.h"
 #include "platform/button.h"
 #include "platform/pointer_dispatcher.h"
-#include "progression/world_selection.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/upgrade_shopper.h"
@@ -26,13 +25,10 @@ std::uint64_t try_seed(std::uint64_t seed, int world, int level, int attempt) {
          static_cast<std::uint64_t>(attempt);
 }
 
-// The crossed names of the world-selection screen: world 2 is bought in T3DialogueBox.
-const char* unlock_button_of(int world) { return world == 2 ? "t3_unlock_now" : "t2_unlock_now"; }
-
 class Journey {
  public:
-  Journey(const JourneyOptions& options, const JourneyProgress& progress)
-      : options_(options), progress_(progress), driver_(DriverOptions{options.seed, {}}), runner_(driver_),
+  Journey(const JourneyOptions& options, const JourneyProgress& progress, const std::string& assets)
+      : options_(options), progress_(progress), driver_(DriverOptions{options.seed, {}, assets}), runner_(driver_),
         shopper_(driver_) {
     shopper_.watch([this](const std::vector<CardOffer>& cards, int coins, int gems) {
       affordability_.seen(cards, coins, gems);
@@ -41,7 +37,7 @@ class Journey {
 
   JourneyOutcome run() {
     if (start_game()) {
-      for (int table = 0; table < 3; ++table) {
+      for (int table = 0; table < world_count(); ++table) {
         if (!enter_world(table) || !play_world(table)) break;
       }
     }
@@ -128,25 +124,25 @@ class Journey {
     return true;
   }
 
-  bool can_buy(int world) const {
-    const IntPref& open = world == 2 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
-    return open == 0 && Preferences::MAIN_XP >= WorldSelection::kMinXpLevel &&
-           Preferences::total_coins >= WorldSelection::kCoinPrice && Preferences::total_gems >= WorldSelection::kGemPrice;
+  static bool can_buy(const WorldFacts& world) {
+    const WorldPrice& price = world.price;
+    return *price.open_flag == 0 && Preferences::MAIN_XP >= price.min_xp_level &&
+           Preferences::total_coins >= price.coins && Preferences::total_gems >= price.gems;
   }
 
   bool wants_a_world() const {
-    const int next = next_world_to_buy();
-    return next != 0 && can_buy(next);
+    const WorldFacts* next = next_world_to_buy();
+    return next && can_buy(*next);
   }
 
   // On the world-selection screen: buys every world that can be bought now, in order.
   bool buy_worlds(int playing_table, int level) {
-    for (int world : {2, 3}) {
-      if (world == 3 && Preferences::Table2_Unlocked != 1) break;  // the player buys the worlds in order
-      if (!can_buy(world)) continue;
-      if (!press("table_" + std::to_string(world)) || !press(unlock_button_of(world))) return false;
-      const IntPref& open = world == 2 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
-      if (open != 1) return fail("world " + std::to_string(world) + " was not bought");
+    for (const WorldFacts* facts : all_worlds()) {
+      if (!facts->is_for_sale() || facts->bought()) continue;
+      if (!can_buy(*facts)) break;  // the player buys the worlds in order
+      const int world = facts->table + 1;
+      if (!press("table_" + std::to_string(world)) || !press(facts->price.unlock_now)) return false;
+      if (!facts->bought()) return fail("world " + std::to_string(world) + " was not bought");
       const WorldPurchase purchase{world, playing_table + 1, level, driver_.game_time() / 60.0};
       outcome_.purchases.push_back(purchase);
       if (progress_.world_bought) progress_.world_bought(purchase);
@@ -174,14 +170,11 @@ class Journey {
   // journey cannot go on into that world.
   bool open_world(int table) {
     const WorldFacts& scenes = *world_facts(table);
-    if (table > 0) {
-      const IntPref& open = table == 1 ? Preferences::Table2_Unlocked : Preferences::Table3_Unlocked;
-      if (open != 1)
-        return stop("world " + std::to_string(table + 1) + " was never bought (the bank holds " +
-                    std::to_string(Preferences::total_coins.get()) + " coins and " +
-                    std::to_string(Preferences::total_gems.get()) + " gems at XP level " +
-                    std::to_string(Preferences::MAIN_XP.get()) + ")");
-    }
+    if (!scenes.bought())
+      return stop("world " + std::to_string(table + 1) + " was never bought (the bank holds " +
+                  std::to_string(Preferences::total_coins.get()) + " coins and " +
+                  std::to_string(Preferences::total_gems.get()) + " gems at XP level " +
+                  std::to_string(Preferences::MAIN_XP.get()) + ")");
     const engine::Ref<engine::GameObject> marker = scene_marker();
     if (!press("table_" + std::to_string(table + 1))) return false;
     driver_.advance(0.4);
@@ -220,18 +213,19 @@ class Journey {
     return press(name);
   }
 
-  // The next world to buy, or 0 when both are bought.
-  static int next_world_to_buy() {
-    if (Preferences::Table2_Unlocked != 1) return 2;
-    return Preferences::Table3_Unlocked != 1 ? 3 : 0;
+  // The next world to buy, or nullptr when every world is bought.
+  static const WorldFacts* next_world_to_buy() {
+    for (const WorldFacts* world : all_worlds())
+      if (world->is_for_sale() && !world->bought()) return world;
+    return nullptr;
   }
 
   // While a world is still to buy the player keeps its gems (they are scarce), and once the
   // bank holds its coins, those too, instead of spending them on upgrades.
   void save_for_the_next_world() {
-    const bool world_to_buy = next_world_to_buy() != 0;
-    const bool coins_there = world_to_buy && Preferences::total_coins >= WorldSelection::kCoinPrice;
-    shopper_.keep(coins_there ? WorldSelection::kCoinPrice : 0, world_to_buy ? WorldSelection::kGemPrice : 0);
+    const WorldFacts* next = next_world_to_buy();
+    const bool coins_there = next && Preferences::total_coins >= next->price.coins;
+    shopper_.keep(coins_there ? next->price.coins : 0, next ? next->price.gems : 0);
   }
 
   std::vector<std::string> buy_upgrades_here() {
@@ -344,7 +338,11 @@ class Journey {
 }  // namespace
 
 JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress) {
-  return Journey(options, progress).run();
+  return run_journey(options, progress, {});
+}
+
+JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress, const std::string& assets) {
+  return Journey(options, progress, assets).run();
 }
 
 std::vector<std::string> journey_problems(const JourneyOutcome& outcome, Pace pace, int world1_levels) {

@@ -48,14 +48,21 @@ void apply_veteran() {
   Preferences::totalXP = 61000;
   Preferences::ClaimPref = 1;
   Preferences::privacy_policy_scene = 1;
-  Preferences::Table2_Unlocked = 1;
-  Preferences::Table3_Unlocked = 1;
   Preferences::assist_pace = 75;
-  for (const WorldFacts& world : all_worlds()) {
-    Preferences::level_locking(world.table) = world.level_count;
-    for (int level = 1; level <= world.level_count; ++level) {
-      Preferences::set_rating(world.table, level, 3);
-      Preferences::record_won_pace(world.table, level, level <= 10 ? 50 : 100);
+  for (const WorldFacts* world : all_worlds()) {
+    if (world->is_for_sale()) *world->price.open_flag = 1;
+    *world->level_lock = world->level_count;
+    for (int level = 1; level <= world->level_count; ++level) {
+      world->ratings->set(level, 3);
+      Preferences::record_won_pace(*world->won_paces, level, level <= 10 ? 50 : 100);
+    }
+    // Every lesson long behind the player.
+    const auto pass = [](const FlagValue& f) {
+      if (f.flag) *f.flag = 5;
+    };
+    for (const LessonStep& step : world->lessons) {
+      for (const FlagValue& f : step.condition) pass(f);
+      for (const FlagValue& f : step.changes) pass(f);
     }
   }
   for (const CardTable* card : all_card_tables()) *card->stored_level = card->step_count();
@@ -66,14 +73,6 @@ void apply_veteran() {
                                  &AchievmentAndMissionHandler::Tips_Collector, &AchievmentAndMissionHandler::Star_Chef,
                                  &AchievmentAndMissionHandler::Bad_Day, &AchievmentAndMissionHandler::Big_investor})
     *counter = 1234567;
-  for (const IntPref* flag : {&Preferences::tut_kababTap, &Preferences::tut_kababDrag, &Preferences::tut_orderServe,
-                              &Preferences::tut_coffee, &Preferences::tut_tikkaTap, &Preferences::tut_tikkaDrag,
-                              &Preferences::tut_salad1, &Preferences::tut_salad2, &Preferences::tut_sause1,
-                              &Preferences::tut_sause2, &Preferences::tut_pie, &Preferences::tut_bin,
-                              &Preferences::T2_tutround_pizza_tap, &Preferences::T2_tut_cheese_drag,
-                              &Preferences::T2_tut_round_pizza_drag_stove,
-                              &Preferences::T2_tut_round_pizza_drag_customer, &Preferences::T2_tut_drink_drag})
-    *flag = 5;
   prefs.SetInt(TimeHandler::kRunningKey, 1);
   prefs.SetString(TimeHandler::kMomentKey, format_milliseconds(local_milliseconds(engine::services().clock->now())));
   prefs.SetInt(TimeHandler::kRemainingKey, 23 * 3600 + 59 * 60 + 58);

@@ -108,7 +108,7 @@ bool Monkey::start_requested_scene() {
   ++report_.scene_starts;
   log_.add(report_.frames, fmt::format("start scene \"{}\"", options_.scene));
   if (is_level_scene()) {
-    const IntPref& locking = Preferences::level_locking(options_.world - 1);
+    const IntPref& locking = *world_facts(options_.world - 1)->level_lock;
     if (locking < options_.level) locking = options_.level;
     if (!start_level(driver_.runtime(), options_.world, options_.level)) return false;
   } else if (!driver_.runtime().LoadScene(options_.scene)) {

@@ -14,7 +14,7 @@ namespace {
 
 void add_play(CLI::App& app, PlayArgs& args) {
   CLI::App* play = app.add_subcommand("play", "play one level with the bot");
-  play->add_option("--world", args.world, "world 1..3")->required();
+  play->add_option("--world", args.world, "world number, from 1")->required();
   play->add_option("--level", args.level, "level number, from 1")->required();
   play->add_option("--seed", args.seed, "random seed of the game and the bot");
   play->add_option("--pace", args.pace, "expert, casual or idle");
@@ -30,7 +30,7 @@ void add_play(CLI::App& app, PlayArgs& args) {
 
 void add_campaign(CLI::App& app, CampaignArgs& args) {
   CLI::App* campaign = app.add_subcommand("campaign", "play a world from a fresh install and check the economy");
-  campaign->add_option("--world", args.world, "world 1..3, or all: the whole game from the start scene")->required();
+  campaign->add_option("--world", args.world, "world number, from 1, or all: the whole game from the start scene")->required();
   CLI::Option* seed = campaign->add_option("--seed", args.seed, "random seed of the game and the bot");
   CLI::Option* seeds =
       campaign

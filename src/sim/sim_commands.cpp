@@ -30,9 +30,11 @@ namespace {
 
 constexpr const char* kPrefix = "threetables-sim: ";
 
+std::string world_numbers() { return "worlds are 1 to " + std::to_string(world_count()); }
+
 std::string world_problem(int world) {
   if (world_facts(world - 1)) return {};
-  return "unknown world " + std::to_string(world) + " (worlds are 1 to 3)";
+  return "unknown world " + std::to_string(world) + " (" + world_numbers() + ")";
 }
 
 std::string level_problem(int world, int level, bool zero_means_last) {
@@ -82,16 +84,17 @@ std::string validate_play(const PlayArgs& args) {
   return {};
 }
 
-// The campaign's world: 1..3, or 0 for "all".
+// The campaign's world: a registered world's number, or 0 for "all".
 std::optional<int> campaign_world(const std::string& text) {
   if (text == "all") return 0;
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '3') return text[0] - '0';
+  for (const WorldFacts* world : all_worlds())
+    if (text == std::to_string(world->table + 1)) return world->table + 1;
   return std::nullopt;
 }
 
 std::string validate_campaign(const CampaignArgs& args) {
   const std::optional<int> world = campaign_world(args.world);
-  if (!world) return "unknown world '" + args.world + "' (worlds are 1 to 3, or all)";
+  if (!world) return "unknown world '" + args.world + "' (" + world_numbers() + ", or all)";
   if (auto p = level_problem(*world == 0 ? 1 : *world, args.last_level, true); !p.empty()) return p;
   if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
   if (*world == 0 && args.relaxed != 100)
@@ -142,7 +145,7 @@ std::string open_level(Driver& driver, const PlayArgs& args) {
     set_up_progress_for(driver.prefs(), args.world, args.level);
     return {};
   }
-  const IntPref& unlocked = Preferences::level_locking(args.world - 1);
+  const IntPref& unlocked = *world_facts(args.world - 1)->level_lock;
   if (unlocked >= args.level) return {};
   return "level " + std::to_string(args.level) + " of world " + std::to_string(args.world) + " is locked in save '" +
          args.save + "' (unlocked up to level " + std::to_string(unlocked.get()) + ")";

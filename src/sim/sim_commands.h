@@ -23,7 +23,7 @@ struct PlayArgs {
 };
 
 struct CampaignArgs {
-  std::string world = "1";  // 1..3, or "all": the whole game through its menus
+  std::string world = "1";  // a world number, or "all": the whole game through its menus
   int last_level = 0;  // 0 = the world's last level
   std::uint64_t seed = 1;
   std::string pace = "expert";  // or "all"

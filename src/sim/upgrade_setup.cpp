@@ -1,81 +1,27 @@
 #include "sim/upgrade_setup.h"
 
-#include <array>
+#include <vector>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/json_messages.h"
 #include "platform/json_reader.h"
-#include "upgrades/world1_upgrades.h"
-#include "upgrades/world2_upgrades.h"
-#include "upgrades/world3_upgrades.h"
+#include "scenes/world_scenes.h"
 
 namespace game::sim {
 
 namespace {
 
-constexpr std::array kTables{
-    &cards::kBbqPlate,
-    &cards::kBbqStove,
-    &cards::kBbq,
-    &cards::kCoffeeMachine,
-    &cards::kKababPlate,
-    &cards::kKababStove,
-    &cards::kKabab,
-    &cards::kPieOven,
-    &cards::kSalad1,
-    &cards::kSalad2,
-    &cards::kSause1,
-    &cards::kSause2,
-    &cards::kSteamer,
-    &cards::kT2Barrel,
-    &cards::kT2Capsicum,
-    &cards::kT2Cheese,
-    &cards::kT2DonutFryer,
-    &cards::kT2Donut,
-    &cards::kT2Drink,
-    &cards::kT2Furnace,
-    &cards::kT2Ketchup,
-    &cards::kT2Mushroom,
-    &cards::kT2Olives,
-    &cards::kT2RectPizza,
-    &cards::kT2RoundPizza,
-    &cards::kT2Sausage,
-    &cards::kT2SoopSpace,
-    &cards::kT2Soop,
-    &cards::kT2Sweet,
-    &cards::kT3Bread,
-    &cards::kT3CakePlates,
-    &cards::kT3EggPlates,
-    &cards::kT3Egg,
-    &cards::kT3Fries,
-    &cards::kT3FryingPan,
-    &cards::kT3IceCream,
-    &cards::kT3IceCreampace,
-    &cards::kT3Mango,
-    &cards::kT3PanCakeFruit,
-    &cards::kT3PanCakeIceCream,
-    &cards::kT3PanCakeSpace,
-    &cards::kT3PanCake,
-    &cards::kT3PieCream,
-    &cards::kT3PieSpace,
-    &cards::kT3Pie,
-    &cards::kT3Shake,
-    &cards::kT3Shakespace,
-    &cards::kT3Steak,
-    &cards::kT3Strawberry,
-};
-
 const CardTable* table_for(const std::string& key) {
-  for (const CardTable* table : kTables)
+  for (const CardTable* table : all_card_tables())
     if (key == table->stored_level->key()) return table;
   return nullptr;
 }
 
 UpgradeLevels every_card_at_max() {
   UpgradeLevels levels;
-  for (const CardTable* table : kTables) levels[table->stored_level->key()] = table->step_count();
+  for (const CardTable* table : all_card_tables()) levels[table->stored_level->key()] = table->step_count();
   return levels;
 }
 
@@ -83,7 +29,13 @@ UpgradeSetupResult failure(std::string message) { return {{}, std::move(message)
 
 }  // namespace
 
-std::span<const CardTable* const> all_card_tables() { return kTables; }
+std::vector<const CardTable*> all_card_tables() {
+  std::vector<const CardTable*> tables;
+  for (const WorldScenes* world : all_world_scenes())
+    for (const auto panel : {world->cards.kitchen, world->cards.ingredients})
+      for (const CardSlot& slot : panel) tables.push_back(slot.table);
+  return tables;
+}
 
 UpgradeSetupResult parse_upgrade_levels(const std::string& text, const std::string& source) {
   const engine::JsonReadResult read = engine::read_json(text);

@@ -3,7 +3,7 @@
 // levels named in a JSON file (an object of stored key -> level).
 #include <map>
 #include <optional>
-#include <span>
+#include <vector>
 #include <string>
 
 #include "platform/preference_store.h"
@@ -11,8 +11,8 @@
 
 namespace game::sim {
 
-// Every upgrade card's table, in all three worlds.
-std::span<const CardTable* const> all_card_tables();
+// Every upgrade card's table, in every registered world.
+std::vector<const CardTable*> all_card_tables();
 
 using UpgradeLevels = std::map<std::string, int>;
 

@@ -97,7 +97,7 @@ void UpgradeShopper::show_watch() {
     auto* table_card = dynamic_cast<TableUpgrade*>(card);
     if (!table_card) continue;
     const CardTable& table = table_card->table();
-    CardOffer offer{card_name(*card), table.world + 1, Preferences::level_locking(table.world), card->max_level,
+    CardOffer offer{card_name(*card), table.world + 1, table.world_level(), card->max_level,
                     card->upgradeNumber, {}, buyable(*card, card->coinPrice, card->gemPrice)};
     for (const CardStep& step : table.steps) offer.steps.push_back({step.coins, step.gems});
     cards.push_back(std::move(offer));

@@ -18,8 +18,8 @@ class WorldSkills {
   virtual void plan(Driver& driver, std::vector<BotAction>& actions) = 0;
 };
 
-// The skills for a world (table index 0, 1, 2) played at `pace`: the skill set its facts
-// name (`WorldFacts::bot_skills`), or nullptr when the bot has none for it yet.
+// The skills for world `table` played at `pace`, as its registration makes them
+// (`sim/world_registry.h`), or nullptr when the bot has none for it yet.
 std::unique_ptr<WorldSkills> make_world_skills(int table, const PaceProfile& pace);
 
 }  // namespace game::sim

@@ -31,4 +31,18 @@ class IntPref {
   int default_;
 };
 
+// A saved integer per level (a star rating, a pace): the key is the prefix followed by the
+// level number ("T2Level_Rating7"); a missing key reads 0.
+class LevelPrefs {
+ public:
+  constexpr explicit LevelPrefs(const char* prefix) : prefix_(prefix) {}
+  int get(int level) const;
+  void set(int level, int value) const;
+  std::string key(int level) const { return prefix_ + std::to_string(level); }
+  const char* prefix() const { return prefix_; }
+
+ private:
+  const char* prefix_;
+};
+
 }  // namespace game

@@ -109,6 +109,9 @@ class Preferences {
   static constexpr IntPref t3_icecream_spaces_upgrade{"t3_icecream_spaces_upgrade", 0};
 
   // Star ratings per level (0..3); the three worlds use distinct key prefixes.
+  static constexpr LevelPrefs Level_Rating{"Level_Rating"};
+  static constexpr LevelPrefs T2Level_Rating{"T2Level_Rating"};
+  static constexpr LevelPrefs T3Level_Rating{"T3_Level_Ratting_Fun"};
   static void LevelRattingSetter(int LevelNum, int ValueSet);
   static int LevelRattingGetter(int LevelNum);
   static void T2LevelRattingSetter(int LevelNum, int ValueSet);
@@ -116,15 +119,12 @@ class Preferences {
   static void T3LevelRattingSetter(int LevelNum, int ValueSet);
   static int T3LevelRattingGetter(int LevelNum);
 
-  // The fastest pace (percent) at which a level has been won, 0 if never; a win raises it.
-  static int won_pace(int table, int level);
-  static void record_won_pace(int table, int level, int pace);
-
-  // The level-locking value of a world by table index (0, 1, 2).
-  static const IntPref& level_locking(int table);
-  // Rating of a level by table index.
-  static int rating(int table, int level);
-  static void set_rating(int table, int level, int stars);
+  // The fastest pace (percent) at which each level has been won, 0 if never.
+  static constexpr LevelPrefs Level_Pace{"Level_Pace"};
+  static constexpr LevelPrefs T2Level_Pace{"T2Level_Pace"};
+  static constexpr LevelPrefs T3Level_Pace{"T3Level_Pace"};
+  // Raises a level's won pace; a slower win keeps the faster one.
+  static void record_won_pace(const LevelPrefs& paces, int level, int pace);
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ std::string OfferStep::picture() const { return "card_" + std::string(card->pict
 std::vector<OfferStep> open_step(const OfferCard& card) {
   const CardTable& table = *card.table;
   const int level = *table.stored_level;
-  if (Preferences::level_locking(table.world) < card.unlock_level || level < 0 || level >= table.step_count()) return {};
+  if (table.world_level() < card.unlock_level || level < 0 || level >= table.step_count()) return {};
   return {{&card, level}};
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "state/pref.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -24,6 +25,11 @@ struct CardTable {
   std::span<const CardStep> steps;
 
   int step_count() const { return static_cast<int>(steps.size()); }
+  // The level counter of the world that gates the card (0 when no world has that table).
+  int world_level() const {
+    const WorldFacts* facts = world_facts(world);
+    return facts ? facts->level_lock->get() : 0;
+  }
 };
 
 }  // namespace game

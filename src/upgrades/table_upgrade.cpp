@@ -4,13 +4,12 @@
 
 #include "platform/game_object.h"
 #include "state/pref.h"
-#include "state/preferences.h"
 
 namespace game {
 
 int TableUpgrade::stored_level() const { return *table_->stored_level; }
 
-bool TableUpgrade::world_reached() const { return Preferences::level_locking(table_->world) >= max_level; }
+bool TableUpgrade::world_reached() const { return table_->world_level() >= max_level; }
 
 bool TableUpgrade::IsPurchasable() const { return world_reached() && stored_level() < table_->step_count(); }
 

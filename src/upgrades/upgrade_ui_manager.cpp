@@ -12,6 +12,7 @@
 #include "shop/shop.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 
@@ -124,22 +125,26 @@ void UpgradeUIManager::CLoseShop() {
   close_tween_ = engine::tween::scale(*coins_shop_panel, {0, 0, 1}, 0.75).ease(engine::Ease::OutElastic);
 }
 
+// The world whose upgrade screen this is; the shop of every map opens world 1's.
+const WorldFacts& UpgradeUIManager::world() const {
+  const WorldFacts* here = world_of_upgrade_scene(scene().name());
+  return here ? *here : *world_facts(0);
+}
+
 void UpgradeUIManager::PLAYGAME() {
   brisko_namespace::brisko::click();
-  const std::string& here = scene().name();
-  if (here == "T2UpgradeScene") {
-    load("T2LevelMap");
-  } else if (here == "T3UpgradeScene") {
-    load("T3LevelMap");
+  const WorldFacts& here = world();
+  if (here.loading.upgrade_play == WorldLoading::kDirect) {
+    load(here.level_map);
   } else {
-    open_loading_screen(1);
+    open_loading_screen(here.loading.upgrade_play);
   }
 }
 
 void UpgradeUIManager::CrossBtnFUnction() {
   brisko_namespace::brisko::click();
-  if (scene().name() == "T3UpgradeScene") {
-    load("T3LevelMap");
+  if (world().upgrade_close_to_map) {
+    load(world().level_map);
   } else {
     load(GameManager_old::Instance().scene_name);
   }

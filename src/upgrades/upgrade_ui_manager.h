@@ -15,6 +15,7 @@
 namespace game {
 
 class Shop;
+struct WorldFacts;
 
 class UpgradeUIManager : public TopBar, public ShopPanelHost {
  public:
@@ -49,6 +50,7 @@ class UpgradeUIManager : public TopBar, public ShopPanelHost {
   void AddEarnedGems(int amount);
 
  private:
+  const WorldFacts& world() const;
   Shop* shop() const;
   void open_shop();
   void show_kitchen_tab(bool kitchen);

@@ -105,4 +105,24 @@ GAME_UPGRADE_CARD(Sause1Upgrade, cards::kSause1)
 GAME_UPGRADE_CARD(Sause2Upgrade, cards::kSause2)
 GAME_UPGRADE_CARD(SteamerUpgrade, cards::kSteamer)
 
+// The screen's two panels, in the order the cards are laid out.
+inline constexpr std::array<CardSlot, 7> kWorld1KitchenCards{{
+    GAME_CARD_SLOT(KababStoveUpgrade, "Kebab Stove", "kebab_stove", 1),
+    GAME_CARD_SLOT(KababPlateUpgrade, "Kebab Plate", "kebab_plate", 1),
+    GAME_CARD_SLOT(CoffeeMachineUpgrade, "Coffee Machine", "coffee_machine", 1),
+    GAME_CARD_SLOT(BbqStoveUpgrade, "BBQ Stove", "bbq_stove", 4),
+    GAME_CARD_SLOT(BbqPlateUpgrade, "BBQ Plate", "bbq_plate", 4),
+    GAME_CARD_SLOT(SteamerUpgrade, "Steamer", "steamer", 4),
+    GAME_CARD_SLOT(PieOvenUpgrade, "Pie Oven", "pie_oven", 18),
+}};
+inline constexpr std::array<CardSlot, 6> kWorld1IngredientCards{{
+    GAME_CARD_SLOT(KababUpgrade, "Kebab", "kebab", 1),
+    GAME_CARD_SLOT(BbqUpgrade, "BBQ", "bbq", 4),
+    GAME_CARD_SLOT(Salad2Upgrade, "BBQ Salad", "bbq_salad", 8),
+    GAME_CARD_SLOT(Sause2Upgrade, "BBQ Sauce", "bbq_sauce", 9),
+    GAME_CARD_SLOT(Salad1Upgrade, "Kebab Salad", "kebab_salad", 11),
+    GAME_CARD_SLOT(Sause1Upgrade, "Kebab Sauce", "kebab_sauce", 12),
+}};
+inline constexpr WorldCardSlots kWorld1Cards{kWorld1KitchenCards, kWorld1IngredientCards};
+
 }  // namespace game

@@ -124,4 +124,27 @@ GAME_UPGRADE_CARD(T2SoopSpaceUpgrade, cards::kT2SoopSpace)
 GAME_UPGRADE_CARD(T2SoopUpgrade, cards::kT2Soop)
 GAME_UPGRADE_CARD(T2SweetUpgrade, cards::kT2Sweet)
 
+// The screen's two panels, in the order the cards are laid out.
+inline constexpr std::array<CardSlot, 6> kWorld2KitchenCards{{
+    GAME_CARD_SLOT(T2FurnaceUpgrade, "Pizza Oven", "pizza_oven", 1),
+    GAME_CARD_SLOT(T2RoundPizzaUpgrade, "Round Pizza Space", "round_pizza_space", 1),
+    GAME_CARD_SLOT(T2BarrelUpgrade, "Drink Barrel", "drink_barrel", 1),
+    GAME_CARD_SLOT(T2RectPizzaUpgrade, "Rect Pizza Plate", "rect_pizza_plate", 4),
+    GAME_CARD_SLOT(T2DonutFryerUpgrade, "Donut Fryer", "donut_fryer", 17),
+    GAME_CARD_SLOT(T2SoopSpaceUpgrade, "Soup Space", "soup_space", 21),
+}};
+inline constexpr std::array<CardSlot, 10> kWorld2IngredientCards{{
+    GAME_CARD_SLOT(T2CheeseUpgrade, "Cheese", "cheese", 1),
+    GAME_CARD_SLOT(T2DrinkUpgrade, "Drink", "drink", 1),
+    GAME_CARD_SLOT(T2KetchupUpgrade, "Ketchup", "ketchup", 8),
+    GAME_CARD_SLOT(T2MushroomUpgrade, "Mushroom", "mushroom", 9),
+    GAME_CARD_SLOT(T2OlivesUpgrade, "Olives", "olives", 12),
+    GAME_CARD_SLOT(T2DonutUpgrade, "Donut", "donut", 17),
+    GAME_CARD_SLOT(T2SoopUpgrade, "Soup", "soup", 21),
+    GAME_CARD_SLOT(T2CapsicumUpgrade, "Capsicum", "capsicum", 24),
+    GAME_CARD_SLOT(T2SausageUpgrade, "Sausage", "sausage", 25),
+    GAME_CARD_SLOT(T2SweetUpgrade, "Ice Cream", "ice_cream", 30),
+}};
+inline constexpr WorldCardSlots kWorld2Cards{kWorld2KitchenCards, kWorld2IngredientCards};
+
 }  // namespace game

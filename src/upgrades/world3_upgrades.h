@@ -153,4 +153,31 @@ GAME_UPGRADE_CARD(T3ShakespaceUpgrade, cards::kT3Shakespace)
 GAME_UPGRADE_CARD(T3SteakUpgrade, cards::kT3Steak)
 GAME_UPGRADE_CARD(T3StrawberryUpgrade, cards::kT3Strawberry)
 
+// The screen's two panels, in the order the cards are laid out.
+inline constexpr std::array<CardSlot, 7> kWorld3KitchenCards{{
+    GAME_CARD_SLOT(T3FryingPanUpgrade, "Frying Pan", "frying_pan", 1),
+    GAME_CARD_SLOT(T3EggPlatesUpgrade, "Egg Plates", "egg_plates", 1),
+    GAME_CARD_SLOT(T3ShakespaceUpgrade, "Blender", "blender", 1),
+    GAME_CARD_SLOT(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 4),
+    GAME_CARD_SLOT(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 4),
+    GAME_CARD_SLOT(T3PieSpaceUpgrade, "Pie Oven", "t3_pie_oven", 8),
+    GAME_CARD_SLOT(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 24),
+}};
+inline constexpr std::array<CardSlot, 13> kWorld3IngredientCards{{
+    GAME_CARD_SLOT(T3EggUpgrade, "Egg", "egg", 1),
+    GAME_CARD_SLOT(T3ShakeUpgrade, "Shake", "shake", 1),
+    GAME_CARD_SLOT(T3PanCakeUpgrade, "Pancake", "pancake", 4),
+    GAME_CARD_SLOT(T3PieUpgrade, "Pie", "pie", 8),
+    GAME_CARD_SLOT(T3BreadUpgrade, "Toast", "toast", 9),
+    GAME_CARD_SLOT(T3SteakUpgrade, "Steak", "steak", 10),
+    GAME_CARD_SLOT(T3PanCakeFruitUpgrade, "Pancake Fruits", "pancake_fruits", 15),
+    GAME_CARD_SLOT(T3MangoUpgrade, "Mango", "mango", 19),
+    GAME_CARD_SLOT(T3StrawberryUpgrade, "Strawberry", "strawberry", 20),
+    GAME_CARD_SLOT(T3IceCreamUpgrade, "Ice Cream", "ice_cream", 24),
+    GAME_CARD_SLOT(T3FriesUpgrade, "Fries", "fries", 26),
+    GAME_CARD_SLOT(T3PanCakeIceCreamUpgrade, "Pancake Ice Cream", "pancake_ice_cream", 28),
+    GAME_CARD_SLOT(T3PieCreamUpgrade, "Pie Cream", "pie_cream", 30),
+}};
+inline constexpr WorldCardSlots kWorld3Cards{kWorld3KitchenCards, kWorld3IngredientCards};
+
 }  // namespace game

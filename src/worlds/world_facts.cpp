@@ -1,37 +1,57 @@
 #include "worlds/world_facts.h"
 
+#include <stdexcept>
+
+#include "worlds/builtin_worlds.h"
+
 namespace game {
 namespace {
 
-constexpr std::array<int, 7> kWorld1Lessons = {1, 4, 8, 9, 11, 12, 18};
-constexpr std::array<int, 1> kWorld2Lessons = {1};  // the pizza lesson
+std::vector<const WorldFacts*>& registry() {
+  static std::vector<const WorldFacts*> worlds{&world1_facts(), &world2_facts(), &world3_facts()};
+  return worlds;
+}
 
-// World 1 walks at 2 units per second, the others at 4; the seats, markers and pile height
-// of worlds 2 and 3 follow their restaurants' pictures.
-constexpr CustomerLayout kWorld1Customers{{-4.5f, -1.5f, 1.5f, 4.5f}, 2.0f, -7.11f, 8.0f, 2.0, 0.562f};
-// The customers of worlds 2 and 3 stand a little lower than world 1's, so an order bubble
-// popping in (it overshoots its size for a moment) stays clear of the top bar.
-constexpr CustomerLayout kOtherCustomers{{-4.5f, -1.5f, 1.5f, 4.5f}, 1.85f, -7.11f, 8.0f, 4.0, 0.82f};
-
-constexpr std::array<WorldFacts, 3> kWorlds = {{
-    {0, "GamePlay", "UpgradeScene", "LevelMap", 6, 3, 40, kWorld1Customers, kWorld1Lessons, "world1"},
-    {1, "PizzaTable", "T2UpgradeScene", "T2LevelMap", 9, 7, 50, kOtherCustomers, kWorld2Lessons, "world2"},
-    {2, "Table3", "T3UpgradeScene", "T3LevelMap", 10, 11, 50, kOtherCustomers, {}, "world3"},
-}};
+template <class Scene>
+const WorldFacts* world_where(Scene scene_of, std::string_view scene) {
+  for (const WorldFacts* world : registry())
+    if (scene == world->*scene_of) return world;
+  return nullptr;
+}
 
 }  // namespace
 
 const WorldFacts* world_facts(int table) {
-  if (table < 0 || table >= static_cast<int>(kWorlds.size())) return nullptr;
-  return &kWorlds[static_cast<std::size_t>(table)];
+  const auto& worlds = registry();
+  if (table < 0 || table >= static_cast<int>(worlds.size())) return nullptr;
+  return worlds[static_cast<std::size_t>(table)];
 }
 
-std::span<const WorldFacts> all_worlds() { return kWorlds; }
+const std::vector<const WorldFacts*>& all_worlds() { return registry(); }
 
-const WorldFacts* world_of_level_scene(std::string_view scene) {
-  for (const WorldFacts& world : kWorlds)
-    if (scene == world.level_scene) return &world;
-  return nullptr;
+int world_count() { return static_cast<int>(registry().size()); }
+
+const WorldFacts* world_of_level_scene(std::string_view scene) { return world_where(&WorldFacts::level_scene, scene); }
+const WorldFacts* world_of_upgrade_scene(std::string_view scene) {
+  return world_where(&WorldFacts::upgrade_scene, scene);
+}
+const WorldFacts* world_of_level_map(std::string_view scene) { return world_where(&WorldFacts::level_map, scene); }
+
+std::vector<std::string> order_ids_of(const WorldFacts& world) {
+  std::vector<std::string> ids;
+  for (const OrderIdRun& run : world.order_ids)
+    for (int i = 1; i <= run.count; ++i) ids.push_back(run.prefix + std::to_string(i));
+  return ids;
+}
+
+void add_world(const WorldFacts& world) {
+  if (world.table != world_count())
+    throw std::logic_error("world registration: table " + std::to_string(world.table) + " given, the next free is " +
+                           std::to_string(world_count()));
+  if (!world.level_lock || !world.ratings || !world.won_paces || world.level_count < 1)
+    throw std::logic_error("world registration: world " + std::to_string(world.table + 1) +
+                           " needs a level-lock key, rating and pace keys and at least one level");
+  registry().push_back(&world);
 }
 
 }  // namespace game

@@ -238,7 +238,7 @@ bool same_level(const game::LevelParameters& a, const game::LevelParameters& b) 
 // The levels (world 1-based, level) whose play `sheet` and `catalogue` change.
 Levels changed_levels(const game::EconomySheet& sheet, const game::OrderCatalogueData& catalogue) {
   Levels levels;
-  for (int table = 0; table < game::EconomySheet::kWorldCount; ++table) {
+  for (int table = 0; table < catalogue.world_count(); ++table) {
     for (int n = 1; n <= sheet.level_count(table); ++n) {
       const game::LevelParameters& level = *sheet.level(table, n);
       bool changed = !same_level(level, *shipped_sheet().level(table, n));

@@ -1,4 +1,5 @@
 #include "economy/economy_sheet.h"
+#include "worlds/world_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ class EconomySheetTest : public ::testing::Test {
   // A valid sheet in memory: every level one customer with the world's first dish.
   static json MinimalSheet() {
     json sheet = json::array();
-    for (int table = 0; table < 3; ++table) {
+    for (const game::WorldFacts* facts : game::all_worlds()) {
       json world = json::array();
-      const std::string first = OrderCatalogueData::ExpectedIds(table).front();
-      for (int n = 0; n <= EconomySheet::kLevelCounts[table]; ++n) {
+      const std::string first = OrderCatalogueData::ExpectedIds(facts->table).front();
+      for (int n = 0; n <= facts->level_count; ++n) {
         world.push_back({{"Customer Time", 60}, {"Coins", 10}, {"Time", 90}, {"Customers", {{first}}}});
       }
       sheet.push_back(world);

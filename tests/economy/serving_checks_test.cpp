@@ -11,6 +11,7 @@
 #include "kitchen_world1/world1_top_prices.h"
 #include "kitchen_world2/world2_top_prices.h"
 #include "kitchen_world3/world3_top_prices.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ json sound_sheet() {
   const char* first[] = {"T1_A1", "T2_A1", "T3_A1"};
   for (int table = 0; table < 3; ++table) {
     json world = json::array();
-    for (int n = 0; n <= EconomySheet::kLevelCounts[table]; ++n)
+    for (int n = 0; n <= game::world_facts(table)->level_count; ++n)
       world.push_back({{"Customer Time", 60}, {"Coins", 10}, {"Time", 90}, {"Customers", {{first[table]}}}});
     sheet.push_back(world);
   }

@@ -39,7 +39,7 @@ PictureIds catalogue_picture_ids() {
   EXPECT_TRUE(catalogue.ok()) << catalogue.error;
   PictureIds ids;
   if (!catalogue.ok()) return ids;
-  for (int table = 0; table < game::OrderCatalogueData::kWorldCount; ++table) {
+  for (int table = 0; table < catalogue.value->world_count(); ++table) {
     for (const auto& order : catalogue.value->orders(table)) {
       for (const std::string& component : order.components) {
         const game::ComponentPictures* pictures = catalogue.value->component(table, component);

@@ -142,8 +142,7 @@ inline void collect_lists(const engine::Component& c, PictureIds& ids) {
     add_picture(ids, screen->dark_sp);
   }
   if (const auto* selection = dynamic_cast<const game::WorldSelection*>(&c)) {
-    add_picture(ids, selection->table_2_sp);
-    add_picture(ids, selection->table_3_sp);
+    for (const auto& card : selection->cards) add_picture(ids, card.open_sprite);
   }
   if (const auto* setting = dynamic_cast<const game::Setting*>(&c)) {
     for (const auto* s : {&setting->music_on_sp, &setting->music_off_sp, &setting->sound_on_sp, &setting->sound_off_sp})

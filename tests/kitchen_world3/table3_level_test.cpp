@@ -97,7 +97,7 @@ TEST_F(Table3Level, AnEggPlateAndAShakeServedWinTheLevel) {
   ASSERT_TRUE(rm().result_declared);
   EXPECT_EQ(earnings(), 8 + 9 + 2 * 3);  // both paid with the full-patience tip
   EXPECT_EQ(Preferences::T3Level_Locking, 3);
-  EXPECT_EQ(Preferences::rating(2, 2), 3);
+  EXPECT_EQ(Preferences::T3Level_Rating.get(2), 3);
 }
 
 TEST_F(Table3Level, AShakeThrownAwayCostsItsPriceAndGoesBackInside) {

@@ -28,14 +28,14 @@ TEST_P(WinTest, StarsRatingUnlockAndBank) {
   const WinCase c = GetParam();
   constexpr int kTarget = 60;
   open_level({.level = c.level, .orders = {}, .target = kTarget}, {{"Level_Locking", c.locking_before}});
-  Preferences::set_rating(0, c.level, c.rating_before);
+  Preferences::Level_Rating.set(c.level, c.rating_before);
   const int bank_before = Preferences::total_coins;
   ui().AddCoins(kTarget + c.surplus - 5, 5);
   driver.advance(2.1);  // the first call finds no customer and decides
   rm().TimesUp();        // level 4 waits for its lesson instead: the clock decides it
   driver.advance(0.4);   // the dialog pops in
   EXPECT_TRUE(rm().result_declared);
-  EXPECT_EQ(Preferences::rating(0, c.level), c.want_rating);
+  EXPECT_EQ(Preferences::Level_Rating.get(c.level), c.want_rating);
   EXPECT_EQ(Preferences::Level_Locking, c.want_locking);
   EXPECT_EQ(Preferences::total_coins, bank_before + kTarget + c.surplus);
   EXPECT_FLOAT_EQ(driver.find_object<LevelComplete>()->starts_to_be_filled->fillAmount, c.want_star_fill);
@@ -66,7 +66,7 @@ TEST_F(LevelSceneTest, EarningsBelowTargetFailWithoutBankingOrUnlocking) {
   EXPECT_EQ(driver.find_object<LevelComplete>()->fail_target->text, "60");
   EXPECT_EQ(Preferences::total_coins, bank_before);
   EXPECT_EQ(Preferences::Level_Locking, 5);
-  EXPECT_EQ(Preferences::rating(0, 5), 0);
+  EXPECT_EQ(Preferences::Level_Rating.get(5), 0);
 }
 
 TEST_F(LevelSceneTest, ZeroCustomersDecideAtOnceAndOnlyAZeroTargetWins) {
@@ -88,7 +88,7 @@ TEST_F(LevelSceneTest, DecidingTwiceChangesNothing) {
   rm().TimesUp();
   rm().ShowLevelComplete_Fail();
   EXPECT_EQ(Preferences::total_coins, bank);
-  EXPECT_EQ(Preferences::rating(0, 5), 2);
+  EXPECT_EQ(Preferences::Level_Rating.get(5), 2);
 }
 
 TEST_F(LevelSceneTest, ResultFreezesTheKitchenAndCollectsPilesLeftLying) {

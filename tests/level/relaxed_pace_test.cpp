@@ -51,17 +51,17 @@ TEST_F(LevelSceneTest, AWinAtARelaxedPaceKeepsItsStarsAndIsMarkedUntilWonAtFullP
     return driver.find("level_5")->transform().GetChild(3)->activeSelf();
   };
   win_level_five(75);
-  EXPECT_EQ(Preferences::rating(0, 5), 1);  // 8 + 3 coins against 5: one star, as at full pace
-  EXPECT_EQ(Preferences::won_pace(0, 5), 75);
+  EXPECT_EQ(Preferences::Level_Rating.get(5), 1);  // 8 + 3 coins against 5: one star, as at full pace
+  EXPECT_EQ(Preferences::Level_Pace.get(5), 75);
   EXPECT_TRUE(driver.find("complete_pace_badge")->activeSelf());
   EXPECT_EQ(driver.find("complete_pace_badge_text")->GetComponent<engine::Text>()->text, "75 %");
   EXPECT_TRUE(map_marks_it());
   EXPECT_FALSE(driver.find("level_4")->transform().GetChild(3)->activeSelf());
 
   win_level_five(50);  // a slower win does not hide the faster one
-  EXPECT_EQ(Preferences::won_pace(0, 5), 75);
+  EXPECT_EQ(Preferences::Level_Pace.get(5), 75);
   win_level_five(100);
-  EXPECT_EQ(Preferences::won_pace(0, 5), 100);
+  EXPECT_EQ(Preferences::Level_Pace.get(5), 100);
   EXPECT_FALSE(driver.find("complete_pace_badge")->activeSelf());
   EXPECT_FALSE(map_marks_it());
 }

@@ -10,6 +10,7 @@
 #include "progression/t1_level_manager.h"
 #include "progression/t2_level_manager.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(LevelMapTest, AFreshMapOpensLevelOneOnlyAtTheStartOfTheStrip) {
 TEST_F(LevelMapTest, StarsFillByRatingAndOtherRatingsLeaveTheStarsAlone) {
   Preferences::Level_Locking = 6;
   const int ratings[] = {1, 2, 3, 0, 7};
-  for (int level = 1; level <= 5; ++level) Preferences::set_rating(0, level, ratings[level - 1]);
+  for (int level = 1; level <= 5; ++level) Preferences::Level_Rating.set(level, ratings[level - 1]);
   open_map("LevelMap");
   EXPECT_FLOAT_EQ(star_fill(1), 0.3f);
   EXPECT_FLOAT_EQ(star_fill(2), 0.65f);
@@ -72,8 +73,7 @@ TEST_F(LevelMapTest, TheOpenCountIsKeptWithinTheLevelsOfTheWorld) {
   for (const Case& c : {Case{"LevelMap", 0, 1, 40}, Case{"LevelMap", 40, 40, 40}, Case{"LevelMap", 41, 40, 40},
                         Case{"T2LevelMap", 50, 50, 50}, Case{"T3LevelMap", -3, 1, 50}}) {
     SCOPED_TRACE(std::string(c.scene) + " stored " + std::to_string(c.stored));
-    Preferences::level_locking(c.scene == std::string("LevelMap") ? 0 : c.scene == std::string("T2LevelMap") ? 1 : 2) =
-        c.stored;
+    *world_of_level_map(c.scene)->level_lock = c.stored;
     LevelMapManager& map = open_map(c.scene);
     EXPECT_EQ(map.open_level_count(), c.open);
     EXPECT_TRUE(pressable(c.open));

@@ -47,7 +47,7 @@ TEST_F(WorldSelectionTest, ExactlyThePriceBuysWorldTwoAndOnlyItsPictureIsTouchab
   EXPECT_EQ(Preferences::total_gems, 0);
   EXPECT_EQ(AchievmentAndMissionHandler::New_World, 1);
   EXPECT_EQ(text_of("coins_button_txt"), "0");
-  EXPECT_EQ(picture(2), selection().table_2_sp);
+  EXPECT_EQ(picture(2), selection().card(2)->open_sprite);
   EXPECT_FALSE(shown("T3DialogueBox"));
   EXPECT_TRUE(touchable(2));
   EXPECT_FALSE(touchable(1));
@@ -62,8 +62,8 @@ TEST_F(WorldSelectionTest, ExactlyThePriceBuysWorldTwoAndOnlyItsPictureIsTouchab
   selection().UNLOCK_TABLE3();  // bought already: nothing more to pay
   EXPECT_EQ(Preferences::total_coins, 0);
   driver.load_scene("WorldSelection");
-  EXPECT_EQ(picture(2), selection().table_2_sp);
-  EXPECT_NE(picture(3), selection().table_3_sp);
+  EXPECT_EQ(picture(2), selection().card(2)->open_sprite);
+  EXPECT_NE(picture(3), selection().card(3)->open_sprite);
 }
 
 TEST_F(WorldSelectionTest, TooFewCoinsOrGemsBuyNothingAndTheDialogStaysOpen) {

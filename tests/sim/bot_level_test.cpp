@@ -98,7 +98,7 @@ TEST(SaveProgress, AFreshSaveForALevelHasTheEarlierLessonsBehindIt) {
   for (const Case& c : {Case{1, 1, 0, 0}, Case{4, 4, 0, 0}, Case{5, 5, 2, 0}, Case{9, 9, 2, 2}}) {
     Driver driver;
     set_up_progress_for(driver.prefs(), 1, c.level);
-    EXPECT_EQ(Preferences::level_locking(0), c.locking) << c.level;
+    EXPECT_EQ(Preferences::Level_Locking, c.locking) << c.level;
     EXPECT_EQ(Preferences::tut_tikkaDrag, c.tikka_drag) << c.level;
     EXPECT_EQ(Preferences::tut_salad2, c.salad2) << c.level;
     EXPECT_EQ(Preferences::tut_bin, 0) << "no level teaches the bin";
@@ -106,7 +106,7 @@ TEST(SaveProgress, AFreshSaveForALevelHasTheEarlierLessonsBehindIt) {
   Driver driver;
   driver.prefs().SetInt("Level_Locking", 30);
   set_up_progress_for(driver.prefs(), 1, 5);
-  EXPECT_EQ(Preferences::level_locking(0), 30) << "progress is never taken back";
+  EXPECT_EQ(Preferences::Level_Locking, 30) << "progress is never taken back";
 }
 
 }  // namespace

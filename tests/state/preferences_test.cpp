@@ -22,7 +22,8 @@ TEST_F(PreferencesTest, AFreshInstallReadsEveryDefault) {
   EXPECT_EQ(Preferences::MAIN_XP, 1);
   EXPECT_EQ(Preferences::subXP, 10);
   EXPECT_EQ(Preferences::totalXP, 250);
-  for (int table = 0; table < 3; ++table) EXPECT_EQ(Preferences::level_locking(table), 1);
+  for (const game::IntPref* lock : {&Preferences::Level_Locking, &Preferences::T2Level_Locking, &Preferences::T3Level_Locking})
+    EXPECT_EQ(*lock, 1);
   EXPECT_EQ(Preferences::LevelRattingGetter(7), 0);
   EXPECT_EQ(Preferences::tut_orderServe, 0);
   EXPECT_EQ(Preferences::t2_furncae_update, 0);
