@@ -25,6 +25,16 @@ void Stove::Start() {
   UpgradeItself();
 }
 
+// A burn countdown running (not paused while its food is held) past the warning share.
+void Stove::Update() {
+  if (!burn_countdown_ || burn_warned_ || !countdown_.alive() || countdown_.paused() || !timer_obj) return;
+  const auto* image = timer_obj->GetComponent<engine::Image>();
+  if (!image || image->fillAmount < kBurnWarningAt) return;
+  burn_warned_ = true;
+  if (auto* sounds = SoundsManager::find()) SoundsManager::play(sounds->burn_warning);
+  kitchen::set_sprite(timer_pieces[2], burn_warning_sp);
+}
+
 CookingItem* Stove::item_on_stove() const {
   return ItemOnStove ? ItemOnStove->GetComponent<CookingItem>() : nullptr;
 }
@@ -47,6 +57,8 @@ void Stove::show_timer(bool visible) { kitchen::set_active(timer_obj, visible); 
 
 void Stove::start_countdown(float seconds, void (Stove::*on_done)()) {
   countdown_.cancel();
+  burn_countdown_ = on_done == &Stove::burning_complete;
+  burn_warned_ = false;
   engine::Image* image = timer_obj ? timer_obj->GetComponent<engine::Image>() : nullptr;
   if (!image) return;
   countdown_ = engine::tween::fill(*image, 1.0f, seconds).on_complete(*this, [this, on_done] { (this->*on_done)(); });
@@ -112,6 +124,7 @@ void Stove::ResumeBurnTimer() {
 
 void Stove::ResetStove() {
   countdown_.cancel();
+  burn_countdown_ = false;
   set_fill(0);
   show_timer(false);
   is_busy = false;

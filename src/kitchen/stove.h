@@ -31,8 +31,13 @@ class Stove : public StoveManager {
   int upgrade_number = 0;
   engine::Vec3 stov_pos{0, 0, 0};
   engine::Ref<engine::GameObject> ItemOnStove;
+  // When this share of a burn countdown has run, the stove warns that its food is about to
+  // burn: the warning sound, and this picture at the centre of its timer.
+  static constexpr float kBurnWarningAt = 0.75f;
+  std::string burn_warning_sp = "timer_burn_soon";
 
   void Start() override;
+  void Update() override;
 
   virtual void PlaceOnStove(engine::GameObject& obj);
   virtual void cooking_complete();
@@ -44,6 +49,8 @@ class Stove : public StoveManager {
 
   // The countdown now running (cooking or burning), for tests and tools.
   const engine::TweenHandle& countdown() const { return countdown_; }
+  // The running burn countdown has given its warning.
+  bool burn_warned() const { return burn_warned_; }
 
  protected:
   CookingItem* item_on_stove() const;
@@ -56,6 +63,8 @@ class Stove : public StoveManager {
 
  private:
   engine::TweenHandle countdown_;
+  bool burn_countdown_ = false;
+  bool burn_warned_ = false;
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@ engine::Routine OtherUI::level_clock(int secs_left) {
     if (secs_left >= 1 && secs_left <= 20 && clock_tiking_ch) {
       clock_tiking_ch = false;
       set_ticking(true);
+      if (clock_icon) clock_icon->sprite = clock_hurry_sp;
     }
     if (!timer_ch) {
       if (secs_left > 0) co_return;  // stopped by the result: end quietly

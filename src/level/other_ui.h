@@ -2,6 +2,7 @@
 // The rest of the level HUD: customer counter, level clock, experience read-out, the simple
 // pause, the rate-us dialogs and the buttons that leave the level.
 #include "platform/component.h"
+#include "platform/image.h"
 #include "platform/text.h"
 
 namespace game {
@@ -14,6 +15,10 @@ class OtherUI : public engine::Component {
   engine::Ref<UIManager> ui_manager;
   engine::Ref<engine::Text> customerCountText;
   engine::Ref<engine::Text> timerText;
+  // The clock's picture, which turns to `clock_hurry_sp` as the ticking of the last seconds
+  // starts, so the sound has its sight.
+  engine::Ref<engine::Image> clock_icon;
+  std::string clock_hurry_sp = "clock_hurry";
   engine::Ref<engine::GameObject> pausePannel;
   engine::Ref<engine::Text> SubXptxt;
   engine::Ref<engine::Text> main_xp_text;

@@ -10,6 +10,8 @@ class SoundsManager : public engine::Component {
   ENGINE_COMPONENT(SoundsManager)
   engine::Ref<engine::AudioSource> alert, trash, pour, cooking, drop, level_complete, level_failed,
       item_ready, bell_sound, clock_tiking, dialogue_box, upgrade_sound;
+  // Food on a stove is about to burn (the stove shows its warning mark as it plays).
+  engine::Ref<engine::AudioSource> burn_warning;
 
   // The one in the current scene, or nullptr.
   static SoundsManager* find();

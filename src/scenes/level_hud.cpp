@@ -117,7 +117,7 @@ void build_top_bar(engine::Scene& scene, Hud& hud) {
   stars.fillMethod = engine::FillMethod::Horizontal;
   stars.fillAmount = 0;
   hud.target->stars_to_be_filled = &stars;
-  make_icon(scene, canvas, "clock_icon", kClockIconAt, "clock", kIconSize);
+  hud.other->clock_icon = make_icon(scene, canvas, "clock_icon", kClockIconAt, "clock", kIconSize);
   hud.other->timerText = &make_text(scene, canvas, "timer_text", kClockAt, "0 : 0", kFontMedium, {120, 44});
   const auto [pace_badge, pace_text] = make_pace_badge(scene, canvas, "pace_badge", kPaceBadgeAt);
   hud.other->pace_badge = pace_badge;

@@ -61,7 +61,7 @@ struct SoundSlot {
   bool loop;
   engine::Ref<engine::AudioSource> SoundsManager::*field;
 };
-const std::array<SoundSlot, 12> kSounds = {{
+const std::array<SoundSlot, 13> kSounds = {{
     {"alert", false, &SoundsManager::alert},
     {"trash", false, &SoundsManager::trash},
     {"pour", false, &SoundsManager::pour},
@@ -74,6 +74,7 @@ const std::array<SoundSlot, 12> kSounds = {{
     {"clock_tiking", true, &SoundsManager::clock_tiking},
     {"dialogue_box", false, &SoundsManager::dialogue_box},
     {"upgrade", false, &SoundsManager::upgrade_sound},
+    {"burn_warning", false, &SoundsManager::burn_warning},
 }};
 constexpr int kClickSounds = 18;
 
