@@ -45,6 +45,7 @@
 #include "sim/driver.h"
 #include "sim/save_progress.h"
 #include "own_display.h"
+#include "piped_child.h"
 
 namespace {
 
@@ -309,28 +310,11 @@ std::string self_path;
 
 // Runs this program with `args` and returns what it printed; peak RSS from the kernel.
 std::string run_child(const std::vector<std::string>& args, long& max_rss_kib) {
-  std::vector<char*> argv{const_cast<char*>(self_path.c_str())};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; rc == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  rusage usage{};
-  int status = 0;
-  if (rc == 0) wait4(pid, &status, 0, &usage);
-  max_rss_kib = usage.ru_maxrss;
+  std::vector<std::string> argv{self_path};
+  argv.insert(argv.end(), args.begin(), args.end());
+  PipedChild child(argv);
+  std::string out = child.read_all();
+  max_rss_kib = child.wait().ru_maxrss;
   return out;
 }
 

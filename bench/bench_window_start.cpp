@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "own_display.h"
+#include "piped_child.h"
 
 namespace {
 
@@ -55,31 +56,14 @@ const std::filesystem::path& scratch() {
   return dir;
 }
 
-// Seconds from starting `argv` to its "first frame presented" line; negative if none came.
+// Seconds from starting `args` to its "first frame presented" line; negative if none came.
 double seconds_to_first_frame(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
   const auto start = std::chrono::steady_clock::now();
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
+  PipedChild child(args);
   std::string line;
-  char c = 0;
-  while (rc == 0 && read(fds[0], &c, 1) == 1 && c != '\n') line += c;
+  child.read_line(line);
   const auto presented = std::chrono::steady_clock::now();
-  close(fds[0]);
-  if (rc != 0) return -1;
-  waitpid(pid, nullptr, 0);  // its shutdown is not part of the start
-  if (line != kPresented) return -1;
+  if (!child.started() || line != kPresented) return -1;
   return std::chrono::duration<double>(presented - start).count();
 }
 
