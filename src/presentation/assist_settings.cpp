@@ -5,18 +5,13 @@
 #include "platform/scene.h"
 #include "presentation/assists.h"
 #include "presentation/brisko.h"
+#include "presentation/panel_looks.h"
 #include "state/preferences.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Vec3 kShown{1, 1, 1};
-constexpr engine::Vec3 kHidden{0, 0, 1};
-
-void show_picture(const engine::Ref<engine::Button>& button, const std::string& picture) {
-  if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = picture;
-}
+using panel_looks::show_picture;
 
 void flip(const IntPref& pref) { pref = pref == 1 ? 0 : 1; }
 
@@ -27,12 +22,12 @@ void AssistSettings::Start() { show_choices(); }
 void AssistSettings::OpenAssistPanel() {
   brisko_namespace::brisko::click();
   show_choices();
-  if (assist_dialog) assist_dialog->transform().setLocalScale(kShown);
+  panel_looks::show(assist_dialog, true);
 }
 
 void AssistSettings::CloseAssistPanel() {
   brisko_namespace::brisko::click();
-  if (assist_dialog) assist_dialog->transform().setLocalScale(kHidden);
+  panel_looks::show(assist_dialog, false);
 }
 
 void AssistSettings::ChoosePace(int percent) {

@@ -9,25 +9,12 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "presentation/brisko.h"
+#include "presentation/panel_looks.h"
 #include "state/preferences.h"
 
 namespace game {
 
-namespace {
-
-constexpr engine::Vec3 kShown{1, 1, 1};
-constexpr engine::Vec3 kHidden{0, 0, 1};
-
-void show_picture(const engine::Ref<engine::Button>& button, const std::string& picture) {
-  if (!button) return;
-  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = picture;
-}
-
-void set_scale(const engine::Ref<engine::GameObject>& object, engine::Vec3 scale) {
-  if (object) object->transform().setLocalScale(scale);
-}
-
-}  // namespace
+using panel_looks::show_picture;
 
 // A stored value other than 0 or 1 (a damaged save) reads as off, so the next press of its
 // toggle stores a proper 0 again.
@@ -69,12 +56,12 @@ void Setting::OpenSettingsPanel() {
   if (scene().name() == "UpgradeScene") {
     if (auto* host = dynamic_cast<ShopPanelHost*>(ui_manager.get())) host->CLoseShop();
   }
-  set_scale(settings_dialouge, kShown);
+  panel_looks::show(settings_dialouge, true);
 }
 
 void Setting::CloseSettingsPanel() {
   brisko_namespace::brisko::click();
-  set_scale(settings_dialouge, kHidden);
+  panel_looks::show(settings_dialouge, false);
 }
 
 void Setting::restart_reset_animation(const char* state) {
@@ -88,7 +75,7 @@ void Setting::restart_reset_animation(const char* state) {
 
 void Setting::ShowReset_Dialogue() {
   restart_reset_animation(kResetOpenState);
-  set_scale(reset_dialogue, kShown);
+  panel_looks::show(reset_dialogue, true);
 }
 
 void Setting::CloseReset_Dialogue() { restart_reset_animation(kResetCloseState); }
