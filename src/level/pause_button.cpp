@@ -2,7 +2,9 @@
 
 #include "ads/brisko_ads.h"
 #include "level/dialogs.h"
+#include "platform/pointer_dispatcher.h"
 #include "platform/runtime.h"
+#include "platform/scene.h"
 #include "presentation/sounds_manager.h"
 
 namespace game {
@@ -36,11 +38,25 @@ void PauseButton::ResumeGame() {
   switch_on_recorded_areas(temp_list);
 }
 
+namespace {
+
+// A button a press would reach now: on, and the topmost thing at its centre.
+bool pressable(const engine::Ref<engine::Button>& button) {
+  if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
+  engine::Vec2 min, max;
+  engine::GameObject& object = button->gameObject();
+  if (!engine::PointerDispatcher::screen_rect_of(object, min, max)) return false;
+  engine::GameObject* hit = engine::PointerDispatcher::hit_test(object.scene(), (min + max) * 0.5f);
+  return hit && hit->transform().IsChildOf(object);
+}
+
+}  // namespace
+
 void PauseButton::Update() {
   if (!scene().GetKeyDown(engine::Key::Pause)) return;
   if (paused_) {
-    ResumeGame();
-  } else if (pause_btn && pause_btn->interactable && pause_btn->isActiveAndEnabled()) {
+    if (pressable(resume_btn)) ResumeGame();
+  } else if (pressable(pause_btn)) {
     StartPausePanel();
   }
 }

@@ -158,7 +158,7 @@ void build_pause_panel(engine::Scene& scene, Hud& hud) {
   panel.GetComponent<engine::Panel>()->open = [pause] { pause->StartPausePanel(); };
   hud.other->pausePannel = &panel;
   make_text(scene, panel, "pause_title", {0, 170, 0}, "PAUSED", kFontLarge, kLargeLine);
-  make_button(scene, panel, "resume_button", {0, 90, 0}, "RESUME", [pause] { pause->ResumeGame(); });
+  hud.pause->resume_btn = &make_button(scene, panel, "resume_button", {0, 90, 0}, "RESUME", [pause] { pause->ResumeGame(); });
   make_button(scene, panel, "pause_home_button", {0, 10, 0}, "HOME", [other] { other->HOME(); });
   make_button(scene, panel, "pause_replay_button", {0, -70, 0}, "REPLAY", [other] { other->REPLAY(); });
   // LevelMapBtn keeps the time scale; from the pause menu the map must not open paused.

@@ -118,7 +118,8 @@ TEST_F(LevelSceneTest, TheBackKeyPopUpShowsOverThePausePanel) {
 }
 
 // Space or P: the pause key takes the pause button's way in and the resume button's way out,
-// and does nothing while the button cannot be pressed (the opening, the result).
+// and does nothing while the button cannot be pressed (the opening, a pop-up over it, the
+// result).
 TEST_F(LevelSceneTest, ThePauseKeyPausesAndResumesThroughThePauseMenu) {
   open_level({.orders = {{"T1_A1"}}, .customer_time = 900, .level_time = 100});
   const auto press_pause_key = [&] {
@@ -137,6 +138,23 @@ TEST_F(LevelSceneTest, ThePauseKeyPausesAndResumesThroughThePauseMenu) {
   EXPECT_EQ(driver.runtime().timeScale, 1);
   driver.advance(0.5);
   EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+  back_key(driver);  // the back key's pop-up covers the pause button: the key does nothing
+  driver.advance(0.5);
+  press_pause_key();
+  driver.advance(0.4);
+  EXPECT_EQ(driver.find("pause_panel")->transform().localScale().x, 0);
+  ASSERT_TRUE(driver.press(driver.find("rate_close_button")));
+  press_pause_key();
+  driver.advance(0.4);
+  ASSERT_EQ(driver.runtime().timeScale, 0);
+  back_key(driver);  // over the open pause menu: nor does it resume under the pop-up
+  driver.step(30);
+  press_pause_key();
+  EXPECT_EQ(driver.runtime().timeScale, 0);
+  ASSERT_TRUE(driver.press(driver.find("rate_close_button")));
+  press_pause_key();
+  EXPECT_EQ(driver.runtime().timeScale, 1);
+  driver.advance(0.5);
   rm().TimesUp();
   press_pause_key();
   driver.advance(0.4);
