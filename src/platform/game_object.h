@@ -17,6 +17,7 @@ namespace detail {
 // activeInHierarchy is valid while the count it was taken at is still current.
 inline std::uint64_t hierarchy_epoch = 1;
 inline void hierarchy_changed() { ++hierarchy_epoch; }
+inline std::uint64_t last_object_serial = 0;
 }  // namespace detail
 
 class GameObject : public Lifetime {
@@ -83,6 +84,9 @@ class GameObject : public Lifetime {
 
   bool is_destroying() const { return destroying_; }
   bool persistent() const { return persistent_; }
+  // A number no other object of this process had or will have: unlike its address, which a
+  // later object may take, it names this object only, whatever the heap looked like.
+  std::uint64_t serial() const { return serial_; }
 
  private:
   friend class Scene;
@@ -97,6 +101,7 @@ class GameObject : public Lifetime {
   mutable std::uint64_t active_epoch_ = 0;
   bool destroying_ = false;
   bool persistent_ = false;
+  std::uint64_t serial_ = ++detail::last_object_serial;
 };
 
 template <class T>

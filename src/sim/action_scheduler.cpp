@@ -17,7 +17,7 @@ void ActionScheduler::acted(double started, double ended) {
 
 void ActionScheduler::begin_pass() { ++pass_; }
 
-bool ActionScheduler::noticed(std::uint64_t key, double now) {
+bool ActionScheduler::noticed(const SightKey& key, double now) {
   auto [it, fresh] = seen_.try_emplace(key, Sighting{now, 0, pass_});
   if (fresh) {
     const double spread = profile_->reaction_jitter * (2 * uniform() - 1);

@@ -2,13 +2,22 @@
 // When a simulated player may act: a human rate with some spread, a reaction delay before
 // anything newly seen is acted on, and (for a casual player) the odd wasted slot. Seeded, so
 // a run repeats exactly.
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <random>
-#include <unordered_map>
 
 #include "sim/pace_profile.h"
 
 namespace game::sim {
+
+// What the player may notice: a kind of action and the objects it is done with, by their
+// serials (engine::GameObject::serial).
+struct SightKey {
+  std::uint64_t what = 0, onto = 0;
+  int kind = 0;
+  auto operator<=>(const SightKey&) const = default;
+};
 
 class ActionScheduler {
  public:
@@ -24,7 +33,7 @@ class ActionScheduler {
   // Marks the start of a planning pass: keys not seen again in it are forgotten.
   void begin_pass();
   // True once `key` has been in view for the player's reaction time.
-  bool noticed(std::uint64_t key, double now);
+  bool noticed(const SightKey& key, double now);
   // Forgets what was not seen in the last pass.
   void end_pass();
 
@@ -44,7 +53,7 @@ class ActionScheduler {
   std::mt19937_64 rng_;
   double next_free_ = 0;
   std::uint64_t pass_ = 0;
-  std::unordered_map<std::uint64_t, Sighting> seen_;
+  std::map<SightKey, Sighting> seen_;
 };
 
 }  // namespace game::sim

@@ -1,15 +1,13 @@
 #include "sim/bot_action.h"
 
-#include <functional>
-
 namespace game::sim {
 
 namespace {
 
-std::uint64_t identity(const engine::GameObject* a, const engine::GameObject* b, BotAction::Kind kind) {
-  const auto pa = reinterpret_cast<std::uintptr_t>(a);
-  const auto pb = reinterpret_cast<std::uintptr_t>(b);
-  return std::hash<std::uintptr_t>{}(pa) * 31 + std::hash<std::uintptr_t>{}(pb) * 7 + static_cast<std::uint64_t>(kind);
+// By the objects' serials, never their addresses: an object made where a gone one was is new
+// to the player, and the same seed plays the same way in any process.
+SightKey identity(const engine::GameObject* a, const engine::GameObject* b, BotAction::Kind kind) {
+  return {a ? a->serial() : 0, b ? b->serial() : 0, static_cast<int>(kind)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/game_object.h"
+#include "sim/action_scheduler.h"
 
 namespace game::sim {
 
@@ -12,7 +13,7 @@ struct BotAction {
   Kind kind = Kind::Tap;
   engine::GameObject* what = nullptr;
   engine::GameObject* onto = nullptr;  // drags only
-  std::uint64_t key = 0;               // what the player noticed; stable while it stays in view
+  SightKey key;                        // what the player noticed; stable while it stays in view
   std::string label;                   // for the trace
 
   static BotAction tap(engine::GameObject& object, std::string label);

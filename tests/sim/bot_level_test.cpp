@@ -3,6 +3,7 @@
 // the save.
 #include <gtest/gtest.h>
 
+#include "sim/bot_action.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/save_progress.h"
@@ -51,6 +52,28 @@ TEST(BotLevel, TheSameSeedPlaysTheSameLevel) {
   const LevelResult a = play_fresh(2, Pace::Casual, 9), b = play_fresh(2, Pace::Casual, 9);
   EXPECT_EQ(a.earned, b.earned);
   EXPECT_EQ(a.game_seconds, b.game_seconds);
+}
+
+// What the player noticed is named by the objects' serials: an object made where a gone one
+// was is new to it, so how the heap was used before never changes how a seed plays.
+TEST(BotAction, AnObjectMadeWhereAGoneOneWasIsNewToThePlayer) {
+  Driver driver;
+  driver.load_scene("MainMenu");
+  engine::Scene& scene = driver.scene();
+  engine::GameObject* gone = &scene.CreateObject("coin pile");
+  for (int i = 0; i < 50; ++i) {
+    const SightKey seen = BotAction::tap(*gone, "collect").key;
+    const void* where = gone;
+    scene.Destroy(*gone);
+    driver.step(1);
+    engine::GameObject& made = scene.CreateObject("coin pile");
+    if (&made == where) {
+      EXPECT_NE(BotAction::tap(made, "collect").key, seen);
+      return;
+    }
+    gone = &made;
+  }
+  GTEST_SKIP() << "the allocator never gave a freed object's place to a new one (a sanitizer's quarantine)";
 }
 
 TEST(BotLevel, TheExpertActsMoreOftenThanTheCasualPlayer) {
