@@ -44,7 +44,7 @@ constexpr Vec3 kStarBarAt{-230, kTopBarY, 0};
 constexpr Vec2 kStarBarSize{220, 28};
 constexpr Vec3 kClockIconAt{-40, kTopBarY, 0};
 constexpr Vec3 kClockAt{40, kTopBarY, 0};
-constexpr Vec3 kPaceBadgeAt{20, 272, 0};  // under the clock
+constexpr Vec3 kPaceBadgeAt{-570, 270, 0};  // under the coins, clear of the order bubbles
 constexpr Vec3 kCustomerIconAt{160, kTopBarY, 0};
 constexpr Vec3 kCustomerCountAt{215, kTopBarY, 0};
 constexpr Vec3 kXpIconAt{330, kTopBarY, 0};
