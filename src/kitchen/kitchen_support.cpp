@@ -1,5 +1,7 @@
 #include "kitchen/kitchen_support.h"
 
+#include <algorithm>
+
 #include "level/tutorial.h"
 #include "platform/box_area.h"
 #include "platform/image.h"
@@ -43,16 +45,14 @@ void enable_area(engine::GameObject& object, bool enabled) {
   if (auto* area = object.GetComponent<engine::BoxArea>()) area->enabled = enabled;
 }
 
-std::optional<int> upgrade_level(const IntPref& key, int highest) {
-  const int level = key;
-  if (level < 0 || level > highest) return std::nullopt;
-  return level;
+int level_of(const IntPref& key, int highest) { return std::clamp(key.get(), 0, std::max(0, highest)); }
+
+std::optional<std::string> picture_for(const std::vector<std::string>& list, int level) {
+  if (list.empty()) return std::nullopt;
+  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
 }
 
-std::optional<std::string> picture_at(const std::vector<std::string>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
-  return list[static_cast<std::size_t>(index)];
-}
+std::string picture_name(const std::vector<std::string>& list, int level) { return picture_for(list, level).value_or(""); }
 
 void tutorial_off() {
   if (Tutorial::instance) Tutorial::instance->OffTutorial();

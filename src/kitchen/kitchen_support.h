@@ -22,11 +22,15 @@ void set_sorting_order(engine::GameObject& object, int order);
 void set_active(const engine::Ref<engine::GameObject>& object, bool active);
 void enable_area(engine::GameObject& object, bool enabled);
 
-// The stored upgrade level when it is one the tables know (0 up to `highest`; most pieces of
-// equipment have three levels, the pizza furnace four).
-std::optional<int> upgrade_level(const IntPref& key, int highest = 2);
-// Entry `index` of a picture list, or nullopt when the list is too short.
-std::optional<std::string> picture_at(const std::vector<std::string>& list, int index);
+// An upgrade level as the kitchens' tables index it: the stored value kept within 0 and
+// `highest` (most equipment has three levels, the pizza furnace four). A value above the last
+// step counts as the last, as the upgrade screen shows it ("MAX"); one below 0 as the first.
+int level_of(const IntPref& key, int highest = 2);
+// The picture a list holds for `level`, the level kept within the list; nothing for an empty
+// list.
+std::optional<std::string> picture_for(const std::vector<std::string>& list, int level);
+// The same picture, or "" for an empty list.
+std::string picture_name(const std::vector<std::string>& list, int level);
 
 // The lesson director may be absent (tests, worlds without hints).
 void tutorial_off();

@@ -24,10 +24,9 @@ void BreadMaker::UpgradeItself() {
   } else {
     kitchen::set_active(lock_sprite, false);
   }
-  const auto level = kitchen::upgrade_level(Preferences::PieUpdate);
-  if (!level) return;
-  const world1::MakerRow& row = world1::kMakerRows[static_cast<std::size_t>(*level)];
-  if (auto p = kitchen::picture_at(pie_sp_list, *level)) {
+  const int level = kitchen::level_of(Preferences::PieUpdate);
+  const world1::MakerRow& row = world1::kMakerRows[static_cast<std::size_t>(level)];
+  if (auto p = kitchen::picture_for(pie_sp_list, level)) {
     if (ready_to_serve_pie) kitchen::set_sprite(ready_to_serve_pie->gameObject(), *p);
     kitchen::set_sprite(oven_pie, *p);
   }

@@ -17,22 +17,21 @@ void CoffeeMaker::Start() {
 void CoffeeMaker::UpgradeItself() {
   is_locked = Preferences::coffeeUpdate < coffe_machine_number;
   if (is_locked) gameObject().SetActive(false);
-  const auto level = kitchen::upgrade_level(Preferences::coffeeUpdate);
-  if (!level) return;
-  const world1::MakerRow& row = world1::kMakerRows[static_cast<std::size_t>(*level)];
+  const int level = kitchen::level_of(Preferences::coffeeUpdate);
+  const world1::MakerRow& row = world1::kMakerRows[static_cast<std::size_t>(level)];
   if (ready_to_serve_coffee) {
     ready_to_serve_coffee->price = row.price;
     ready_to_serve_coffee->xp = row.xp;
   }
   show_on_glass(empty_glass);
-  if (auto p = kitchen::picture_at(machine_sp, *level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(machine_sp, level)) kitchen::set_sprite(gameObject(), *p);
   ready_time = row.ready_time;
 }
 
 void CoffeeMaker::show_on_glass(const std::vector<std::string>& pictures) {
-  const auto level = kitchen::upgrade_level(Preferences::coffeeUpdate);
-  if (!ready_to_serve_coffee || !level) return;
-  if (auto p = kitchen::picture_at(pictures, *level)) kitchen::set_sprite(ready_to_serve_coffee->gameObject(), *p);
+  if (!ready_to_serve_coffee) return;
+  if (auto p = kitchen::picture_for(pictures, kitchen::level_of(Preferences::coffeeUpdate)))
+    kitchen::set_sprite(ready_to_serve_coffee->gameObject(), *p);
 }
 
 void CoffeeMaker::make_coffee() {

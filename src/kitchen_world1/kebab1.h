@@ -9,7 +9,7 @@ class Kebab1 : public World1Kebab {
   ENGINE_COMPONENT(Kebab1)
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kKebab; }
+  const ItemRow& row() const override { return world1::kKebab; }
   void after_source_tap() override;
 };
 

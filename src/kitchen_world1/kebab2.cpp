@@ -7,7 +7,7 @@
 namespace game {
 
 void Kebab2::UpgradeItself() {
-  is_locked = Preferences::Level_Locking < world1::kBbq.available_from;
+  is_locked = !world1::kBbq.open_at(Preferences::Level_Locking);
   if (is_locked) {
     kitchen::enable_area(gameObject(), false);
     kitchen::show_sprite(gameObject(), false);

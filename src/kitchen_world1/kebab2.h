@@ -12,7 +12,7 @@ class Kebab2 : public World1Kebab {
   engine::Routine StartTutorial();
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kBbq; }
+  const ItemRow& row() const override { return world1::kBbq; }
   void after_source_tap() override;
 };
 

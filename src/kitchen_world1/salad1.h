@@ -9,7 +9,7 @@ class Salad1 : public World1Side {
   ENGINE_COMPONENT(Salad1)
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kSalad1; }
+  const ItemRow& row() const override { return world1::kSalad1; }
   const world1::SideLesson& lesson() const override { return world1::kSalad1Lesson; }
 };
 

@@ -9,7 +9,7 @@ class Salad2 : public World1Side {
   ENGINE_COMPONENT(Salad2)
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kSalad2; }
+  const ItemRow& row() const override { return world1::kSalad2; }
   const world1::SideLesson& lesson() const override { return world1::kSalad2Lesson; }
 };
 

@@ -9,7 +9,7 @@ class Sause1 : public World1Side {
   ENGINE_COMPONENT(Sause1)
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kSause1; }
+  const ItemRow& row() const override { return world1::kSause1; }
   const world1::SideLesson& lesson() const override { return world1::kSause1Lesson; }
 };
 

@@ -9,7 +9,7 @@ class Sause2 : public World1Side {
   ENGINE_COMPONENT(Sause2)
 
  protected:
-  const world1::ItemRow& row() const override { return world1::kSause2; }
+  const ItemRow& row() const override { return world1::kSause2; }
   const world1::SideLesson& lesson() const override { return world1::kSause2Lesson; }
 };
 

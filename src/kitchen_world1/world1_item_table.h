@@ -2,23 +2,19 @@
 // Prices, XP and availability of the world-1 ingredients and sides by upgrade level.
 #include <array>
 
+#include "kitchen/item_row.h"
 #include "state/preferences.h"
 
 namespace game::world1 {
 
-struct ItemRow {
-  const IntPref* level_key;
-  std::array<int, 3> price;  // at upgrade level 0, 1, 2
-  int xp;
-  int available_from;        // world-1 level counter needed; 0 = always
-};
-
-inline constexpr ItemRow kKebab{&Preferences::kabab_Update, {5, 7, 9}, 2, 0};
-inline constexpr ItemRow kBbq{&Preferences::bbq_Update, {5, 7, 9}, 2, 4};
-inline constexpr ItemRow kSalad1{&Preferences::salad1_Update, {2, 4, 6}, 1, 11};
-inline constexpr ItemRow kSause1{&Preferences::sause1_Update, {2, 3, 6}, 1, 12};
-inline constexpr ItemRow kSalad2{&Preferences::salad2_Update, {2, 4, 6}, 1, 8};
-inline constexpr ItemRow kSause2{&Preferences::sause2_Update, {2, 5, 6}, 1, 9};
+// Offered from the world-1 level counter ("Level_Locking") of the row.
+inline constexpr ItemRow kKebab{"kebab", &Preferences::kabab_Update, {5, 7, 9}, 2, 0};
+inline constexpr ItemRow kBbq{"bbq", &Preferences::bbq_Update, {5, 7, 9}, 2, 4};
+inline constexpr ItemRow kSalad1{"salad1", &Preferences::salad1_Update, {2, 4, 6}, 1, 11};
+inline constexpr ItemRow kSause1{"sause1", &Preferences::sause1_Update, {2, 3, 6}, 1, 12};
+inline constexpr ItemRow kSalad2{"salad2", &Preferences::salad2_Update, {2, 4, 6}, 1, 8};
+inline constexpr ItemRow kSause2{"sause2", &Preferences::sause2_Update, {2, 5, 6}, 1, 9};
+inline constexpr std::array<const ItemRow*, 6> kItemRows{&kKebab, &kBbq, &kSalad1, &kSause1, &kSalad2, &kSause2};
 
 // Lesson of a side station: shown on `level` after 2 s while its flag is 0.
 struct SideLesson {

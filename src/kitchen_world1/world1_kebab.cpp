@@ -5,15 +5,13 @@
 namespace game {
 
 void World1Kebab::apply_level() {
-  const auto level = kitchen::upgrade_level(*row().level_key);
-  if (!level) return;  // an unknown level keeps the scene values
-  const auto index = static_cast<std::size_t>(*level);
-  price = row().price[index];
+  const int level = row().level();
+  price = row().price_at(level);
   xp = row().xp;
-  if (auto p = kitchen::picture_at(raw_sp_list, *level)) rawSprite = *p;
-  if (auto p = kitchen::picture_at(cook_sp_list, *level)) cookedSprite = *p;
-  if (auto p = kitchen::picture_at(burn_sp_list, *level)) burnSprite = *p;
-  if (auto p = kitchen::picture_at(in_plate_sp_list, *level)) in_plate_sp = *p;
+  if (auto p = kitchen::picture_for(raw_sp_list, level)) rawSprite = *p;
+  if (auto p = kitchen::picture_for(cook_sp_list, level)) cookedSprite = *p;
+  if (auto p = kitchen::picture_for(burn_sp_list, level)) burnSprite = *p;
+  if (auto p = kitchen::picture_for(in_plate_sp_list, level)) in_plate_sp = *p;
 }
 
 void World1Kebab::UpgradeItself() { apply_level(); }

@@ -12,7 +12,7 @@ class World1Kebab : public CookingItem {
   void UpgradeItself() override;
 
  protected:
-  virtual const world1::ItemRow& row() const = 0;
+  virtual const ItemRow& row() const = 0;
   // After a tap on the source: the lesson steps of the dish.
   virtual void after_source_tap() {}
   void apply_level();

@@ -15,7 +15,7 @@ int level_being_played() { return GameEconomy::instance ? GameEconomy::instance-
 void World1Side::UpgradeItself() {
   const world1::SideLesson& l = lesson();
   if (level_being_played() == l.level && *l.flag == 0) StartCoroutine(StartTutorial());
-  if (Preferences::Level_Locking >= row().available_from) {
+  if (row().open_at(Preferences::Level_Locking)) {
     unlock();
   } else {
     lock();
@@ -25,12 +25,11 @@ void World1Side::UpgradeItself() {
 void World1Side::unlock() {
   is_locked = false;
   kitchen::enable_area(gameObject(), true);
-  const auto level = kitchen::upgrade_level(*row().level_key);
-  if (!level) return;
-  price = row().price[static_cast<std::size_t>(*level)];
+  const int level = row().level();
+  price = row().price_at(level);
   xp = row().xp;
-  if (auto p = kitchen::picture_at(sp_list, *level)) kitchen::set_sprite(gameObject(), *p);
-  if (auto p = kitchen::picture_at(back_sp_list, *level)) kitchen::set_sprite(back_sp, *p);
+  if (auto p = kitchen::picture_for(sp_list, level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(back_sp_list, level)) kitchen::set_sprite(back_sp, *p);
 }
 
 void World1Side::lock() {

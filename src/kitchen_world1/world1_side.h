@@ -22,7 +22,7 @@ class World1Side : public AddOn {
   engine::Routine StartTutorial();
 
  protected:
-  virtual const world1::ItemRow& row() const = 0;
+  virtual const ItemRow& row() const = 0;
   virtual const world1::SideLesson& lesson() const = 0;
 
  private:

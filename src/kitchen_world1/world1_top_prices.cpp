@@ -13,13 +13,13 @@ namespace {
 // serves nothing without it; a skewer and a side are served on their plate.
 constexpr KitchenComponent kTimings[] = {
     {"plate", 1, 0, "kebab"},
-    {"plate2", level_from_counter(kBbq.available_from), 0, "bbq"},
-    {"kebab", level_from_counter(kKebab.available_from), kKebabCookSeconds, "plate"},
-    {"bbq", level_from_counter(kBbq.available_from), kBbqCookSeconds, "plate2"},
-    {"salad1", level_from_counter(kSalad1.available_from), 0, "plate"},
-    {"sause1", level_from_counter(kSause1.available_from), 0, "plate"},
-    {"salad2", level_from_counter(kSalad2.available_from), 0, "plate2"},
-    {"sause2", level_from_counter(kSause2.available_from), 0, "plate2"},
+    {"plate2", level_from_counter(kBbq.open_from), 0, "bbq"},
+    {"kebab", level_from_counter(kKebab.open_from), kKebabCookSeconds, "plate"},
+    {"bbq", level_from_counter(kBbq.open_from), kBbqCookSeconds, "plate2"},
+    {"salad1", level_from_counter(kSalad1.open_from), 0, "plate"},
+    {"sause1", level_from_counter(kSause1.open_from), 0, "plate"},
+    {"salad2", level_from_counter(kSalad2.open_from), 0, "plate2"},
+    {"sause2", level_from_counter(kSause2.open_from), 0, "plate2"},
     {"coffee", 1, kMakerRows.back().ready_time},
     {"bread", kPiesAfterLevel + 1, kMakerRows.back().ready_time},
 };
@@ -33,13 +33,7 @@ std::optional<int> top_price_of(std::string_view component_id) {
   if (component_id == "plate" || component_id == "plate2") return 0;
   // The coffee machine and the bread oven sell from the same maker rows.
   if (component_id == "coffee" || component_id == "bread") return kMakerRows.back().price;
-  const std::pair<std::string_view, const ItemRow*> rows[] = {{"kebab", &kKebab},   {"bbq", &kBbq},
-                                                               {"salad1", &kSalad1}, {"sause1", &kSause1},
-                                                               {"salad2", &kSalad2}, {"sause2", &kSause2}};
-  for (const auto& [id, row] : rows) {
-    if (component_id == id) return row->price.back();
-  }
-  return std::nullopt;
+  return top_price_in(kItemRows, component_id);
 }
 
 }  // namespace game::world1

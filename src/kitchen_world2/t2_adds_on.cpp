@@ -10,26 +10,23 @@ void T2AddsOn::Start() {
 }
 
 void T2AddsOn::UpgradeItself() {
-  const world2::ToppingRow& r = row();
-  const bool open = r.open_above < 0 || Preferences::T2Level_Locking > r.open_above;
-  if (!open) {
+  const ItemRow& r = row().item;
+  if (!r.open_at(Preferences::T2Level_Locking)) {
     lock();
     return;
   }
   is_locked = false;
-  if (r.open_above >= 0) kitchen::enable_area(gameObject(), true);
-  const auto level = kitchen::upgrade_level(*r.level_key);
-  if (!level) return;  // an unknown stored level keeps the scene values
-  unlock(*level);
+  if (r.open_from > 0) kitchen::enable_area(gameObject(), true);  // a topping always open keeps the scene's area
+  unlock(r.level());
 }
 
 void T2AddsOn::unlock(int level) {
   const world2::ToppingRow& r = row();
-  price = r.price[static_cast<std::size_t>(level)];
-  xp = r.xp;
+  price = r.item.price_at(level);
+  xp = r.item.xp;
   if (r.own_picture_by_level)
-    if (auto p = kitchen::picture_at(sp_list, level)) kitchen::set_sprite(gameObject(), *p);
-  if (auto p = kitchen::picture_at(back_sp_list, level)) kitchen::set_sprite(back_sp, *p);
+    if (auto p = kitchen::picture_for(sp_list, level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(back_sp_list, level)) kitchen::set_sprite(back_sp, *p);
 }
 
 void T2AddsOn::lock() {

@@ -13,15 +13,14 @@ void T2Donut::UpgradeItself() {
     kitchen::set_active(back_img, false);
     return;
   }
-  const auto level = kitchen::upgrade_level(Preferences::t2_donut_update);
-  if (!level) return;  // an unknown stored level keeps the scene values
-  price = world2::kDonutPrice[static_cast<std::size_t>(*level)];
+  const int level = kitchen::level_of(Preferences::t2_donut_update);
+  price = world2::kDonutPrice[static_cast<std::size_t>(level)];
   xp = world2::kSideXp;
-  if (auto p = kitchen::picture_at(raw_sp_list, *level)) rawSprite = *p;
-  if (auto p = kitchen::picture_at(cook_sp_list, *level)) cookedSprite = *p;
-  if (auto p = kitchen::picture_at(burn_sp_list, *level)) burnSprite = *p;
-  if (auto p = kitchen::picture_at(in_plate_sp_list, *level)) in_plate_sp = *p;
-  if (auto p = kitchen::picture_at(back_sp_list, *level)) kitchen::set_sprite(back_img, *p);
+  if (auto p = kitchen::picture_for(raw_sp_list, level)) rawSprite = *p;
+  if (auto p = kitchen::picture_for(cook_sp_list, level)) cookedSprite = *p;
+  if (auto p = kitchen::picture_for(burn_sp_list, level)) burnSprite = *p;
+  if (auto p = kitchen::picture_for(in_plate_sp_list, level)) in_plate_sp = *p;
+  if (auto p = kitchen::picture_for(back_sp_list, level)) kitchen::set_sprite(back_img, *p);
 }
 
 void T2Donut::on_pointer_up() {

@@ -17,16 +17,15 @@ void T2DrinkMaker::Start() {
 void T2DrinkMaker::UpgradeItself() {
   is_locked = Preferences::t2_barrels_update < barrel_number;
   if (is_locked) gameObject().SetActive(false);
-  const auto level = kitchen::upgrade_level(Preferences::t2_drink_update);
-  if (!level) return;  // an unknown stored level keeps the scene values
-  const auto l = static_cast<std::size_t>(*level);
+  const int level = kitchen::level_of(Preferences::t2_drink_update);
+  const auto l = static_cast<std::size_t>(level);
   if (T2Drink* glass = ready_to_serve_drink.get()) {
     glass->price = world2::kDrinkPrice[l];
     glass->xp = world2::kSideXp;
-    if (auto p = kitchen::picture_at(empty_glass, *level)) kitchen::set_sprite(glass->gameObject(), *p);
-    if (auto p = kitchen::picture_at(drink_sp_list, *level)) kitchen::set_sprite(glass->fill_layer, *p);
+    if (auto p = kitchen::picture_for(empty_glass, level)) kitchen::set_sprite(glass->gameObject(), *p);
+    if (auto p = kitchen::picture_for(drink_sp_list, level)) kitchen::set_sprite(glass->fill_layer, *p);
   }
-  if (auto p = kitchen::picture_at(barrel_sp, *level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(barrel_sp, level)) kitchen::set_sprite(gameObject(), *p);
   ready_time = world2::kDrinkReadyTime[l];
 }
 

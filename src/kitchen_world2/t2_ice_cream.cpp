@@ -17,12 +17,11 @@ void T2IceCream::UpgradeItself() {
     gameObject().SetActive(false);
     return;
   }
-  const auto level = kitchen::upgrade_level(Preferences::t2_sweet_update);
-  if (!level) return;  // an unknown stored level keeps the scene values
-  price = world2::kIceCreamPrice[static_cast<std::size_t>(*level)];
+  const int level = kitchen::level_of(Preferences::t2_sweet_update);
+  price = world2::kIceCreamPrice[static_cast<std::size_t>(level)];
   xp = world2::kSideXp;
-  if (auto p = kitchen::picture_at(back_sp_list, *level)) kitchen::set_sprite(Back_Img, *p);
-  if (auto p = kitchen::picture_at(sp_list, *level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(back_sp_list, level)) kitchen::set_sprite(Back_Img, *p);
+  if (auto p = kitchen::picture_for(sp_list, level)) kitchen::set_sprite(gameObject(), *p);
 }
 
 void T2IceCream::on_pointer_down() {

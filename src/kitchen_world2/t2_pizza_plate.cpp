@@ -69,9 +69,8 @@ void T2PizzaPlate::Start() {
 }
 
 void T2PizzaPlate::UpgardeItself() {
-  const auto level = kitchen::upgrade_level(working_space_key(), static_cast<int>(world2::kPizzaBasePrice.size()) - 1);
-  if (!level) return;
-  price = world2::kPizzaBasePrice[static_cast<std::size_t>(*level)];
+  const int level = kitchen::level_of(working_space_key(), static_cast<int>(world2::kPizzaBasePrice.size()) - 1);
+  price = world2::kPizzaBasePrice[static_cast<std::size_t>(level)];
   xp = world2::kPizzaBaseXp;
 }
 
@@ -195,8 +194,8 @@ void T2PizzaPlate::place_topping(engine::GameObject& topping) {
   t->tapp_able = false;
   t->mark_placed();
   kitchen::enable_area(topping, false);
-  if (const auto level = kitchen::upgrade_level(*t->row().level_key))
-    if (auto p = kitchen::picture_at(t->raw_list(is_rect()), *level)) kitchen::set_sprite(topping, *p);
+  if (auto p = kitchen::picture_for(t->raw_list(is_rect()), t->row().item.level()))
+    kitchen::set_sprite(topping, *p);
   native_size(topping);
   items_list.emplace_back(component->id);
   *slot.placed = true;
@@ -218,8 +217,8 @@ void T2PizzaPlate::show_topping_pictures(const std::vector<std::string>& (T2Adds
     engine::GameObject& topping = **slot.object;
     const auto* t = topping.GetComponent<T2AddsOn>();
     if (!t) continue;
-    if (const auto level = kitchen::upgrade_level(*t->row().level_key))
-      if (auto p = kitchen::picture_at((t->*list)(is_rect()), *level)) kitchen::set_sprite(topping, *p);
+    if (auto p = kitchen::picture_for((t->*list)(is_rect()), t->row().item.level()))
+      kitchen::set_sprite(topping, *p);
   }
 }
 

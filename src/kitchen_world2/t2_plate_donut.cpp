@@ -29,8 +29,8 @@ const PlateRecipe kDonutPlate{nullptr, &Preferences::t2_donut_fryer_update, kDon
 T2PlateDonut::T2PlateDonut() : recipe_(&world2::kDonutPlate) {}
 
 void T2PlateDonut::show_plate_picture() {
-  if (const auto level = kitchen::upgrade_level(Preferences::t2_donut_fryer_update))
-    if (auto p = kitchen::picture_at(donut_plate_sp, *level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(donut_plate_sp, kitchen::level_of(Preferences::t2_donut_fryer_update)))
+    kitchen::set_sprite(gameObject(), *p);
 }
 
 void T2PlateDonut::UpgardeItself() {

@@ -18,16 +18,15 @@ void T2SoopMaker::UpgradeItself() {
     return;
   }
   set_timer(0, false);
-  const auto level = kitchen::upgrade_level(Preferences::t2_soop_update);
-  if (!level) return;  // an unknown stored level keeps the scene values
-  const auto l = static_cast<std::size_t>(*level);
+  const int level = kitchen::level_of(Preferences::t2_soop_update);
+  const auto l = static_cast<std::size_t>(level);
   for (const auto& bowl : ready_to_serve_soop) {
     if (!bowl) continue;
-    if (auto p = kitchen::picture_at(soop_sp_list, *level)) kitchen::set_sprite(bowl->gameObject(), *p);
+    if (auto p = kitchen::picture_for(soop_sp_list, level)) kitchen::set_sprite(bowl->gameObject(), *p);
     bowl->price = world2::kSoopPrice[l];
     bowl->xp = world2::kSideXp;
   }
-  if (auto p = kitchen::picture_at(back_sp_list, *level)) kitchen::set_sprite(gameObject(), *p);
+  if (auto p = kitchen::picture_for(back_sp_list, level)) kitchen::set_sprite(gameObject(), *p);
   ready_time = world2::kSoopReadyTime[l];
 }
 

@@ -37,9 +37,8 @@ void T2StovePizza::UpgradeItself() {
   const bool locked = Preferences::t2_furncae_update < stove_number;
   show_lock(locked);
   if (locked) kitchen::enable_area(gameObject(), false);
-  const auto level = kitchen::upgrade_level(Preferences::t2_furncae_update, world2::kHighestOvenLevel);
-  if (!level) return;  // an unknown stored level keeps the scene's times
-  const world2::OvenRow& row = world2::kOvenRows[static_cast<std::size_t>(*level)];
+  const int level = kitchen::level_of(Preferences::t2_furncae_update, world2::kHighestOvenLevel);
+  const world2::OvenRow& row = world2::kOvenRows[static_cast<std::size_t>(level)];
   cooking_time = row.cooking_time;
   burning_time = row.burning_time;
 }

@@ -3,6 +3,7 @@
 // is read against "T2Level_Locking", the highest open world-2 level.
 #include <array>
 
+#include "kitchen/item_row.h"
 #include "state/preferences.h"
 
 namespace game::world2 {
@@ -24,21 +25,19 @@ inline constexpr int kHighestOvenLevel = 3;
 
 // --- toppings -----------------------------------------------------------------------------
 
+// A topping: its item row (offered from the "T2Level_Locking" of the row) and how it shows.
 struct ToppingRow {
-  const IntPref* level_key;
-  int open_above;        // open when "T2Level_Locking" is above this; -1 = always
-  std::array<int, 3> price;
-  int xp;
+  ItemRow item;
   bool own_picture_by_level;   // shows entry L of its sp_list
   bool deactivated_when_locked;
 };
 
-inline constexpr ToppingRow kCheese{&Preferences::t2_cheese_update, -1, {3, 5, 7}, 1, false, false};
-inline constexpr ToppingRow kKetchup{&Preferences::t2_ketchup_update, 7, {3, 5, 7}, 1, false, true};
-inline constexpr ToppingRow kMushroom{&Preferences::t2_mushroom_update, 8, {4, 6, 8}, 1, true, true};
-inline constexpr ToppingRow kOlives{&Preferences::t2_olives_update, 11, {4, 6, 8}, 1, true, false};
-inline constexpr ToppingRow kCapsicum{&Preferences::t2_capsicum_update, 23, {5, 7, 9}, 1, true, false};
-inline constexpr ToppingRow kSausage{&Preferences::t2_sausage_update, 24, {4, 6, 8}, 1, true, false};
+inline constexpr ToppingRow kCheese{{"cheese", &Preferences::t2_cheese_update, {3, 5, 7}, 1, 0}, false, false};
+inline constexpr ToppingRow kKetchup{{"ketchup", &Preferences::t2_ketchup_update, {3, 5, 7}, 1, 8}, false, true};
+inline constexpr ToppingRow kMushroom{{"mushroom", &Preferences::t2_mushroom_update, {4, 6, 8}, 1, 9}, true, true};
+inline constexpr ToppingRow kOlives{{"olives", &Preferences::t2_olives_update, {4, 6, 8}, 1, 12}, true, false};
+inline constexpr ToppingRow kCapsicum{{"capsicum", &Preferences::t2_capsicum_update, {5, 7, 9}, 1, 24}, true, false};
+inline constexpr ToppingRow kSausage{{"sausage", &Preferences::t2_sausage_update, {4, 6, 8}, 1, 25}, true, false};
 
 // --- donuts, soup, drinks, ice cream --------------------------------------------------------
 

@@ -19,12 +19,12 @@ void T3BatchMaker::apply_level(int level, const std::vector<std::string>& item_p
     if (!item) continue;
     item->price = row.price;
     item->xp = t3::kBatchXp;
-    kitchen::set_sprite(item->gameObject(), t3::picture_at(item_pictures, level));
+    kitchen::set_sprite(item->gameObject(), kitchen::picture_name(item_pictures, level));
   }
   ready_time = row.ready_time;
 }
 
-int T3BatchMaker::last_item() { return t3::clamp_index(space_key(), static_cast<int>(batch_items().size())); }
+int T3BatchMaker::last_item() { return kitchen::level_of(space_key(), static_cast<int>(batch_items().size()) - 1); }
 
 void T3BatchMaker::start_batch() {
   if (is_locked) return;

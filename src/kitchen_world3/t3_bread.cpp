@@ -6,7 +6,7 @@
 
 namespace game {
 
-void T3Bread::show_level(int /*level*/) { kitchen::set_sprite(gameObject(), t3::picture_at(sp_list, 0)); }
+void T3Bread::show_level(int /*level*/) { kitchen::set_sprite(gameObject(), kitchen::picture_name(sp_list, 0)); }
 
 void T3Bread::ReloadBread() {
   if (BreadMaker) BreadMaker->ReloadBread();

@@ -17,7 +17,7 @@ class T3Bread : public T3Topping {
   std::vector<std::string> bread_in_egg_plate_sp;  // toast on the egg plate, per level
   engine::Ref<engine::GameObject> bread_plate;     // the dish under the source
 
-  const t3::ItemRow& row() const override { return t3::kToast; }
+  const ItemRow& row() const override { return t3::kToast; }
   void ReloadBread();
   void DescreseBreadNumber();
 

@@ -14,19 +14,19 @@ constexpr int kSlicesPerBatch = 3;
 }  // namespace
 
 void T3BreadMaker::UpgradeItself() {
-  if (t3::level_counter() < t3::kToast.available_from) {
+  if (!t3::kToast.open_at(t3::level_counter())) {
     is_locked = true;
     gameObject().SetActive(false);
     return;
   }
   is_locked = false;
-  const int level = t3::level(Preferences::t3_bread_upgrade);
+  const int level = kitchen::level_of(Preferences::t3_bread_upgrade);
   switch (level) {
     case 0: back_img_sp = back_img_sp_lst_1; break;
     case 1: back_img_sp = back_img_sp_lst_2; break;
     default: back_img_sp = back_img_sp_lst_3; break;
   }
-  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, 0));
+  kitchen::set_sprite(back_img, kitchen::picture_name(back_img_sp, 0));
   ready_time = t3::kToastingTime[static_cast<std::size_t>(level)];
 }
 
@@ -38,12 +38,12 @@ void T3BreadMaker::DescreseBreadNumber() {
     if (egg_bread) kitchen::enable_area(egg_bread->gameObject(), false);
     return;
   }
-  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, bread_counter));
+  kitchen::set_sprite(back_img, kitchen::picture_name(back_img_sp, bread_counter));
 }
 
 void T3BreadMaker::ReloadBread() {
   if (egg_bread) kitchen::enable_area(egg_bread->gameObject(), true);
-  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, bread_counter));
+  kitchen::set_sprite(back_img, kitchen::picture_name(back_img_sp, bread_counter));
   kitchen::show_sprite(back_img, true);
 }
 

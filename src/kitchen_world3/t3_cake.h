@@ -11,7 +11,7 @@ class T3Cake : public T3Food {
   void UpgradeItself() override;
 
  protected:
-  const t3::ItemRow& row() const override { return t3::kCake; }
+  const ItemRow& row() const override { return t3::kCake; }
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 class T3CakeIceCream : public T3CakeTopping {
  public:
   ENGINE_COMPONENT(T3CakeIceCream)
-  const t3::ItemRow& row() const override { return t3::kCakeIceCream; }
+  const ItemRow& row() const override { return t3::kCakeIceCream; }
 };
 
 }  // namespace game

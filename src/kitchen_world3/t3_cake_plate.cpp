@@ -73,7 +73,7 @@ void T3CakePlate::place_topping(engine::GameObject& item, Topping kind, bool& fl
   settle(item);
   if (const auto* topping = item.GetComponent<T3CakeTopping>()) {
     const int entry = kind == Topping::Honey ? 0 : topping->item_level();
-    kitchen::set_sprite(item, t3::picture_at(topping->plate_sp, entry));
+    kitchen::set_sprite(item, kitchen::picture_name(topping->plate_sp, entry));
   }
   if (kind == Topping::Honey) remove_source(item);
   plate_attach::native_size(item);

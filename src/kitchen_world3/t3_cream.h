@@ -8,7 +8,7 @@ namespace game {
 class T3Cream : public T3PlateTopping {
  public:
   ENGINE_COMPONENT(T3Cream)
-  const t3::ItemRow& row() const override { return t3::kCream; }
+  const ItemRow& row() const override { return t3::kCream; }
 };
 
 }  // namespace game

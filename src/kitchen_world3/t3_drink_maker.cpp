@@ -8,9 +8,9 @@
 namespace game {
 
 void T3DrinkMaker::UpgradeItself() {
-  const int level = t3::level(Preferences::t3_shake_upgrade);
+  const int level = kitchen::level_of(Preferences::t3_shake_upgrade);
   apply_level(level, drink_sp_list);
-  kitchen::set_sprite(gameObject(), t3::picture_at(back_img_list, level));
+  kitchen::set_sprite(gameObject(), kitchen::picture_name(back_img_list, level));
 }
 
 void T3DrinkMaker::begin_making(int /*last_item*/) {

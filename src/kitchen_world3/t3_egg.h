@@ -11,7 +11,7 @@ class T3Egg : public T3Food {
   void UpgradeItself() override { apply_level(); }
 
  protected:
-  const t3::ItemRow& row() const override { return t3::kEgg; }
+  const ItemRow& row() const override { return t3::kEgg; }
 };
 
 }  // namespace game

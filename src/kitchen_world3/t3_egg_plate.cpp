@@ -64,19 +64,19 @@ void T3EggPlate::place(engine::GameObject& item, Part part, bool& flag, const ch
 
 void T3EggPlate::PlaceBreadOnPlate(engine::GameObject& item) {
   const auto* toast = item.GetComponent<T3Bread>();
-  const std::string picture = toast ? t3::picture_at(toast->bread_in_egg_plate_sp, toast->item_level()) : "";
+  const std::string picture = toast ? kitchen::picture_name(toast->bread_in_egg_plate_sp, toast->item_level()) : "";
   place(item, Part::Toast, bread_placed, "bread", picture);
 }
 
 void T3EggPlate::PlaceSteakOnPlate(engine::GameObject& item) {
   const auto* steak = item.GetComponent<T3Steak>();
-  const std::string picture = steak ? t3::picture_at(steak->plate_sp, steak->item_level()) : "";
+  const std::string picture = steak ? kitchen::picture_name(steak->plate_sp, steak->item_level()) : "";
   place(item, Part::Side, steak_placed, "steak", picture);
 }
 
 void T3EggPlate::PlaceFriesOnPlate(engine::GameObject& item) {
   const auto* fries = item.GetComponent<T3Fries>();
-  const std::string picture = fries ? t3::picture_at(fries->plate_sp, fries->item_level()) : "";
+  const std::string picture = fries ? kitchen::picture_name(fries->plate_sp, fries->item_level()) : "";
   place(item, Part::Side, fries_placed, "fries", picture);
 }
 

@@ -1,19 +1,20 @@
 #include "kitchen_world3/t3_food.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_support.h"
 #include "presentation/brisko.h"
 
 namespace game {
 
 void T3Food::apply_level() {
-  const t3::ItemRow& r = row();
-  const int level = r.level_key ? t3::level(*r.level_key) : 0;
-  price = r.price[static_cast<std::size_t>(level)];
+  const ItemRow& r = row();
+  const int level = r.level();
+  price = r.price_at(level);
   xp = r.xp;
-  if (!raw_sp_list.empty()) rawSprite = t3::picture_at(raw_sp_list, level);
-  if (!cook_sp_list.empty()) cookedSprite = t3::picture_at(cook_sp_list, level);
-  if (!burn_sp_list.empty()) burnSprite = t3::picture_at(burn_sp_list, level);
-  if (!in_plate_sp_list.empty()) in_plate_sp = t3::picture_at(in_plate_sp_list, level);
+  if (auto p = kitchen::picture_for(raw_sp_list, level)) rawSprite = *p;
+  if (auto p = kitchen::picture_for(cook_sp_list, level)) cookedSprite = *p;
+  if (auto p = kitchen::picture_for(burn_sp_list, level)) burnSprite = *p;
+  if (auto p = kitchen::picture_for(in_plate_sp_list, level)) in_plate_sp = *p;
 }
 
 void T3Food::on_pointer_up() {

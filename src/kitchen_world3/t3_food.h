@@ -12,7 +12,7 @@ class T3Food : public CookingItem {
   void on_pointer_up() override;
 
  protected:
-  virtual const t3::ItemRow& row() const = 0;
+  virtual const ItemRow& row() const = 0;
   void apply_level();
 };
 

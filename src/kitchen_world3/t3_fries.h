@@ -8,7 +8,7 @@ class T3Fries : public T3PlateTopping {
  public:
   ENGINE_COMPONENT(T3Fries)
   engine::Ref<engine::GameObject> fries_plate;  // the dish under the source
-  const t3::ItemRow& row() const override { return t3::kFries; }
+  const ItemRow& row() const override { return t3::kFries; }
 
  protected:
   engine::GameObject* dish() const override { return fries_plate.get(); }

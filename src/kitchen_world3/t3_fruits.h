@@ -7,7 +7,7 @@ namespace game {
 class T3Fruits : public T3CakeTopping {
  public:
   ENGINE_COMPONENT(T3Fruits)
-  const t3::ItemRow& row() const override { return t3::kFruits; }
+  const ItemRow& row() const override { return t3::kFruits; }
 };
 
 }  // namespace game

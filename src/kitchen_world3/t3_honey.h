@@ -8,7 +8,7 @@ namespace game {
 class T3Honey : public T3CakeTopping {
  public:
   ENGINE_COMPONENT(T3Honey)
-  const t3::ItemRow& row() const override { return t3::kHoney; }
+  const ItemRow& row() const override { return t3::kHoney; }
 
  protected:
   void show_level(int /*level*/) override { use_shape_pictures(); }

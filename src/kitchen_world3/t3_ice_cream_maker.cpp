@@ -14,7 +14,7 @@ void T3IceCreamMaker::UpgradeItself() {
     return;
   }
   is_locked = false;
-  apply_level(t3::level(Preferences::t3_ice_cream_upgrade), ice_cream_sp_list);
+  apply_level(kitchen::level_of(Preferences::t3_ice_cream_upgrade), ice_cream_sp_list);
 }
 
 // The cups of the batch show, small, inside the fridge while it makes them.

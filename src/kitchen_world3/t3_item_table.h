@@ -2,19 +2,14 @@
 // Prices, XP, upgrade keys and availability of the breakfast kitchen's items.
 #include <array>
 
+#include "kitchen/item_row.h"
 #include "state/preferences.h"
 
 namespace game::t3 {
 
-struct ItemRow {
-  const char* component_id;  // what the item adds to a plate's items_list
-  const IntPref* level_key;  // nullptr: the item has no upgrade
-  std::array<int, 3> price;  // at upgrade level 0, 1, 2
-  int xp;
-  int available_from;        // "T3Level_Locking" needed; 1 = always
-};
+// Offered from the "T3Level_Locking" of the row.
 
-inline constexpr ItemRow kEgg{"egg", &Preferences::t3_egg_upgrade, {8, 10, 12}, 1, 1};
+inline constexpr ItemRow kEgg{"egg", &Preferences::t3_egg_upgrade, {8, 10, 12}, 1, 0};
 inline constexpr ItemRow kToast{"bread", &Preferences::t3_bread_upgrade, {5, 7, 9}, 1, 9};
 inline constexpr ItemRow kSteak{"steak", &Preferences::t3_steak_upgrade, {4, 6, 8}, 1, 10};
 inline constexpr ItemRow kFries{"fries", &Preferences::t3_fries_upgrade, {4, 6, 8}, 1, 26};
@@ -28,6 +23,8 @@ inline constexpr ItemRow kPie{"pie", &Preferences::t3_pie_upgrade, {8, 10, 12}, 
 inline constexpr ItemRow kMango{"mango", &Preferences::t3_mango_upgrade, {4, 6, 8}, 1, 19};
 inline constexpr ItemRow kStrawberry{"strawberry", &Preferences::t3_strawberry_upgrade, {4, 6, 8}, 1, 20};
 inline constexpr ItemRow kCream{"cream", &Preferences::t3_pie_cream_upgrade, {4, 6, 8}, 1, 30};
+inline constexpr std::array<const ItemRow*, 12> kItemRows{&kEgg, &kToast, &kSteak, &kFries, &kCake, &kHoney, &kFruits,
+                                                          &kCakeIceCream, &kPie, &kMango, &kStrawberry, &kCream};
 
 // Egg pans: cooking and burning seconds by "t3_egg_pans_spaces_upgrade".
 struct PanTimes {

@@ -1,5 +1,6 @@
 #include "kitchen_world3/t3_m_egg_stove.h"
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world3/t3_item_table.h"
 #include "kitchen_world3/t3_support.h"
 #include "platform/game_object.h"
@@ -15,7 +16,8 @@ void T3MEggStove::UpgradeItself() {
   }
   is_locked = false;
   gameObject().SetActive(true);
-  const t3::PanTimes& times = t3::kPanTimes[static_cast<std::size_t>(t3::clamp_index(pans, 3))];
+  const auto level = static_cast<std::size_t>(kitchen::level_of(Preferences::t3_egg_pans_spaces_upgrade));
+  const t3::PanTimes& times = t3::kPanTimes[level];
   cooking_time = times.cooking_time;
   burning_time = times.burning_time;
 }

@@ -7,7 +7,7 @@ namespace game {
 class T3Mango : public T3PlateTopping {
  public:
   ENGINE_COMPONENT(T3Mango)
-  const t3::ItemRow& row() const override { return t3::kMango; }
+  const ItemRow& row() const override { return t3::kMango; }
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void T3PieMaker::UpgradeItself() {
     return;
   }
   set_button(true);
-  const int price = t3::kPie.price[static_cast<std::size_t>(t3::level(Preferences::t3_pie_upgrade))];
+  const int price = t3::kPie.price[static_cast<std::size_t>(kitchen::level_of(Preferences::t3_pie_upgrade))];
   for (const auto& slot : pies) {
     if (!slot) continue;
     slot->price = price;
@@ -31,7 +31,7 @@ void T3PieMaker::UpgradeItself() {
 
 // One pie per open pie plate: slots 0 up to the plate upgrade level.
 int T3PieMaker::slots_in_use() const {
-  const int last = t3::clamp_index(Preferences::t3_pie_spaces_upgrade, static_cast<int>(pies.size()));
+  const int last = kitchen::level_of(Preferences::t3_pie_spaces_upgrade, static_cast<int>(pies.size()) - 1);
   return pies.empty() ? 0 : last + 1;
 }
 
@@ -45,12 +45,12 @@ engine::Routine T3PieMaker::bake() {
   kitchen::set_sprite(gameObject(), oven_door_close);
   if (oven_par) oven_par->Play();
   set_button(false);
-  const int level = t3::level(Preferences::t3_pie_upgrade);
+  const int level = kitchen::level_of(Preferences::t3_pie_upgrade);
   const int slots = slots_in_use();
   for (int i = 0; i < slots; ++i) {
     if (!pies[static_cast<std::size_t>(i)]) continue;
     engine::GameObject& slot = pies[static_cast<std::size_t>(i)]->gameObject();
-    kitchen::set_sprite(slot, t3::picture_at(pie_sp_list_raw, level));
+    kitchen::set_sprite(slot, kitchen::picture_name(pie_sp_list_raw, level));
     kitchen::show_sprite(slot, true);
   }
   co_await engine::wait(ready_time);
@@ -58,7 +58,7 @@ engine::Routine T3PieMaker::bake() {
     if (!pies[static_cast<std::size_t>(i)]) continue;
     engine::GameObject& slot = pies[static_cast<std::size_t>(i)]->gameObject();
     engine::GameObject& pie = scene().Instantiate(slot, slot.transform().position(), slot.transform().parent());
-    kitchen::set_sprite(pie, t3::picture_at(pie_sp_list_cook, level));
+    kitchen::set_sprite(pie, kitchen::picture_name(pie_sp_list_cook, level));
     kitchen::show_sprite(slot, false);
     if (item_manager) {
       item_manager->SendItemUP(pie);

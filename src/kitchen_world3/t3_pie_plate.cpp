@@ -51,7 +51,7 @@ void T3PiePlate::PlacePieOnPlate(engine::GameObject& pie) {
   ItemOnPlate = &pie;
   pie.transform().setLocalScale({1, 1, 1});
   if (const auto* baked = pie.GetComponent<T3Pie>())
-    kitchen::set_sprite(pie, t3::picture_at(baked->plate_sp, t3::level(Preferences::t3_pie_upgrade)));
+    kitchen::set_sprite(pie, kitchen::picture_name(baked->plate_sp, kitchen::level_of(Preferences::t3_pie_upgrade)));
   plate_attach::native_size(pie);
   engine::tween::jump(pie, transform().position() + engine::Vec3{0, kPieRaise, 0}, kPieJumpHeight, kJumpSeconds);
   add_component("pie", pie_placed);
@@ -78,21 +78,21 @@ void T3PiePlate::place_topping(engine::GameObject& item, bool& flag, const char*
 
 void T3PiePlate::PlaceMangoOnPlate(engine::GameObject& item) {
   const auto* mango = item.GetComponent<T3Mango>();
-  place_topping(item, mango_placed, "mango", mango ? t3::picture_at(mango->plate_sp, mango->item_level()) : "",
+  place_topping(item, mango_placed, "mango", mango ? kitchen::picture_name(mango->plate_sp, mango->item_level()) : "",
                 {0.2f, 0.65f});
 }
 
 void T3PiePlate::PlaceStrawberryOnPlate(engine::GameObject& item) {
   const auto* berry = item.GetComponent<T3Strawberry>();
   place_topping(item, strawberry_placed, "strawberry",
-                berry ? t3::picture_at(berry->plate_sp, berry->item_level()) : "", {0.2f, 0.65f});
+                berry ? kitchen::picture_name(berry->plate_sp, berry->item_level()) : "", {0.2f, 0.65f});
 }
 
 // The cream on a pie follows the pie's level, not its own.
 void T3PiePlate::PlaceCreamOnPlate(engine::GameObject& item) {
   const auto* cream = item.GetComponent<T3Cream>();
   place_topping(item, cream_placed, "cream",
-                cream ? t3::picture_at(cream->plate_sp, t3::level(Preferences::t3_pie_upgrade)) : "",
+                cream ? kitchen::picture_name(cream->plate_sp, kitchen::level_of(Preferences::t3_pie_upgrade)) : "",
                 {0.1f, 0.2f});
 }
 

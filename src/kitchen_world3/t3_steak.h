@@ -8,7 +8,7 @@ class T3Steak : public T3PlateTopping {
  public:
   ENGINE_COMPONENT(T3Steak)
   engine::Ref<engine::GameObject> steak_plate;  // the dish under the source
-  const t3::ItemRow& row() const override { return t3::kSteak; }
+  const ItemRow& row() const override { return t3::kSteak; }
 
  protected:
   engine::GameObject* dish() const override { return steak_plate.get(); }

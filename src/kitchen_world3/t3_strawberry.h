@@ -7,7 +7,7 @@ namespace game {
 class T3Strawberry : public T3PlateTopping {
  public:
   ENGINE_COMPONENT(T3Strawberry)
-  const t3::ItemRow& row() const override { return t3::kStrawberry; }
+  const ItemRow& row() const override { return t3::kStrawberry; }
 };
 
 }  // namespace game

@@ -11,10 +11,10 @@ void T3Topping::Start() {
   UpgradeItself();
 }
 
-int T3Topping::item_level() const { return row().level_key ? t3::level(*row().level_key) : 0; }
+int T3Topping::item_level() const { return row().level(); }
 
 void T3Topping::UpgradeItself() {
-  if (t3::level_counter() < row().available_from) {
+  if (!row().open_at(t3::level_counter())) {
     is_locked = true;
     if (engine::GameObject* under = dish()) under->SetActive(false);
     kitchen::set_active(back_img, false);
@@ -24,7 +24,7 @@ void T3Topping::UpgradeItself() {
   is_locked = false;
   kitchen::set_active(back_img, true);
   const int level = item_level();
-  price = row().price[static_cast<std::size_t>(level)];
+  price = row().price_at(level);
   xp = row().xp;
   show_level(level);
 }
@@ -43,8 +43,8 @@ void T3Topping::on_pointer_up() {
 }
 
 void T3PlateTopping::show_level(int level) {
-  kitchen::set_sprite(gameObject(), t3::picture_at(sp_list, level));
-  kitchen::set_sprite(back_img, t3::picture_at(back_img_sp, level));
+  kitchen::set_sprite(gameObject(), kitchen::picture_name(sp_list, level));
+  kitchen::set_sprite(back_img, kitchen::picture_name(back_img_sp, level));
 }
 
 }  // namespace game

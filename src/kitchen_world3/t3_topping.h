@@ -26,7 +26,7 @@ class T3Topping : public AddOn {
 
   // The upgrade level of this topping (0 for one without an upgrade).
   int item_level() const;
-  virtual const t3::ItemRow& row() const = 0;
+  virtual const ItemRow& row() const = 0;
 
  protected:
   // The dish under the source, hidden with it while locked.

@@ -13,18 +13,18 @@ constexpr KitchenComponent kTimings[] = {
     {"egg_plate", 1, 0, "egg"},
     {"cake_plate", t3::kPancakesFrom, 0, "cake"},
     {"pie_plate", t3::kPiesFrom, 0, "pie"},
-    {"egg", level_from_counter(t3::kEgg.available_from), t3::kPanTimes.back().cooking_time, "egg_plate"},
-    {"bread", level_from_counter(t3::kToast.available_from), t3::kToastingTime.back(), "egg_plate"},
-    {"steak", level_from_counter(t3::kSteak.available_from), 0, "egg_plate"},
-    {"fries", level_from_counter(t3::kFries.available_from), 0, "egg_plate"},
-    {"cake", level_from_counter(t3::kCake.available_from), t3::kGriddleCookSeconds, "cake_plate"},
-    {"honey", level_from_counter(t3::kHoney.available_from), 0, "cake_plate"},
-    {"fruits", level_from_counter(t3::kFruits.available_from), 0, "cake_plate"},
-    {"cake_icecream", level_from_counter(t3::kCakeIceCream.available_from), 0, "cake_plate"},
-    {"pie", level_from_counter(t3::kPie.available_from), t3::kOvenSeconds, "pie_plate"},
-    {"mango", level_from_counter(t3::kMango.available_from), 0, "pie_plate"},
-    {"strawberry", level_from_counter(t3::kStrawberry.available_from), 0, "pie_plate"},
-    {"cream", level_from_counter(t3::kCream.available_from), 0, "pie_plate"},
+    {"egg", level_from_counter(t3::kEgg.open_from), t3::kPanTimes.back().cooking_time, "egg_plate"},
+    {"bread", level_from_counter(t3::kToast.open_from), t3::kToastingTime.back(), "egg_plate"},
+    {"steak", level_from_counter(t3::kSteak.open_from), 0, "egg_plate"},
+    {"fries", level_from_counter(t3::kFries.open_from), 0, "egg_plate"},
+    {"cake", level_from_counter(t3::kCake.open_from), t3::kGriddleCookSeconds, "cake_plate"},
+    {"honey", level_from_counter(t3::kHoney.open_from), 0, "cake_plate"},
+    {"fruits", level_from_counter(t3::kFruits.open_from), 0, "cake_plate"},
+    {"cake_icecream", level_from_counter(t3::kCakeIceCream.open_from), 0, "cake_plate"},
+    {"pie", level_from_counter(t3::kPie.open_from), t3::kOvenSeconds, "pie_plate"},
+    {"mango", level_from_counter(t3::kMango.open_from), 0, "pie_plate"},
+    {"strawberry", level_from_counter(t3::kStrawberry.open_from), 0, "pie_plate"},
+    {"cream", level_from_counter(t3::kCream.open_from), 0, "pie_plate"},
     {"t3_shake", 1, t3::kBatchRows.back().ready_time},
     {"t3_icecream", t3::kFridgeFrom, t3::kBatchRows.back().ready_time},
 };
@@ -38,13 +38,7 @@ std::optional<int> top_price_of(std::string_view component_id) {
   if (component_id == "egg_plate" || component_id == "cake_plate" || component_id == "pie_plate") return 0;
   // The blender and the fridge sell from the same batch rows.
   if (component_id == "t3_shake" || component_id == "t3_icecream") return t3::kBatchRows.back().price;
-  const t3::ItemRow* rows[] = {&t3::kEgg,  &t3::kToast, &t3::kSteak, &t3::kFries,        &t3::kCake,
-                               &t3::kHoney, &t3::kFruits, &t3::kCakeIceCream, &t3::kPie, &t3::kMango,
-                               &t3::kStrawberry, &t3::kCream};
-  for (const t3::ItemRow* row : rows) {
-    if (component_id == row->component_id) return row->price.back();
-  }
-  return std::nullopt;
+  return top_price_in(t3::kItemRows, component_id);
 }
 
 }  // namespace game::world3

@@ -301,7 +301,7 @@ void build_toast(Kitchen& k) {
 // food dragged from a stove is seen over the plate it goes to.
 void build_egg_line(Kitchen& k) {
   for (const Spot& spot : kEggPlates) build_plate<T3EggPlate>(k, spot, "egg_plate");
-  build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg", t3::kEgg.available_from);
+  build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg", t3::kEgg.open_from);
   for (const StoveSpot& spot : kEggPans) prefabs::stove<T3MEggStove>(k.space, *k.stove_manager, kPanLook, spot);
   build_toast(k);
   GameObject& steak_dish = side_dish(k, "steak", kSteakSource);

@@ -45,18 +45,16 @@ struct Worth {
 // its level; nothing else counts.
 std::optional<Worth> pizza_worth(const T2PizzaPlate& pizza) {
   const IntPref& key = pizza.is_rect() ? Preferences::t2_rect_pizza_update : Preferences::t2_round_pizza_update;
-  const auto base = kitchen::upgrade_level(key, static_cast<int>(world2::kPizzaBasePrice.size()) - 1);
-  if (!base) return std::nullopt;  // a stored level the game does not know keeps scene values
-  Worth worth{world2::kPizzaBasePrice[static_cast<std::size_t>(*base)], world2::kPizzaBaseXp};
+  const int base = kitchen::level_of(key, static_cast<int>(world2::kPizzaBasePrice.size()) - 1);
+  Worth worth{world2::kPizzaBasePrice[static_cast<std::size_t>(base)], world2::kPizzaBaseXp};
   if (!pizza.pos_obj) return worth;
   for (const engine::GameObject* placed : pizza.pos_obj->transform().children()) {
     if (placed->is_destroying()) continue;
     const auto* topping = placed->GetComponent<T2AddsOn>();
     if (!topping) return std::nullopt;
-    const auto level = kitchen::upgrade_level(*topping->row().level_key);
-    if (!level) return std::nullopt;
-    worth.price += topping->row().price[static_cast<std::size_t>(*level)];
-    worth.xp += topping->row().xp;
+    const ItemRow& row = topping->row().item;
+    worth.price += row.price_at(row.level());
+    worth.xp += row.xp;
   }
   return worth;
 }
@@ -79,9 +77,8 @@ Problem pizza_worth_its_base_and_toppings(const FrameView& view) {
 }
 
 Problem donut_plate_worth_its_donut(const FrameView& view) {
-  const auto level = kitchen::upgrade_level(Preferences::t2_donut_update);
-  if (!level) return std::nullopt;
-  const Worth donut{world2::kDonutPrice[static_cast<std::size_t>(*level)], world2::kSideXp};
+  const int level = kitchen::level_of(Preferences::t2_donut_update);
+  const Worth donut{world2::kDonutPrice[static_cast<std::size_t>(level)], world2::kSideXp};
   for (const T2PlateDonut* plate : view.scene.FindObjectsOfType<T2PlateDonut>(true)) {
     const Worth want = plate->donut_placed ? donut : Worth{};
     if (plate->price != want.price || plate->xp != want.xp)

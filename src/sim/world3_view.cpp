@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitchen/kitchen_support.h"
 #include "customers/customer.h"
 #include "kitchen/bin.h"
 #include "kitchen/stove.h"
@@ -105,7 +106,7 @@ World3Maker look_at_maker(const engine::Component* maker, int empty_spots) {
 
 // The spots of a batch: one more than the space the player bought.
 int empty_spots(const std::vector<T3ServingItem*>& items, const IntPref& space) {
-  const int batch = std::min(t3::level(space) + 1, static_cast<int>(items.size()));
+  const int batch = std::min(kitchen::level_of(space) + 1, static_cast<int>(items.size()));
   int empty = 0;
   for (int i = 0; i < batch; ++i)
     if (!items[static_cast<std::size_t>(i)]->ready_to_serve) ++empty;

@@ -200,14 +200,21 @@ TEST_F(KitchenRulesTest, AnInterfacePictureUnderAWorldSpaceCanvasIsDraggedOntoWh
   EXPECT_NEAR(pizza.transform().position().x, start.x, 1e-4) << "back where it was picked up";
 }
 
-TEST(KitchenSupport, UpgradeLevelsBeyondTheTablesKeepTheSceneValues) {
+// One policy in every kitchen: a stored level outside a table counts as its nearest end, and
+// a picture list is read the same way.
+TEST(KitchenSupport, UpgradeLevelsAndPicturesOutsideTheTablesCountAsTheirNearestEnd) {
   sim::Driver driver;
   const IntPref furnace{"t2_furncae_update", 0};
-  for (const auto& [stored, highest, known] : {std::tuple{2, 2, true}, std::tuple{3, 2, false},
-                                               std::tuple{3, 3, true}, std::tuple{-1, 3, false}}) {
+  for (const auto& [stored, highest, level] : {std::tuple{2, 2, 2}, std::tuple{3, 2, 2}, std::tuple{3, 3, 3},
+                                               std::tuple{-1, 3, 0}, std::tuple{7, 3, 3}}) {
     furnace = stored;
-    EXPECT_EQ(kitchen::upgrade_level(furnace, highest).has_value(), known) << stored << " of " << highest;
+    EXPECT_EQ(kitchen::level_of(furnace, highest), level) << stored << " of " << highest;
   }
+  const std::vector<std::string> pictures{"p0", "p1", "p2"};
+  EXPECT_EQ(kitchen::picture_for(pictures, 5), "p2");
+  EXPECT_EQ(kitchen::picture_for(pictures, -2), "p0");
+  EXPECT_EQ(kitchen::picture_for({}, 1), std::nullopt);
+  EXPECT_EQ(kitchen::picture_name({}, 1), "");
 }
 
 }  // namespace

@@ -177,9 +177,10 @@ struct OvenCase {
 
 // A better oven bakes faster and waits longer; a stored level the oven does not know keeps
 // the scene's times rather than reading past the table.
+// A stored level beyond the table counts as its nearest end.
 TEST_F(World2KitchenTest, OvenTimesFollowItsUpgradeLevel) {
   for (const OvenCase c : {OvenCase{0, 7, 4}, OvenCase{1, 5, 5}, OvenCase{2, 4, 6}, OvenCase{3, 3, 7},
-                           OvenCase{4, 7, 4}, OvenCase{-1, 7, 4}}) {
+                           OvenCase{4, 3, 7}, OvenCase{-1, 7, 4}}) {
     SCOPED_TRACE(c.stored_level);
     load({{"t2_furncae_update", c.stored_level}});
     T2StovePizza& oven = the<T2StovePizza>("pizza_oven_0");

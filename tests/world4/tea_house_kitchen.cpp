@@ -28,8 +28,7 @@ void Kettle::Start() {
 
 void Kettle::UpgradeItself() {
   if (kKettleUpgrade < rank) gameObject().SetActive(false);
-  const auto level = kitchen::upgrade_level(kTeaUpgrade);
-  const TeaRow& row = kTeaRows[static_cast<std::size_t>(level.value_or(0))];
+  const TeaRow& row = kTeaRows[static_cast<std::size_t>(kitchen::level_of(kTeaUpgrade))];
   brew_seconds = row.brew_seconds;
   if (cup) {
     cup->price = row.price;
