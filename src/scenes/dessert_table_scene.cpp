@@ -22,10 +22,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
-using engine::Vec3;
+using namespace build::names;
 
 // ---------------------------------------------------------------------------------------
 // Layout (world units; the camera shows 10 units of height)

@@ -1,6 +1,12 @@
 #include "scenes/kitchen_prefabs.h"
 
+#include <array>
+
 #include "kitchen/bin.h"
+#include "kitchen/burner_manager.h"
+#include "kitchen/item_manager.h"
+#include "kitchen/kitchen_rules.h"
+#include "kitchen/stove_manager.h"
 #include "kitchen/cooking_item.h"
 #include "kitchen/plate.h"
 #include "kitchen/plate_manager.h"
@@ -11,8 +17,76 @@
 #include "platform/image.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
+#include "scenes/object_builders.h"
 
 namespace game::prefabs {
+
+std::vector<std::string> levels(const std::string& stem, int count) {
+  std::vector<std::string> list;
+  for (int i = 0; i < count; ++i) list.push_back(stem + std::to_string(i));
+  return list;
+}
+
+namespace {
+
+struct Doorway {
+  const char* name;
+  engine::Vec3 at;
+};
+constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
+constexpr engine::Vec2 kDoorwaySize{3.0f, 3.0f};
+constexpr int kDoorwayOrder = 70;
+
+}  // namespace
+
+void room(engine::Scene& scene, const RoomLook& look) {
+  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), look.background, look.size, 0);
+  for (const Doorway& door : kDoorways)
+    build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =
+        look.doorway_tint;
+}
+
+namespace {
+
+template <class T>
+T& manager_of(engine::Scene& scene, engine::GameObject& parent, const char* name, RestaurantManager* restaurant) {
+  T& m = scene.CreateObject(name, &parent).AddComponent<T>();
+  m.restaurant_manager = restaurant;
+  return m;
+}
+
+}  // namespace
+
+KitchenManagers managers(engine::Scene& scene, engine::GameObject& parent, RestaurantManager* restaurant,
+                         Burners burners) {
+  KitchenManagers m;
+  m.items = &manager_of<ItemManager>(scene, parent, "item_manager", restaurant);
+  m.stoves = &manager_of<StoveManager>(scene, parent, "stove_manager", restaurant);
+  m.plates = &manager_of<PlateManager>(scene, parent, "plate_manager", restaurant);
+  if (burners == Burners::Some) m.burners = &manager_of<BurnerManager>(scene, parent, "burner_manager", restaurant);
+  return m;
+}
+
+void wire_kitchen(RestaurantManager* restaurant, const KitchenManagers& m, Bin& bin, const KitchenRules& rules) {
+  if (!restaurant) return;
+  restaurant->item_manager = m.items;
+  restaurant->stove_manager = m.stoves;
+  restaurant->plate_manager = m.plates;
+  if (m.burners) restaurant->burner_manager = m.burners;
+  restaurant->bin = &bin;
+  set_kitchen_rules(rules, *restaurant);
+}
+
+void dress_food(CookingItem& food, const FoodPictures& stems) {
+  food.raw_sp_list = levels(stems.raw);
+  food.cook_sp_list = levels(stems.cooked);
+  food.burn_sp_list = levels(stems.burnt);
+  food.in_plate_sp_list = levels(stems.on_plate);
+  food.rawSprite = food.raw_sp_list[0];
+  food.cookedSprite = food.cook_sp_list[0];
+  food.burnSprite = food.burn_sp_list[0];
+  food.in_plate_sp = food.in_plate_sp_list[0];
+}
 
 engine::GameObject& picture_object(KitchenSpace& k, const std::string& name, engine::GameObject* parent,
                                    engine::Vec3 local, engine::Vec2 size, const std::string& picture, int order,
@@ -117,6 +191,7 @@ Bin& bin(KitchenSpace& k, RestaurantManager* restaurant, const BinLook& look) {
   auto& text = label.AddComponent<engine::Text>();
   text.color = {0.9f, 0.1f, 0.1f, 0};
   text.fontSize = look.font_size;
+  if (look.text_size.x > 0) text.size = look.text_size;
   label.AddComponent<engine::Animator>().clips.push_back(loss_clip(look));
   auto& b = object.AddComponent<Bin>();
   b.restaurant_manager = restaurant;

@@ -6,14 +6,18 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/particle_effect.h"
 #include "platform/scene.h"
+#include "scenes/object_builders.h"
 
 namespace game {
 
+struct KitchenRules;
+class BurnerManager;
 class Bin;
 class Stove;
 class StoveManager;
@@ -26,6 +30,18 @@ class RestaurantManager;
 namespace prefabs {
 
 enum class Pictures { Sprites, InterfacePictures };
+
+// The pictures of a thing by upgrade level: "<stem>0" … "<stem><count - 1>".
+std::vector<std::string> levels(const std::string& stem, int count = 3);
+
+// The room behind a kitchen: its background, drawn first, and doorways at both ends (the same
+// places in every room) that hide the figures waiting at the entrance and those that have left.
+struct RoomLook {
+  const char* background;
+  engine::Vec2 size;
+  engine::Color doorway_tint;
+};
+void room(engine::Scene& scene, const RoomLook& look);
 
 // Where a kitchen's objects go: their scene, the parent of its top-level objects and how
 // they are drawn.
@@ -115,11 +131,33 @@ struct BinLook {
   engine::Vec3 text_offset;  // where the floating "-$" text starts, above the bin
   float text_rise;           // how far it rises as it fades
   float font_size;           // in the kitchen's units
+  engine::Vec2 text_size;    // the text's box; zero: as large as the text
 };
 
 // The bin with its lid pictures and the floating "-$" text that rises and fades each time it
 // shows a loss.
 Bin& bin(KitchenSpace& k, RestaurantManager* restaurant, const BinLook& look);
+
+// The managers every kitchen has, each told the level driver: items, stoves, plates and, in a
+// kitchen with keep-warm burners, the burners'.
+struct KitchenManagers {
+  ItemManager* items = nullptr;
+  StoveManager* stoves = nullptr;
+  PlateManager* plates = nullptr;
+  BurnerManager* burners = nullptr;
+};
+enum class Burners { None, Some };
+KitchenManagers managers(engine::Scene& scene, engine::GameObject& parent, RestaurantManager* restaurant,
+                         Burners burners = Burners::None);
+// Hands the level driver its kitchen: the managers, the bin and the world's rows.
+void wire_kitchen(RestaurantManager* restaurant, const KitchenManagers& managers, Bin& bin, const KitchenRules& rules);
+
+// The picture lists of a raw food by upgrade level ("<stem>0" …), raw, cooked, burnt and on a
+// plate, and its first pictures.
+struct FoodPictures {
+  std::string raw, cooked, burnt, on_plate;
+};
+void dress_food(CookingItem& food, const FoodPictures& stems);
 
 // A tappable source of raw food: each tap hands a new copy to the item manager.
 template <class ItemT>
@@ -138,6 +176,15 @@ ItemT& source(KitchenSpace& k, ItemManager& items, const std::string& name, engi
 // first open empty one.
 std::function<engine::GameObject*()> food_on(const std::vector<Stove*>& stoves);
 std::function<engine::GameObject*()> plate_for(const std::vector<Plate*>& plates);
+
+// The names a kitchen builder writes its layout in: the engine's and the prefabs' places.
+namespace names {
+using namespace build::names;
+using prefabs::KitchenSpace;
+using prefabs::levels;
+using prefabs::Spot;
+using prefabs::StoveSpot;
+}  // namespace names
 
 }  // namespace prefabs
 }  // namespace game

@@ -41,21 +41,12 @@
 #include "platform/text.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
-#include "upgrades/world1_upgrades.h"
-#include "progression/t1_level_manager.h"
-#include "kitchen_world1/world1_top_prices.h"
 
 namespace game {
 
 namespace {
 
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
-using engine::Vec3;
-using prefabs::KitchenSpace;
-using prefabs::Spot;
-using prefabs::StoveSpot;
+using namespace prefabs::names;
 
 // --- layout -------------------------------------------------------------------------------
 
@@ -66,7 +57,6 @@ constexpr int kTimerOrder = 15;
 constexpr int kLockOrder = 19;
 constexpr int kItemOrder = 21;
 
-constexpr Vec2 kBackgroundSize{17.78f, 10.0f};
 constexpr Vec2 kSkewerSize{0.8f, 0.35f};
 constexpr Vec2 kBowlSize{1.2f, 0.8f};
 constexpr Vec2 kSideSize{0.7f, 0.45f};
@@ -87,15 +77,8 @@ const prefabs::StoveLook kStoveLook{{1.1f, 0.8f}, "stove", kStationOrder, {0, 0.
                                     {0, 0.65f, 0},  kTimerOrder,  kLock};
 constexpr prefabs::PlateLook kPlateLook{{1.1f, 0.7f}, kPlateOrder, {0, 0.05f, 0}, kLock};
 
-// Doorways at both ends hide the figures waiting at the entrance and those that have left.
-struct Doorway {
-  const char* name;
-  Vec3 at;
-};
-constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
-constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
-constexpr int kDoorwayOrder = 70;
-constexpr engine::Color kDoorwayTint{0.55f, 0.36f, 0.22f, 1};
+// The room: its background and the tint of its doorways.
+constexpr prefabs::RoomLook kRoom{"gameplay_background", {17.78f, 10.0f}, {0.55f, 0.36f, 0.22f, 1}};
 
 constexpr std::array<StoveSpot, 3> kKebabStoves{{
     {"kebab_stove_0", {-6.9f, -1.2f, 0}, 0, world1::kKebabCookSeconds, world1::kKebabBurnSeconds},
@@ -147,12 +130,8 @@ constexpr Vec3 kSalad2Bowl{-2.9f, -4.2f, 0};
 constexpr Vec3 kSause2Bowl{-1.2f, -4.2f, 0};
 constexpr Vec3 kOvenButton{7.2f, -3.9f, 0};
 constexpr Vec3 kBin{7.6f, -1.4f, 0};
-const prefabs::BinLook kBinLook{kBin, kBinSize, kStationOrder, kBinTextOffset, 0.8f, kBinTextSize};
+const prefabs::BinLook kBinLook{kBin, kBinSize, kStationOrder, kBinTextOffset, 0.8f, kBinTextSize, {}};
 
-// Pictures per upgrade level.
-using Pictures = std::vector<std::string>;
-
-Pictures levels(const std::string& stem) { return {stem + "0", stem + "1", stem + "2"}; }
 
 struct PlatePictures {
   const char* empty;
@@ -171,10 +150,7 @@ constexpr const char* kBreadOrderId = "T1_D1";
 struct Kitchen {
   KitchenSpace space;
   LevelSceneParts& parts;
-  ItemManager* item_manager = nullptr;
-  StoveManager* stove_manager = nullptr;
-  PlateManager* plate_manager = nullptr;
-  BurnerManager* burner_manager = nullptr;
+  prefabs::KitchenManagers managers;
 };
 
 GameObject& picture(Kitchen& k, const std::string& name, GameObject* parent, Vec3 local, Vec2 size,
@@ -184,7 +160,7 @@ GameObject& picture(Kitchen& k, const std::string& name, GameObject* parent, Vec
 
 template <class PlateT>
 PlateT& build_plate(Kitchen& k, const Spot& spot, const PlatePictures& pictures) {
-  auto& plate = prefabs::plate<PlateT>(k.space, *k.plate_manager, k.parts.restaurant_manager.get(), kPlateLook, spot,
+  auto& plate = prefabs::plate<PlateT>(k.space, *k.managers.plates, k.parts.restaurant_manager.get(), kPlateLook, spot,
                                        pictures.empty);
   plate.plate_sp = pictures.empty;
   plate.plate_with_esperices = pictures.with_main;
@@ -196,22 +172,15 @@ Burner& build_burner(Kitchen& k, const Spot& spot) {
   auto& burner = object.AddComponent<Burner>();
   burner.steamer_number = spot.rank;
   burner.lock_sprite = &prefabs::lock_over(k.space, object, kLock);
-  k.burner_manager->burners_list.emplace_back(&burner);
+  k.managers.burners->burners_list.emplace_back(&burner);
   return burner;
 }
 
 template <class KebabT>
 KebabT& build_skewer_source(Kitchen& k, const char* name, Vec3 position, const std::string& stem) {
   auto& kebab =
-      prefabs::source<KebabT>(k.space, *k.item_manager, name, position, kSkewerSize, stem + "_raw_0", kItemOrder);
-  kebab.raw_sp_list = levels(stem + "_raw_");
-  kebab.cook_sp_list = levels(stem + "_cooked_");
-  kebab.burn_sp_list = levels(stem + "_burnt_");
-  kebab.in_plate_sp_list = levels(stem + "_plate_");
-  kebab.rawSprite = kebab.raw_sp_list[0];
-  kebab.cookedSprite = kebab.cook_sp_list[0];
-  kebab.burnSprite = kebab.burn_sp_list[0];
-  kebab.in_plate_sp = kebab.in_plate_sp_list[0];
+      prefabs::source<KebabT>(k.space, *k.managers.items, name, position, kSkewerSize, stem + "_raw_0", kItemOrder);
+  prefabs::dress_food(kebab, {stem + "_raw_", stem + "_cooked_", stem + "_burnt_", stem + "_plate_"});
   return kebab;
 }
 
@@ -223,7 +192,7 @@ SideT& build_side(Kitchen& k, const char* stem, Vec3 position) {
   GameObject& object = picture(k, s, nullptr, position, kSideSize, s + "_0", kItemOrder, true);
   object.GetComponent<engine::SpriteRenderer>()->enabled = false;  // drawn only while held
   auto& side = object.AddComponent<SideT>();
-  side.item_manager = k.item_manager;
+  side.item_manager = k.managers.items;
   side.drag_able = true;
   side.sp_list = levels(s + "_");
   side.back_sp_list = levels(s + "_bowl_");
@@ -296,42 +265,9 @@ BreadBtn& build_oven_button(Kitchen& k, const std::array<BreadMaker*, 3>& ovens)
   return button;
 }
 
-template <class T>
-T& manager(Kitchen& k, const char* name) {
-  return k.space.scene.CreateObject(name, &k.space.root).AddComponent<T>();
-}
-
-void make_managers(Kitchen& k) {
-  k.item_manager = &manager<ItemManager>(k, "item_manager");
-  k.stove_manager = &manager<StoveManager>(k, "stove_manager");
-  k.plate_manager = &manager<PlateManager>(k, "plate_manager");
-  k.burner_manager = &manager<BurnerManager>(k, "burner_manager");
-  k.item_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.stove_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.plate_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.burner_manager->restaurant_manager = k.parts.restaurant_manager;
-}
-
-void wire_restaurant_manager(Kitchen& k, Bin& bin) {
-  RestaurantManager* rm = k.parts.restaurant_manager.get();
-  if (!rm) return;
-  rm->item_manager = k.item_manager;
-  rm->stove_manager = k.stove_manager;
-  rm->plate_manager = k.plate_manager;
-  rm->burner_manager = k.burner_manager;
-  rm->bin = &bin;
-  set_kitchen_rules(world1_rules(), *rm);
-}
-
-
 // --- the builder --------------------------------------------------------------------------
 
-void build_room(Scene& scene) {
-  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "gameplay_background", kBackgroundSize, 0);
-  for (const Doorway& door : kDoorways)
-    build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =
-        kDoorwayTint;
-}
+void build_room(Scene& scene) { prefabs::room(scene, kRoom); }
 
 Customer& add_customer(GameObject& figure) { return figure.AddComponent<CustomerTable1>(); }
 
@@ -339,16 +275,17 @@ Customer& add_customer(GameObject& figure) { return figure.AddComponent<Customer
 
 void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   GameObject* root = parts.kitchen_root ? parts.kitchen_root.get() : &scene.CreateObject("kitchen");
-  Kitchen k{{scene, *root, prefabs::Pictures::Sprites}, parts};
-  make_managers(k);
+  Kitchen k{{scene, *root, prefabs::Pictures::Sprites},
+            parts,
+            prefabs::managers(scene, *root, parts.restaurant_manager.get(), prefabs::Burners::Some)};
 
   auto& kebab_source = build_skewer_source<Kebab1>(k, "kebab_source", kKebabSource, "kebab1");
   auto& bbq_source = build_skewer_source<Kebab2>(k, "bbq_source", kBbqSource, "kebab2");
   std::vector<Stove*> kebab_stoves, bbq_stoves;
   for (const StoveSpot& spot : kKebabStoves)
-    kebab_stoves.push_back(&prefabs::stove<Stove1>(k.space, *k.stove_manager, kStoveLook, spot));
+    kebab_stoves.push_back(&prefabs::stove<Stove1>(k.space, *k.managers.stoves, kStoveLook, spot));
   for (const StoveSpot& spot : kBbqStoves)
-    bbq_stoves.push_back(&prefabs::stove<Stove2>(k.space, *k.stove_manager, kStoveLook, spot));
+    bbq_stoves.push_back(&prefabs::stove<Stove2>(k.space, *k.managers.stoves, kStoveLook, spot));
   std::vector<Plate*> kebab_plates, bbq_plates;
   for (const Spot& spot : kKebabPlates) kebab_plates.push_back(&build_plate<PlateKabab>(k, spot, kKebabPlatePictures));
   for (const Spot& spot : kBbqPlates) bbq_plates.push_back(&build_plate<PlateBBQ>(k, spot, kBbqPlatePictures));
@@ -365,7 +302,7 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   for (std::size_t i = 0; i < kOvens.size(); ++i) ovens[i] = &build_oven(k, kOvens[i]);
   auto& oven_button = build_oven_button(k, ovens);
   Bin& bin = prefabs::bin(k.space, k.parts.restaurant_manager.get(), kBinLook);
-  wire_restaurant_manager(k, bin);
+  prefabs::wire_kitchen(parts.restaurant_manager.get(), k.managers, bin, world1_rules());
 
   // Each step points at what it names, wherever it is: the skewer on whichever stove it
   // cooks, the plate that takes it, the customer who ordered it.
@@ -378,14 +315,9 @@ void build_world1_kitchen(Scene& scene, LevelSceneParts& parts) {
   });
 }
 
-const WorldScenes& world1_scenes() {
-  static const WorldScenes scenes{0,
-                                  {&build_room, &add_customer, &build_world1_kitchen},
-                                  {"T1LevelManager", &attach_map_controller<T1LevelManager>},
-                                  kWorld1Cards,
-                                  &world1::top_price_of,
-                                  &world1::kitchen_components};
-  return scenes;
+const KitchenBuilder& world1_kitchen() {
+  static const KitchenBuilder builder{&build_room, &add_customer, &build_world1_kitchen};
+  return builder;
 }
 
 }  // namespace game

@@ -48,37 +48,18 @@
 #include "progression/temp.h"
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
-#include "upgrades/world2_upgrades.h"
-#include "progression/t2_level_manager.h"
-#include "kitchen_world2/world2_top_prices.h"
 
 namespace game {
 
 namespace {
 
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
-using engine::Vec3;
-using prefabs::KitchenSpace;
-using prefabs::Spot;
-using prefabs::StoveSpot;
+using namespace prefabs::names;
 
 // --- layout (canvas units; the canvas is 1920 x 1080 over the 1280 x 720 screen) -----------
 
 constexpr float kCanvasScale = 10.0f / 1080.0f;  // world units per canvas unit
-constexpr Vec2 kRoomSize{17.78f, 10.0f};
-
-// Doorways at both ends (world units) hide the figures waiting at the entrance and those that
-// have left.
-struct Doorway {
-  const char* name;
-  Vec3 at;
-};
-constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
-constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
-constexpr int kDoorwayOrder = 70;
-constexpr engine::Color kDoorwayTint{0.75f, 0.25f, 0.2f, 1};
+// The parlour (world units) and the tint of its doorways.
+constexpr prefabs::RoomLook kRoom{"pizza_room", {17.78f, 10.0f}, {0.75f, 0.25f, 0.2f, 1}};
 constexpr Vec2 kCounterSize{1920, 600};
 constexpr Vec3 kCounterAt{0, -240, 0};
 
@@ -158,6 +139,7 @@ constexpr Vec3 kSoupMaker{650, kRowOvens, 0};
 constexpr std::array<Vec3, 3> kBowls{{{590, kRowPlaces, 0}, {700, kRowPlaces, 0}, {810, kRowPlaces, 0}}};
 constexpr Vec3 kIceCream{855, kRowOvens, 0};
 constexpr Vec3 kBin{850, kRowSources + 15, 0};
+const prefabs::BinLook kBinLook{kBin, kBinSize, 0, kBinTextOffset, 90, 44, {220, 60}};
 
 // Order ids of the ready-made items (the catalogue's).
 constexpr const char* kDrinkOrderId = "T2_C1";
@@ -166,21 +148,13 @@ constexpr const char* kIceCreamOrderId = "T2_F1";
 
 using Pictures = std::vector<std::string>;
 
-Pictures levels(const std::string& stem, int count = 3) {
-  Pictures list;
-  for (int i = 0; i < count; ++i) list.push_back(stem + std::to_string(i));
-  return list;
-}
-
 // --- stations -----------------------------------------------------------------------------
 
 struct Kitchen {
   KitchenSpace space;
   LevelSceneParts& parts;
   GameObject* top_layer = nullptr;
-  ItemManager* item_manager = nullptr;
-  StoveManager* stove_manager = nullptr;
-  PlateManager* plate_manager = nullptr;
+  prefabs::KitchenManagers managers = {};
   PlaceHolderManager* place_holder_manager = nullptr;
 };
 
@@ -220,7 +194,7 @@ PizzaT& build_base_source(Kitchen& k, const char* name, Vec3 at, const std::stri
   GameObject& anchor = k.space.scene.CreateObject(std::string(name) + "_toppings", &object);
   auto& pizza = object.AddComponent<PizzaT>();
   pizza.restaurant_manager = k.parts.restaurant_manager;
-  pizza.plate_manager = k.plate_manager;
+  pizza.plate_manager = k.managers.plates;
   pizza.pos_obj = &anchor;
   pizza.top_layer_obj = k.top_layer;
   pizza.tapp_able = true;
@@ -248,7 +222,7 @@ PlaceT& build_place(Kitchen& k, const Spot& spot, const char* board) {
 }
 
 T2StovePizza& build_oven(Kitchen& k, const StoveSpot& spot) {
-  return prefabs::stove<T2StovePizza>(k.space, *k.stove_manager, kOvenLook, spot);
+  return prefabs::stove<T2StovePizza>(k.space, *k.managers.stoves, kOvenLook, spot);
 }
 
 // A topping: its container, and over it the hidden draggable source.
@@ -259,7 +233,7 @@ ToppingT& build_topping(Kitchen& k, const ToppingSpot& spot) {
   GameObject& object = picture(k, s + "_source", nullptr, spot.position, kToppingHeldSize, s + "_0", true);
   hide_picture(object);
   auto& topping = object.AddComponent<ToppingT>();
-  topping.item_manager = k.item_manager;
+  topping.item_manager = k.managers.items;
   topping.drag_able = true;
   topping.top_layer_obj = k.top_layer;
   topping.sp_list = levels(s + "_");
@@ -286,25 +260,18 @@ void add_rect_pictures(T2Ketchup& ketchup) {
 
 T2Donut& build_donut_source(Kitchen& k) {
   GameObject& box = picture(k, "donut_box", nullptr, kDonutSource, kDonutSourceSize, "donut_box_0", false);
-  auto& donut = prefabs::source<T2Donut>(k.space, *k.item_manager, "donut_source", kDonutSource, kDonutSourceSize,
+  auto& donut = prefabs::source<T2Donut>(k.space, *k.managers.items, "donut_source", kDonutSource, kDonutSourceSize,
                                          "donut_raw_0", 0);
   hide_picture(donut.gameObject());  // the box shows the source; copies show their own picture
   donut.back_img = &box;
   donut.back_sp_list = levels("donut_box_");
-  donut.raw_sp_list = levels("donut_raw_");
-  donut.cook_sp_list = levels("donut_cooked_");
-  donut.burn_sp_list = levels("donut_burnt_");
-  donut.in_plate_sp_list = levels("donut_");
-  donut.rawSprite = donut.raw_sp_list[0];
-  donut.cookedSprite = donut.cook_sp_list[0];
-  donut.burnSprite = donut.burn_sp_list[0];
-  donut.in_plate_sp = donut.in_plate_sp_list[0];
+  prefabs::dress_food(donut, {"donut_raw_", "donut_cooked_", "donut_burnt_", "donut_"});
   return donut;
 }
 
 T2PlateDonut& build_donut_plate(Kitchen& k, const Spot& spot) {
   const prefabs::PlateLook look{kDonutPlateSize, 0, {0, 0, 0}, kLock};
-  auto& plate = prefabs::plate<T2PlateDonut>(k.space, *k.plate_manager, k.parts.restaurant_manager.get(), look, spot,
+  auto& plate = prefabs::plate<T2PlateDonut>(k.space, *k.managers.plates, k.parts.restaurant_manager.get(), look, spot,
                                              "donut_plate_0");
   plate.donut_plate_sp = levels("donut_plate_");
   plate.plate_with_esperices = "donut_plate_0";
@@ -377,59 +344,11 @@ T2IceCream& build_ice_cream(Kitchen& k) {
   return sweet;
 }
 
-// The floating "-$" text rises and fades each time it is restarted.
-engine::AnimationClip loss_clip() {
-  engine::AnimationClip clip;
-  clip.name = "loss";
-  clip.length = 1.0f;
-  clip.tracks.push_back(
-      {engine::AnimatedProperty::LocalPosition, {{0, kBinTextOffset}, {1, kBinTextOffset + Vec3{0, 90, 0}}}});
-  clip.tracks.push_back({engine::AnimatedProperty::Opacity, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}});
-  return clip;
-}
-
-Bin& build_bin(Kitchen& k) {
-  GameObject& object = picture(k, "bin", nullptr, kBin, kBinSize, "bin_close", true);
-  GameObject& label = k.space.scene.CreateObject("bin_txt", &object);
-  label.transform().setLocalPosition(kBinTextOffset);
-  auto& text = label.AddComponent<engine::Text>();
-  text.color = {0.9f, 0.1f, 0.1f, 0};
-  text.fontSize = 44;
-  text.size = {220, 60};
-  label.AddComponent<engine::Animator>().clips.push_back(loss_clip());
-  auto& bin = object.AddComponent<Bin>();
-  bin.restaurant_manager = k.parts.restaurant_manager;
-  bin.bin_txt = &text;
-  bin.bin_open_sp = "bin_open";
-  bin.bin_close_sp = "bin_close";
-  return bin;
-}
-
-template <class T>
-T& manager(Kitchen& k, const char* name) {
-  return k.space.scene.CreateObject(name, &k.space.root).AddComponent<T>();
-}
-
-void make_managers(Kitchen& k) {
-  k.item_manager = &manager<ItemManager>(k, "item_manager");
-  k.stove_manager = &manager<StoveManager>(k, "stove_manager");
-  k.plate_manager = &manager<PlateManager>(k, "plate_manager");
-  k.place_holder_manager = &manager<PlaceHolderManager>(k, "place_holder_manager");
-  k.item_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.stove_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.plate_manager->restaurant_manager = k.parts.restaurant_manager;
-  k.place_holder_manager->plate_manager = k.plate_manager;
-}
-
-void wire_restaurant_manager(Kitchen& k, Bin& bin) {
-  RestaurantManager* rm = k.parts.restaurant_manager.get();
-  if (!rm) return;
-  rm->item_manager = k.item_manager;
-  rm->stove_manager = k.stove_manager;
-  rm->plate_manager = k.plate_manager;
-  rm->place_holder_manager = k.place_holder_manager;
-  rm->bin = &bin;
-  set_kitchen_rules(world2_rules(), *rm);
+// The pizza kitchen's own manager: the places where baked pizzas wait.
+void add_place_holder_manager(Kitchen& k) {
+  k.place_holder_manager = &k.space.scene.CreateObject("place_holder_manager", &k.space.root).AddComponent<PlaceHolderManager>();
+  k.place_holder_manager->plate_manager = k.managers.plates;
+  if (RestaurantManager* rm = k.parts.restaurant_manager.get()) rm->place_holder_manager = k.place_holder_manager;
 }
 
 // The kitchen canvas and, as its last child, the layer that held items are drawn on.
@@ -472,10 +391,7 @@ AnchorTarget pizza_in_oven_or_oven(Scene& scene, const std::vector<T2StovePizza*
 
 void build_room(Scene& scene) {
   scene.CreateObject("temp").AddComponent<temp>();  // the parlour is the second table
-  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "pizza_room", kRoomSize, 0);
-  for (const Doorway& door : kDoorways)
-    build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =
-        kDoorwayTint;
+  prefabs::room(scene, kRoom);
 }
 
 Customer& add_customer(GameObject& figure) { return figure.AddComponent<Customer>(); }
@@ -489,7 +405,8 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   Kitchen k{{scene, canvas, prefabs::Pictures::InterfacePictures}, parts};
   picture(k, "counter", nullptr, kCounterAt, kCounterSize, "pizza_counter", false);
   k.top_layer = &scene.CreateObject("top_layer_obj", &canvas);  // moved above all at the end
-  make_managers(k);
+  k.managers = prefabs::managers(scene, canvas, parts.restaurant_manager.get());
+  add_place_holder_manager(k);
 
   // Places first, so their counter boards lie under everything else.
   std::vector<T2PlaceHolder*> round_places, rect_places;
@@ -497,13 +414,13 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   for (const Spot& spot : kRectPlaces) rect_places.push_back(&build_place<T2RectPizzaPlace>(k, spot, "rect_place"));
   std::vector<T2StovePizza*> ovens;
   for (const StoveSpot& spot : kOvens) ovens.push_back(&build_oven(k, spot));
-  for (const StoveSpot& spot : kFryers) prefabs::stove<T2StoveDonut>(k.space, *k.stove_manager, kFryerLook, spot);
+  for (const StoveSpot& spot : kFryers) prefabs::stove<T2StoveDonut>(k.space, *k.managers.stoves, kFryerLook, spot);
   for (const Spot& spot : kDonutPlates) build_donut_plate(k, spot);
   std::vector<T2DrinkMaker*> barrels;
   for (const Spot& spot : kBarrels) barrels.push_back(&build_barrel(k, spot));
   build_soup_maker(k);
   build_ice_cream(k);
-  Bin& bin = build_bin(k);
+  Bin& bin = prefabs::bin(k.space, parts.restaurant_manager.get(), kBinLook);
 
   // Sources and toppings above the stations; the held layer above all.
   auto& round_source = build_base_source<T2PlateRoundPizza>(k, "round_pizza_source", kRoundSource, "round_pizza");
@@ -517,7 +434,7 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   build_topping<T2Capsicum>(k, kCapsicum);
   build_donut_source(k);
   k.top_layer->transform().SetAsLastSibling();
-  wire_restaurant_manager(k, bin);
+  prefabs::wire_kitchen(parts.restaurant_manager.get(), k.managers, bin, world2_rules());
 
   // The pizza lesson points at the pizza wherever it is, the oven that takes it and the
   // customer who ordered it.
@@ -528,14 +445,9 @@ void build_world2_kitchen(Scene& scene, LevelSceneParts& parts) {
   });
 }
 
-const WorldScenes& world2_scenes() {
-  static const WorldScenes scenes{1,
-                                  {&build_room, &add_customer, &build_world2_kitchen},
-                                  {"T2LevelManager", &attach_map_controller<T2LevelManager>},
-                                  kWorld2Cards,
-                                  &world2::top_price_of,
-                                  &world2::kitchen_components};
-  return scenes;
+const KitchenBuilder& world2_kitchen() {
+  static const KitchenBuilder builder{&build_room, &add_customer, &build_world2_kitchen};
+  return builder;
 }
 
 }  // namespace game

@@ -52,20 +52,12 @@
 #include "scenes/kitchen_prefabs.h"
 #include "scenes/object_builders.h"
 #include "scenes/world3_kitchen.h"
-#include "upgrades/world3_upgrades.h"
-#include "progression/t3_level_manager.h"
-#include "kitchen_world3/world3_top_prices.h"
 
 namespace game {
 
 namespace {
 
-using engine::GameObject;
-using engine::Scene;
-using engine::Vec2;
-using engine::Vec3;
-using prefabs::Spot;
-using prefabs::StoveSpot;
+using namespace prefabs::names;
 
 // --- layout -------------------------------------------------------------------------------
 
@@ -138,12 +130,10 @@ constexpr Vec3 kCreamSource{260, -275, 0};
 constexpr Vec3 kBlender{392, -55, 0};
 constexpr Vec3 kFridge{540, -55, 0};
 constexpr Vec3 kBin{590, -280, 0};
-const prefabs::BinLook kBinLook{kBin, kBinSize, 0, kBinTextOffset, kLossRise, kBinFontSize};
+const prefabs::BinLook kBinLook{kBin, kBinSize, 0, kBinTextOffset, kLossRise, kBinFontSize, {}};
 
 // Pictures per upgrade level.
 using Pictures = std::vector<std::string>;
-
-Pictures levels(const std::string& stem) { return {stem + "0", stem + "1", stem + "2"}; }
 Pictures same(const std::string& picture) { return {picture, picture, picture}; }
 
 // The toast stack shows three, two and one slice, for each toast level.
@@ -164,9 +154,7 @@ struct Kitchen {
   prefabs::KitchenSpace space;  // the canvas: every station's parent
   GameObject* canvas = nullptr;
   GameObject* top_layer = nullptr;
-  ItemManager* item_manager = nullptr;
-  StoveManager* stove_manager = nullptr;
-  PlateManager* plate_manager = nullptr;
+  prefabs::KitchenManagers managers = {};
 };
 
 GameObject& object_at(Kitchen& k, const std::string& name, GameObject* parent, Vec3 at) {
@@ -201,22 +189,15 @@ FoodT& build_food_source(Kitchen& k, const char* name, Vec3 at, const std::strin
       picture(k, std::string(name) + "_tray", nullptr, at + Vec3{0, -6, 0}, kContainerSize, stem + "_tray");
   if (still_shut(opens_at)) tray.SetActive(false);
   prefabs::KitchenSpace own{k.scene, holder(k, name, at), prefabs::Pictures::InterfacePictures};
-  auto& food = prefabs::source<FoodT>(own, *k.item_manager, name, {0, 0, 0}, kFoodSize, name, 0);
-  food.raw_sp_list = levels(stem + "_raw_");
-  food.cook_sp_list = levels(stem + "_cooked_");
-  food.burn_sp_list = levels(stem + "_burnt_");
-  food.in_plate_sp_list = levels(stem + "_");
-  food.rawSprite = food.raw_sp_list[0];
-  food.cookedSprite = food.cook_sp_list[0];
-  food.burnSprite = food.burn_sp_list[0];
-  food.in_plate_sp = food.in_plate_sp_list[0];
+  auto& food = prefabs::source<FoodT>(own, *k.managers.items, name, {0, 0, 0}, kFoodSize, name, 0);
+  prefabs::dress_food(food, {stem + "_raw_", stem + "_cooked_", stem + "_burnt_", stem + "_"});
   return food;
 }
 
 template <class PlateT>
 PlateT& build_plate(Kitchen& k, const Spot& spot, const std::string& look) {
   prefabs::KitchenSpace own{k.scene, holder(k, spot.name, spot.position), prefabs::Pictures::InterfacePictures};
-  auto& plate = prefabs::plate<PlateT>(own, *k.plate_manager, k.parts.restaurant_manager.get(), kPlateLook,
+  auto& plate = prefabs::plate<PlateT>(own, *k.managers.plates, k.parts.restaurant_manager.get(), kPlateLook,
                                        {spot.name, {0, 0, 0}, spot.rank}, look);
   plate.plate_sp = look;
   plate.plate_with_esperices = look;
@@ -232,7 +213,7 @@ ToppingT& build_topping(Kitchen& k, const char* name, Vec3 at, const std::string
   GameObject& object = picture(k, n, &holder(k, n, at), {0, 0, 0}, kSourceSize, n + "_0", true);
   object.GetComponent<engine::Image>()->enabled = false;  // drawn only while held
   auto& topping = object.AddComponent<ToppingT>();
-  topping.item_manager = k.item_manager;
+  topping.item_manager = k.managers.items;
   topping.drag_able = true;
   topping.sp_list = levels(n + "_");
   topping.back_img = &back;
@@ -272,7 +253,7 @@ void build_toast(Kitchen& k) {
   GameObject& source = picture(k, "toast", &holder(k, "toast", kToastSource), {0, 0, 0}, kSourceSize, "toast_0", true);
   source.GetComponent<engine::Image>()->enabled = false;
   auto& toast = source.AddComponent<T3Bread>();
-  toast.item_manager = k.item_manager;
+  toast.item_manager = k.managers.items;
   toast.drag_able = true;
   toast.sp_list = levels("toast_");
   toast.bread_in_egg_plate_sp = levels("egg_bread_");
@@ -302,7 +283,7 @@ void build_toast(Kitchen& k) {
 void build_egg_line(Kitchen& k) {
   for (const Spot& spot : kEggPlates) build_plate<T3EggPlate>(k, spot, "egg_plate");
   build_food_source<T3Egg>(k, "egg_source", kEggSource, "egg", t3::kEgg.open_from);
-  for (const StoveSpot& spot : kEggPans) prefabs::stove<T3MEggStove>(k.space, *k.stove_manager, kPanLook, spot);
+  for (const StoveSpot& spot : kEggPans) prefabs::stove<T3MEggStove>(k.space, *k.managers.stoves, kPanLook, spot);
   build_toast(k);
   GameObject& steak_dish = side_dish(k, "steak", kSteakSource);
   build_plate_topping<T3Steak>(k, "steak", kSteakSource, "egg_steak").steak_plate = &steak_dish;
@@ -313,7 +294,7 @@ void build_egg_line(Kitchen& k) {
 void build_pancake_line(Kitchen& k) {
   for (const Spot& spot : kCakePlates) build_plate<T3CakePlate>(k, spot, "cake_plate");
   build_food_source<T3Cake>(k, "cake_source", kCakeSource, "cake", t3::kPancakesFrom);
-  for (const StoveSpot& spot : kGriddles) prefabs::stove<T3CakeStove>(k.space, *k.stove_manager, kGriddleLook, spot);
+  for (const StoveSpot& spot : kGriddles) prefabs::stove<T3CakeStove>(k.space, *k.managers.stoves, kGriddleLook, spot);
   auto& honey = build_cake_topping<T3Honey>(k, "honey", kHoneySource);
   honey.sp_list = same("honey_0");  // one honey pot whatever the level
   honey.back_img_sp = same("honey_box_0");
@@ -330,7 +311,7 @@ void build_pancake_line(Kitchen& k) {
 void build_pie_line(Kitchen& k) {
   GameObject& object = picture(k, "pie_oven", nullptr, kOven, kOvenSize, "t3_oven_open", true);
   auto& oven = object.AddComponent<T3PieMaker>();
-  oven.item_manager = k.item_manager;
+  oven.item_manager = k.managers.items;
   oven.ready_time = t3::kOvenSeconds;
   oven.pie_sp_list_raw = levels("pie_raw_");
   oven.pie_sp_list_cook = levels("pie_baked_");
@@ -420,13 +401,6 @@ void build_fridge(Kitchen& k) {
   object.AddComponent<engine::Button>().AddListener([target] { target->Make_IceCream(); });
 }
 
-template <class T>
-T& manager(Kitchen& k, const char* name) {
-  T& m = k.scene.CreateObject(name, k.parts.kitchen_root.get()).AddComponent<T>();
-  m.restaurant_manager = k.parts.restaurant_manager;
-  return m;
-}
-
 GameObject& make_canvas(Scene& scene, GameObject& root) {
   GameObject& canvas = scene.CreateObject("kitchen_canvas", &root);
   canvas.transform().setLocalScale({kCanvasScale, kCanvasScale, 1});
@@ -465,16 +439,6 @@ void register_native_sizes(Scene& scene) {
     each_level(stem, food);
 }
 
-void wire_restaurant_manager(Kitchen& k, Bin& bin) {
-  RestaurantManager* rm = k.parts.restaurant_manager.get();
-  if (!rm) return;
-  rm->item_manager = k.item_manager;
-  rm->stove_manager = k.stove_manager;
-  rm->plate_manager = k.plate_manager;
-  rm->bin = &bin;
-  set_kitchen_rules(world3_rules(), *rm);
-}
-
 AnchorTarget station(Kitchen& k, const char* name) {
   GameObject* found = k.scene.Find(name, true);
   return found ? follow(*found) : AnchorTarget{};
@@ -486,24 +450,10 @@ void add_anchors(Kitchen& k) {
                                           station(k, "blender"), station(k, "bin")});
 }
 
-// The diner behind the kitchen, and doorways at both ends that hide the figures waiting at
-// the entrance and those that have left.
-constexpr Vec2 kBackgroundSize{17.78f, 10.0f};
-struct Doorway {
-  const char* name;
-  Vec3 at;
-};
-constexpr std::array<Doorway, 2> kDoorways = {{{"entrance_door", {-7.4f, 2.1f, 0}}, {"exit_door", {7.45f, 2.1f, 0}}}};
-constexpr Vec2 kDoorwaySize{3.0f, 3.0f};
-constexpr int kDoorwayOrder = 70;
-constexpr engine::Color kDoorwayTint{0.36f, 0.62f, 0.58f, 1};
+// The diner behind the kitchen and the tint of its doorways.
+constexpr prefabs::RoomLook kRoom{"table3_background", {17.78f, 10.0f}, {0.36f, 0.62f, 0.58f, 1}};
 
-void build_room(Scene& scene) {
-  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "table3_background", kBackgroundSize, 0);
-  for (const Doorway& door : kDoorways)
-    build::sprite(build::object(scene, door.name, nullptr, door.at), door.name, kDoorwaySize, kDoorwayOrder).color =
-        kDoorwayTint;
-}
+void build_room(Scene& scene) { prefabs::room(scene, kRoom); }
 
 Customer& add_customer(GameObject& figure) { return figure.AddComponent<Customer>(); }
 
@@ -513,9 +463,7 @@ void build_world3_kitchen(Scene& scene, LevelSceneParts& parts) {
   if (!parts.kitchen_root) parts.kitchen_root = &scene.CreateObject("kitchen");
   GameObject& canvas = make_canvas(scene, *parts.kitchen_root);
   Kitchen k{scene, parts, {scene, canvas, prefabs::Pictures::InterfacePictures}, &canvas, &make_top_layer(scene, canvas)};
-  k.item_manager = &manager<ItemManager>(k, "item_manager");
-  k.stove_manager = &manager<StoveManager>(k, "stove_manager");
-  k.plate_manager = &manager<PlateManager>(k, "plate_manager");
+  k.managers = prefabs::managers(scene, *parts.kitchen_root, parts.restaurant_manager.get());
   register_native_sizes(scene);
   build_egg_line(k);
   build_pancake_line(k);
@@ -524,18 +472,13 @@ void build_world3_kitchen(Scene& scene, LevelSceneParts& parts) {
   build_fridge(k);
   Bin& bin = prefabs::bin(k.space, k.parts.restaurant_manager.get(), kBinLook);
   k.top_layer->transform().SetAsLastSibling();
-  wire_restaurant_manager(k, bin);
+  prefabs::wire_kitchen(parts.restaurant_manager.get(), k.managers, bin, world3_rules());
   add_anchors(k);
 }
 
-const WorldScenes& world3_scenes() {
-  static const WorldScenes scenes{2,
-                                  {&build_room, &add_customer, &build_world3_kitchen},
-                                  {"T3LevelManager", &attach_map_controller<T3LevelManager>},
-                                  kWorld3Cards,
-                                  &world3::top_price_of,
-                                  &world3::kitchen_components};
-  return scenes;
+const KitchenBuilder& world3_kitchen() {
+  static const KitchenBuilder builder{&build_room, &add_customer, &build_world3_kitchen};
+  return builder;
 }
 
 }  // namespace game

@@ -3,14 +3,12 @@
 // plates and toppings, the toaster, the pie oven, the blender, the fridge and the bin.
 #include "platform/scene.h"
 #include "scenes/level_scene_parts.h"
-#include "scenes/world_scenes.h"
 
 namespace game {
 
 // Builds the world-3 kitchen into a level scene and wires it to the level's managers.
 void build_world3_kitchen(engine::Scene& scene, LevelSceneParts& parts);
-// Everything the scenes build for world 3: room, customers and kitchen, map controller,
-// upgrade cards and top prices, for the world registry.
-const WorldScenes& world3_scenes();
+// The room, customers and kitchen of world 3, for its row of the world registry.
+const KitchenBuilder& world3_kitchen();
 
 }  // namespace game

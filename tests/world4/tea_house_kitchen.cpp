@@ -2,14 +2,12 @@
 
 #include "kitchen/bin.h"
 #include "kitchen/bin_rows.h"
-#include "kitchen/item_manager.h"
 #include "kitchen/kitchen_rules.h"
 #include "kitchen/kitchen_support.h"
 #include "kitchen/route_steps.h"
 #include "kitchen/row_tests.h"
 #include "level/restaurant_manager.h"
 #include "scenes/kitchen_prefabs.h"
-#include "scenes/object_builders.h"
 
 namespace game::tea_house {
 
@@ -83,19 +81,18 @@ const KitchenRules& rules() {
 
 constexpr std::array<Vec3, 2> kKettles{{{-2.0f, -1.5f, 0}, {0.5f, -1.5f, 0}}};
 constexpr Vec3 kCupOffset{0, -1.2f, 0};
-const prefabs::BinLook kBinLook{{4.0f, -1.5f, 0}, {1.0f, 1.2f}, 10, {0, 1.0f, 0}, 0.8f, 0.45f};
+const prefabs::BinLook kBinLook{{4.0f, -1.5f, 0}, {1.0f, 1.2f}, 10, {0, 1.0f, 0}, 0.8f, 0.45f, {}};
 
-void build_room(engine::Scene& scene) {
-  build::sprite(build::object(scene, "background", nullptr, {0, 0, 0}), "gameplay_background", {17.78f, 10.0f}, 0);
-}
+constexpr prefabs::RoomLook kRoom{"gameplay_background", {17.78f, 10.0f}, {0.4f, 0.5f, 0.35f, 1}};
+
+void build_room(engine::Scene& scene) { prefabs::room(scene, kRoom); }
 
 Customer& add_customer(GameObject& figure) { return figure.AddComponent<TeaCustomer>(); }
 
 void build(engine::Scene& scene, LevelSceneParts& parts) {
   prefabs::KitchenSpace space{scene, *parts.kitchen_root, prefabs::Pictures::Sprites};
   RestaurantManager& rm = *parts.restaurant_manager;
-  auto& items = scene.CreateObject("item_manager", parts.kitchen_root.get()).AddComponent<ItemManager>();
-  items.restaurant_manager = &rm;
+  const prefabs::KitchenManagers managers = prefabs::managers(scene, *parts.kitchen_root, &rm);
   for (std::size_t i = 0; i < kKettles.size(); ++i) {
     const std::string name = "kettle_" + std::to_string(i);
     GameObject& object = prefabs::picture_object(space, name, nullptr, kKettles[i], {0.9f, 1.2f}, "coffee_machine_0",
@@ -110,9 +107,7 @@ void build(engine::Scene& scene, LevelSceneParts& parts) {
     kettle.rank = static_cast<int>(i);
     cup.maker = &kettle;
   }
-  rm.item_manager = &items;
-  rm.bin = &prefabs::bin(space, &rm, kBinLook);
-  set_kitchen_rules(rules(), rm);
+  prefabs::wire_kitchen(&rm, managers, prefabs::bin(space, &rm, kBinLook), rules());
 }
 
 }  // namespace
