@@ -1,5 +1,7 @@
 #include "kitchen/bin.h"
 
+#include "kitchen/bin_rows.h"
+
 #include "kitchen/add_on.h"
 #include "kitchen/cooking_item.h"
 #include "kitchen/order_serving.h"
@@ -63,12 +65,15 @@ void Bin::AchievementsValuesSetter() {
   if (AchievmentAndMissionHandler::Bad_Day < kBadDayCap) AchievmentAndMissionHandler::Bad_Day += 1;
 }
 
+// The kitchen's own rows first, then the ones every kitchen shares.
 void Bin::ReceiveItem(engine::GameObject& item) {
-  for (const BinRow& row : rows) {
-    if (!row.is_kind(item)) continue;
-    row.dispose(*this, item);
-    if (row.counts_deed) AchievementsValuesSetter();
-    return;
+  for (const BinTable table : {rows, BinTable(bin_rows::kShared)}) {
+    for (const BinRow& row : table) {
+      if (!row.is_kind(item)) continue;
+      row.dispose(*this, item);
+      if (row.counts_deed) AchievementsValuesSetter();
+      return;
+    }
   }
   engine::log_debug("bin: no bin row for {}", item.name);
 }

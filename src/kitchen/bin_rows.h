@@ -1,6 +1,8 @@
 #pragma once
-// The bin rows every kitchen shares: a kitchen's bin table lists its own ready-made items
-// first, then these, in this order.
+// The bin rows every kitchen shares. A kitchen's bin table lists its own ready-made items;
+// the bin tries these after them, in this order.
+#include <array>
+
 #include "kitchen/bin_row.h"
 
 namespace game::bin_rows {
@@ -28,5 +30,6 @@ inline constexpr BinRow kOtherReadyMade{&is_ready_made, &ignore, false};
 inline constexpr BinRow kCookingItem{&is_cooking_item, &dispose_cooking_item, true};
 inline constexpr BinRow kPlate{&is_order_serving, &dispose_plate, true};
 inline constexpr BinRow kSideCopy{&is_add_on, &dispose_side_copy, false};
+inline constexpr std::array<BinRow, 4> kShared{{kOtherReadyMade, kCookingItem, kPlate, kSideCopy}};
 
 }  // namespace game::bin_rows

@@ -7,6 +7,7 @@ namespace game {
 
 class Stove;
 class Plate;
+class RestaurantManager;
 
 namespace rows {
 
@@ -37,6 +38,19 @@ template <class P, auto Flag>
 bool flag(Plate& plate) {
   return static_cast<P&>(plate).*Flag;
 }
+
+// The names a world's rules are written in: the object and the level driver they act on, and
+// the tests above.
+namespace names {
+using engine::GameObject;
+using Manager = RestaurantManager;
+using rows::anything;
+using rows::cooked;
+using rows::flag;
+using rows::has;
+using rows::is_plate;
+using rows::is_stove;
+}  // namespace names
 
 }  // namespace rows
 }  // namespace game

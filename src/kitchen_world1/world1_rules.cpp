@@ -31,14 +31,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
-using Manager = RestaurantManager;
-using rows::anything;
-using rows::cooked;
-using rows::flag;
-using rows::has;
-using rows::is_plate;
-using rows::is_stove;
+using namespace rows::names;
 
 // --- routing ------------------------------------------------------------------------------
 
@@ -134,13 +127,9 @@ void dispose_coffee(Bin& bin, GameObject& item) {
   bin.show_loss(coffee.price);
 }
 
-constexpr std::array<BinRow, 6> kBinRows{{
+constexpr std::array<BinRow, 2> kBinRows{{
     {&has<Coffee>, &dispose_coffee, true},
     {&has<Bread>, &bin_rows::dispose_ready_made, true},
-    bin_rows::kOtherReadyMade,
-    bin_rows::kCookingItem,
-    bin_rows::kPlate,
-    bin_rows::kSideCopy,
 }};
 
 }  // namespace

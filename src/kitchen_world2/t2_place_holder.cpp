@@ -36,4 +36,10 @@ void T2PlaceHolder::OnTriggerExit(engine::BoxArea& other) {
   if (other.gameObject().GetComponent<T2PizzaPlate>()) is_trigger = false;
 }
 
+void T2PlaceHolder::open_when(bool open) {
+  is_locked = !open;
+  kitchen::set_active(lock_obj, !open);
+  if (!open) gameObject().SetActive(false);
+}
+
 }  // namespace game

@@ -8,8 +8,6 @@ namespace game {
 class T2RectPizzaPlace : public T2PlaceHolder {
  public:
   ENGINE_COMPONENT(T2RectPizzaPlace)
-  engine::Ref<engine::GameObject> lock_obj;  // padlock
-
   void PlaceOnPosition(engine::GameObject& pizza) override;
   void UpgradeItself() override;
   bool fits(const T2PizzaPlate& pizza) const override;

@@ -7,8 +7,6 @@ namespace game {
 class T2RoundPizzaPlace : public T2PlaceHolder {
  public:
   ENGINE_COMPONENT(T2RoundPizzaPlace)
-  engine::Ref<engine::GameObject> lock_obj;  // padlock
-
   void PlaceOnPosition(engine::GameObject& pizza) override;
   void UpgradeItself() override;
   bool fits(const T2PizzaPlate& pizza) const override;

@@ -7,6 +7,7 @@
 #include "kitchen/cooking_item.h"
 #include "kitchen/plate_attach.h"
 #include "kitchen/route_steps.h"
+#include "kitchen/row_tests.h"
 #include "kitchen/stove.h"
 #include "kitchen_world2/place_holder_manager.h"
 #include "kitchen_world2/t2_capsicum.h"
@@ -31,13 +32,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
-using Manager = RestaurantManager;
-
-template <class T>
-bool has(GameObject& object) {
-  return object.GetComponent<T>() != nullptr;
-}
+using namespace rows::names;
 
 // --- routing ------------------------------------------------------------------------------
 
@@ -105,11 +100,6 @@ constexpr std::array<RouteRow, 14> kRoutes{{
 
 // --- stoves -------------------------------------------------------------------------------
 
-template <class T>
-bool is_stove(Stove& stove) {
-  return dynamic_cast<T*>(&stove) != nullptr;
-}
-
 bool not_on_a_stove(GameObject& item) { return !food(item).StoveType; }
 bool not_baked(GameObject& item) { return !pizza(item).is_baked; }
 
@@ -126,11 +116,6 @@ constexpr std::array<StoveRow, 2> kStoveRows{{
 }};
 
 // --- plates -------------------------------------------------------------------------------
-
-template <class P>
-bool is_plate(Plate& plate) {
-  return dynamic_cast<P*>(&plate) != nullptr;
-}
 
 bool cooked_donut(GameObject& item) { return has<T2Donut>(item) && food(item).isCooked; }
 bool donut_on(Plate& plate) { return static_cast<T2PlateDonut&>(plate).donut_placed; }
@@ -179,14 +164,10 @@ const std::array<PlateRow, 9> kPlateRows{{
 
 // --- bin ----------------------------------------------------------------------------------
 
-constexpr std::array<BinRow, 7> kBinRows{{
+constexpr std::array<BinRow, 3> kBinRows{{
     {&has<T2Drink>, &bin_rows::dispose_ready_made, true},
     {&has<T2IceCream>, &bin_rows::dispose_ready_made_as_is, true},
     {&has<T2Soop>, &bin_rows::dispose_ready_made_as_is, true},
-    bin_rows::kOtherReadyMade,
-    bin_rows::kCookingItem,
-    bin_rows::kPlate,
-    bin_rows::kSideCopy,
 }};
 
 }  // namespace

@@ -22,23 +22,15 @@ constexpr const char* kBaseId = "cake_plate";
 
 }  // namespace
 
-bool T3CakePlate::is_open() const {
-  return t3::level_counter() >= t3::kPancakesFrom && Preferences::t3_pan_cake_plate_upgrade >= plate_number;
-}
-
-bool T3CakePlate::is_own_kind(engine::GameObject& item) const {
-  return item.GetComponent<T3Cake>() || item.GetComponent<T3Honey>() || item.GetComponent<T3Fruits>() ||
-         item.GetComponent<T3CakeIceCream>();
-}
+T3CakePlate::T3CakePlate() : T3Plate({&Preferences::t3_pan_cake_plate_upgrade, t3::kPancakesFrom}) {}
 
 // A raw or burnt pancake never makes the plate touched; toppings only once a pancake lies on it.
-bool T3CakePlate::takes(engine::GameObject& item) const {
-  if (const auto* cake = item.GetComponent<T3Cake>()) return cake->isCooked && !cake->isBurned && !cake_placed;
-  if (!cake_placed) return false;
-  if (item.GetComponent<T3Honey>()) return !honey_placed;
-  if (item.GetComponent<T3Fruits>()) return !fruits_placed;
-  if (item.GetComponent<T3CakeIceCream>()) return !icecream_placed;
-  return false;
+T3Plate::Contact T3CakePlate::contact_with(engine::GameObject& item) const {
+  if (const auto* cake = item.GetComponent<T3Cake>()) return own_kind(cake->isCooked && !cake->isBurned && !cake_placed);
+  if (item.GetComponent<T3Honey>()) return own_kind(cake_placed && !honey_placed);
+  if (item.GetComponent<T3Fruits>()) return own_kind(cake_placed && !fruits_placed);
+  if (item.GetComponent<T3CakeIceCream>()) return own_kind(cake_placed && !icecream_placed);
+  return Contact::Other;
 }
 
 void T3CakePlate::Reset() {

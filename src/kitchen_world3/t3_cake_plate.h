@@ -9,6 +9,7 @@ namespace game {
 class T3CakePlate : public T3Plate {
  public:
   ENGINE_COMPONENT(T3CakePlate)
+  T3CakePlate();
   bool cake_placed = false;
   bool honey_placed = false;
   bool fruits_placed = false;
@@ -25,9 +26,7 @@ class T3CakePlate : public T3Plate {
   engine::Routine DelayTimeCake();
 
  protected:
-  bool is_open() const override;
-  bool takes(engine::GameObject& item) const override;
-  bool is_own_kind(engine::GameObject& item) const override;
+  Contact contact_with(engine::GameObject& item) const override;
 
  private:
   enum class Topping { Honey, Fruits, Scoop };

@@ -20,19 +20,14 @@ constexpr const char* kBaseId = "egg_plate";
 
 }  // namespace
 
-bool T3EggPlate::is_open() const { return Preferences::t3_egg_plate_spaces_upgrade >= plate_number; }
+T3EggPlate::T3EggPlate() : T3Plate({&Preferences::t3_egg_plate_spaces_upgrade, 0}) {}
 
-bool T3EggPlate::is_own_kind(engine::GameObject& item) const {
-  return item.GetComponent<T3Egg>() || item.GetComponent<T3Bread>() || item.GetComponent<T3Steak>() ||
-         item.GetComponent<T3Fries>();
-}
-
-bool T3EggPlate::takes(engine::GameObject& item) const {
-  if (item.GetComponent<T3Egg>()) return !egg_placed;
-  if (item.GetComponent<T3Bread>()) return !bread_placed;
-  if (item.GetComponent<T3Steak>()) return !steak_placed;
-  if (item.GetComponent<T3Fries>()) return !fries_placed;
-  return false;
+T3Plate::Contact T3EggPlate::contact_with(engine::GameObject& item) const {
+  if (item.GetComponent<T3Egg>()) return own_kind(!egg_placed);
+  if (item.GetComponent<T3Bread>()) return own_kind(!bread_placed);
+  if (item.GetComponent<T3Steak>()) return own_kind(!steak_placed);
+  if (item.GetComponent<T3Fries>()) return own_kind(!fries_placed);
+  return Contact::Other;
 }
 
 void T3EggPlate::Reset() {

@@ -22,21 +22,15 @@ constexpr const char* kBaseId = "pie_plate";
 
 }  // namespace
 
-bool T3PiePlate::is_open() const {
-  return t3::level_counter() >= t3::kPiesFrom && Preferences::t3_pie_spaces_upgrade >= plate_number;
-}
-
-bool T3PiePlate::is_own_kind(engine::GameObject& item) const {
-  return item.GetComponent<T3Mango>() || item.GetComponent<T3Strawberry>() || item.GetComponent<T3Cream>();
-}
+T3PiePlate::T3PiePlate() : T3Plate({&Preferences::t3_pie_spaces_upgrade, t3::kPiesFrom}) {}
 
 // Toppings only, and only on a pie.
-bool T3PiePlate::takes(engine::GameObject& item) const {
-  if (!pie_placed || !item.GetComponent<AddOn>()) return false;
-  if (item.GetComponent<T3Mango>()) return !mango_placed;
-  if (item.GetComponent<T3Strawberry>()) return !strawberry_placed;
-  if (item.GetComponent<T3Cream>()) return !cream_placed;
-  return false;
+T3Plate::Contact T3PiePlate::contact_with(engine::GameObject& item) const {
+  const bool on_a_pie = pie_placed && item.GetComponent<AddOn>();
+  if (item.GetComponent<T3Mango>()) return own_kind(on_a_pie && !mango_placed);
+  if (item.GetComponent<T3Strawberry>()) return own_kind(on_a_pie && !strawberry_placed);
+  if (item.GetComponent<T3Cream>()) return own_kind(on_a_pie && !cream_placed);
+  return Contact::Other;
 }
 
 void T3PiePlate::Reset() {

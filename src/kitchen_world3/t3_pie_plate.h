@@ -9,6 +9,7 @@ namespace game {
 class T3PiePlate : public T3Plate {
  public:
   ENGINE_COMPONENT(T3PiePlate)
+  T3PiePlate();
   bool pie_placed = false;
   bool mango_placed = false;
   bool strawberry_placed = false;
@@ -23,9 +24,7 @@ class T3PiePlate : public T3Plate {
   engine::Routine DelayTimeAddons();
 
  protected:
-  bool is_open() const override;
-  bool takes(engine::GameObject& item) const override;
-  bool is_own_kind(engine::GameObject& item) const override;
+  Contact contact_with(engine::GameObject& item) const override;
 
  private:
   struct Hop {

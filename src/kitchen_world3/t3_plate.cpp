@@ -27,6 +27,8 @@ void T3Plate::on_pointer_up() {
   transform().SetParent(temp.get(), true);
 }
 
+bool T3Plate::is_open() const { return t3::level_counter() >= opening_.from_level && *opening_.spaces >= plate_number; }
+
 void T3Plate::UpgardeItself() {
   is_locked = !is_open();
   kitchen::enable_area(gameObject(), !is_locked);
@@ -38,14 +40,14 @@ bool T3Plate::is_kitchen_item(engine::GameObject& object) {
 }
 
 void T3Plate::OnTriggerEnter(engine::BoxArea& other) {
-  if (is_locked || !is_kitchen_item(other.gameObject()) || !takes(other.gameObject())) return;
+  if (is_locked || !is_kitchen_item(other.gameObject()) || contact_with(other.gameObject()) != Contact::Takes) return;
   is_trigger = true;
   const float grown = transform().localScale().x + kHighlightGrowth;
   transform().setLocalScale({grown, grown, 1});
 }
 
 void T3Plate::OnTriggerExit(engine::BoxArea& other) {
-  if (is_locked || !is_kitchen_item(other.gameObject()) || !is_own_kind(other.gameObject())) return;
+  if (is_locked || !is_kitchen_item(other.gameObject()) || contact_with(other.gameObject()) == Contact::Other) return;
   is_trigger = false;
   Reset_Original_Size();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kitchen/plate.h"
+#include "state/pref.h"
 
 namespace game {
 
@@ -22,11 +23,18 @@ class T3Plate : public Plate {
   void OnTriggerExit(engine::BoxArea& other) override;
 
  protected:
-  virtual bool is_open() const = 0;
-  // An item this plate would take now lies over it.
-  virtual bool takes(engine::GameObject& item) const = 0;
-  // The items whose contact this plate follows at all.
-  virtual bool is_own_kind(engine::GameObject& item) const = 0;
+  // A plate is open from `from_level` of the breakfast kitchen once `spaces` reaches its rank.
+  struct Opening {
+    const IntPref* spaces;
+    int from_level;
+  };
+  explicit T3Plate(Opening opening) : opening_(opening) {}
+
+  // What an item lying over the plate is to it: none of its kind (the plate ignores it), its
+  // kind (its leaving ends the highlight), or one it would take now (it lights the plate up).
+  enum class Contact { Other, OwnKind, Takes };
+  virtual Contact contact_with(engine::GameObject& item) const = 0;
+  static Contact own_kind(bool takes_now) { return takes_now ? Contact::Takes : Contact::OwnKind; }
 
   // An ingredient or topping, never a plate.
   static bool is_kitchen_item(engine::GameObject& object);
@@ -37,6 +45,10 @@ class T3Plate : public Plate {
   static void remove_source(engine::GameObject& item);
   // Waits, then makes the plate draggable.
   engine::Routine draggable_after(double seconds);
+
+ private:
+  bool is_open() const;
+  Opening opening_;
 };
 
 }  // namespace game

@@ -33,14 +33,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
-using Manager = RestaurantManager;
-using rows::anything;
-using rows::cooked;
-using rows::flag;
-using rows::has;
-using rows::is_plate;
-using rows::is_stove;
+using namespace rows::names;
 namespace attach = plate_attach;
 
 // --- routing ------------------------------------------------------------------------------
@@ -155,12 +148,8 @@ const std::array<PlateRow, 13> kPlateRows{{
 // --- bin ----------------------------------------------------------------------------------
 
 // Shakes and cups go back inside their maker. The oven's pies never reach the bin.
-constexpr std::array<BinRow, 5> kBinRows{{
+constexpr std::array<BinRow, 1> kBinRows{{
     {&has<T3ServingItem>, &bin_rows::dispose_ready_made, true},
-    bin_rows::kOtherReadyMade,
-    bin_rows::kCookingItem,
-    bin_rows::kPlate,
-    bin_rows::kSideCopy,
 }};
 
 }  // namespace

@@ -67,10 +67,7 @@ constexpr std::array<RouteRow, 3> kRoutes{{
     {&route::any_kind, &route::always, {&route::nothing}},
 }};
 
-constexpr std::array<BinRow, 2> kBinRows{{
-    {&rows::has<Cup>, &bin_rows::dispose_ready_made, true},
-    bin_rows::kOtherReadyMade,
-}};
+constexpr std::array<BinRow, 1> kBinRows{{{&rows::has<Cup>, &bin_rows::dispose_ready_made, true}}};
 
 const KitchenRules& rules() {
   static const KitchenRules rules{kRoutes, {}, {}, kBinRows};
