@@ -109,33 +109,15 @@ Problem plate_matches_its_items(const FrameView& view) {
   return std::nullopt;
 }
 
-// A flag that describes a contact must drop once the contact is gone; the trigger step that
-// notices the end runs at the start of the next frame, so one frame of lag is allowed.
-class TouchedFlagsClear {
- public:
-  Problem operator()(const FrameView& view) {
-    std::map<const void*, int> still;
-    Problem problem;
-    auto watch = [&](const engine::Component& receiver, bool flag, std::string_view kind) {
-      if (problem || !flag || is_overlapped(receiver.gameObject())) return;
-      const int frames = stale_[&receiver] + 1;
-      still[&receiver] = frames;
-      if (frames > kAllowedLag)
-        problem = fmt::format("{} \"{}\" is still touched {} frames after nothing overlaps it", kind,
-                              receiver.gameObject().name, frames);
-    };
-    for (const Plate* p : view.scene.FindObjectsOfType<Plate>(true)) watch(*p, p->is_trigger, "plate");
-    for (const Bin* b : view.scene.FindObjectsOfType<Bin>(true)) watch(*b, b->is_trigger, "bin");
-    for (const Customer* c : view.scene.FindObjectsOfType<Customer>(true)) watch(*c, c->is_trigger, "customer");
-    for (const Burner* b : view.scene.FindObjectsOfType<Burner>(true)) watch(*b, b->is_trigger, "burner");
-    stale_ = std::move(still);
-    return problem;
-  }
-
- private:
-  static constexpr int kAllowedLag = 1;
-  std::map<const void*, int> stale_;
-};
+// A flag that describes a contact must drop once the contact is gone.
+Problem touched_flags_clear(StaleFlags& flags, const FrameView& view) {
+  flags.begin();
+  flags.watch_all<Plate>(view.scene, "plate");
+  flags.watch_all<Bin>(view.scene, "bin");
+  flags.watch_all<Customer>(view.scene, "customer");
+  flags.watch_all<Burner>(view.scene, "burner");
+  return flags.end();
+}
 
 }  // namespace
 
@@ -145,7 +127,7 @@ std::vector<Invariant> kitchen_invariants() {
       {"a burner is free exactly when it holds nothing", burner_free_exactly_when_empty},
       {"a plate's price, xp and ID match what lies on it", plate_matches_its_items},
       {"no touched flag outlives its contact",
-       [state = std::make_shared<TouchedFlagsClear>()](const FrameView& view) { return (*state)(view); }},
+       [flags = std::make_shared<StaleFlags>()](const FrameView& view) { return touched_flags_clear(*flags, view); }},
   };
 }
 

@@ -1,5 +1,7 @@
 #include "sim/invariants_support.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <cmath>
 
 #include "platform/box_area.h"
@@ -53,6 +55,26 @@ std::string join(const std::vector<std::string>& list) {
     out += e;
   }
   return out;
+}
+
+void StaleFlags::begin() {
+  still_.clear();
+  problem_.reset();
+}
+
+void StaleFlags::watch(const engine::Component& receiver, bool flag, std::string_view kind) {
+  if (problem_ || !flag || is_overlapped(receiver.gameObject())) return;
+  const int frames = stale_[&receiver] + 1;
+  still_[&receiver] = frames;
+  if (frames > kAllowedLag)
+    problem_ = fmt::format("{} \"{}\" is still touched {} frames after nothing overlaps it", kind,
+                           receiver.gameObject().name, frames);
+}
+
+std::optional<std::string> StaleFlags::end() {
+  stale_ = std::move(still_);
+  still_.clear();
+  return problem_;
 }
 
 }  // namespace game::sim

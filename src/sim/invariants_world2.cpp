@@ -142,30 +142,13 @@ Problem nothing_priced_twice(const FrameView& view) {
   return std::nullopt;
 }
 
-// As for the other receivers, one frame of lag for the trigger step that notices the end.
-class OvenAndPlaceFlagsClear {
- public:
-  Problem operator()(const FrameView& view) {
-    std::map<const void*, int> still;
-    Problem problem;
-    auto watch = [&](const engine::Component& receiver, bool flag, const char* kind) {
-      if (problem || !flag || is_overlapped(receiver.gameObject())) return;
-      const int frames = stale_[&receiver] + 1;
-      still[&receiver] = frames;
-      if (frames > kAllowedLag)
-        problem = fmt::format("{} \"{}\" is still touched {} frames after nothing overlaps it", kind,
-                              receiver.gameObject().name, frames);
-    };
-    for (const T2StovePizza* o : view.scene.FindObjectsOfType<T2StovePizza>(true)) watch(*o, o->is_trigger, "oven");
-    for (const T2PlaceHolder* p : view.scene.FindObjectsOfType<T2PlaceHolder>(true)) watch(*p, p->is_trigger, "place");
-    stale_ = std::move(still);
-    return problem;
-  }
-
- private:
-  static constexpr int kAllowedLag = 1;
-  std::map<const void*, int> stale_;
-};
+// As for the other receivers: no oven or place flag outlives its contact.
+Problem oven_and_place_flags_clear(StaleFlags& flags, const FrameView& view) {
+  flags.begin();
+  flags.watch_all<T2StovePizza>(view.scene, "oven");
+  flags.watch_all<T2PlaceHolder>(view.scene, "place");
+  return flags.end();
+}
 
 }  // namespace
 
@@ -176,7 +159,7 @@ std::vector<Invariant> pizza_kitchen_invariants() {
       {"an oven or a place holds at most one pizza, and is busy exactly then", one_pizza_per_oven_and_place},
       {"nothing lies on a dish twice", nothing_priced_twice},
       {"no oven or place stays touched after its contact",
-       [state = std::make_shared<OvenAndPlaceFlagsClear>()](const FrameView& view) { return (*state)(view); }},
+       [flags = std::make_shared<StaleFlags>()](const FrameView& view) { return oven_and_place_flags_clear(*flags, view); }},
   };
 }
 

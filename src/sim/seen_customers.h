@@ -1,9 +1,12 @@
 #pragma once
-// The customers a player sees waiting, with what they still want and how patient they are;
-// every world's view of its restaurant starts with them.
+// What a player can tell at a glance: whether an object is there, can be touched or pressed,
+// how far its countdown has run, and the customers waiting with what they still want and how
+// patient they are. Every world's view of its restaurant is made of these.
 #include <string>
 #include <vector>
 
+#include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/ref.h"
 
 namespace game {
@@ -11,6 +14,14 @@ class Customer;
 }
 
 namespace game::sim {
+
+bool visible(const engine::Component& c);
+// Visible with an enabled touch area.
+bool touchable(const engine::Component& c);
+// Visible with an interactable button.
+bool pressable(const engine::Component& c);
+// The fill of a countdown picture (a stove's or a maker's timer), 0 without one.
+float countdown_fill(const engine::Ref<engine::GameObject>& timer);
 
 struct SeenCustomer {
   Customer* customer;

@@ -13,6 +13,7 @@
 #include "kitchen/ready_to_serve_item.h"
 #include "kitchen_world1/world1_plate.h"
 #include "sim/world1_view.h"
+#include "sim/skill_steps.h"
 
 namespace game::sim {
 
@@ -21,18 +22,7 @@ namespace {
 // A burn countdown this far along means the food is about to burn.
 constexpr float kNearlyBurnt = 0.55f;
 
-struct Need {
-  const SeenCustomer* who;  // nullptr for the dish a lesson asks for
-  std::string id;
-  std::set<std::string> parts;
-  Line line;
-  int plate = -1;  // index into the view's plates
-  bool served_from_stock = false;
-};
-
-bool is_subset(const std::set<std::string>& small, const std::set<std::string>& big) {
-  return std::includes(big.begin(), big.end(), small.begin(), small.end());
-}
+using Need = OrderNeed<Line>;
 
 int plated(Line line) { return static_cast<int>(line); }
 
@@ -80,16 +70,7 @@ class Planner {
 };
 
 void Planner::gather_needs() {
-  const GameProducts* products = GameProducts::instance;
-  if (!products) return;
-  for (const SeenCustomer& customer : view_.customers) {
-    for (const std::string& id : customer.open_orders) {
-      const auto* parts = products->give_order_details(id);
-      if (!parts) continue;
-      const Line line = line_of_dish(*parts);
-      if (line != Line::None) needs_.push_back({&customer, id, {parts->begin(), parts->end()}, line});
-    }
-  }
+  if (!gather_orders(view_.customers, &line_of_dish, Line::None, needs_)) return;
   if (view_.customers.empty()) add_lesson_need();
   plate_taken_.assign(view_.plates.size(), false);
   main_used_.assign(view_.cooked.size(), false);
@@ -120,45 +101,37 @@ std::optional<Line> Planner::line_under_hint() const {
 
 void Planner::serve_finished_plates() {
   for (Need& need : needs_) {
-    if (need.line != Line::Kebab && need.line != Line::Bbq) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const SeenPlate& plate = view_.plates[p];
-      if (plate_taken_[p] || !plate.ready || plate.id != need.id) continue;
-      plate_taken_[p] = true;
-      need.plate = static_cast<int>(p);
-      if (need.who)
-        out_.push_back(BotAction::drag(plate.plate->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
-      break;
-    }
+    if (need.kind != Line::Kebab && need.kind != Line::Bbq) continue;
+    const int p = take_first(view_.plates, plate_taken_,
+                             [&need](const SeenPlate& plate) { return plate.ready && plate.id == need.id; });
+    if (p < 0) continue;
+    need.plate = p;
+    if (need.who)
+      out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
+                                     need.who->customer->gameObject(), "serve " + need.id));
   }
 }
 
 void Planner::serve_ready_items() {
   std::vector<bool> used(view_.ready_items.size(), false);
   for (Need& need : needs_) {
-    if (need.line != Line::Coffee && need.line != Line::Bread) continue;
-    for (std::size_t i = 0; i < view_.ready_items.size(); ++i) {
-      ReadyToServeItem* item = view_.ready_items[i];
-      if (used[i] || item->ID != need.id) continue;
-      used[i] = true;
-      need.served_from_stock = true;
-      if (need.who)
-        out_.push_back(BotAction::drag(item->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
-      break;
-    }
+    if (need.kind != Line::Coffee && need.kind != Line::Bread) continue;
+    const int i = take_first(view_.ready_items, used, [&need](const ReadyToServeItem* item) { return item->ID == need.id; });
+    if (i < 0) continue;
+    need.served_from_stock = true;
+    if (need.who)
+      out_.push_back(BotAction::drag(view_.ready_items[static_cast<std::size_t>(i)]->gameObject(),
+                                     need.who->customer->gameObject(), "serve " + need.id));
   }
 }
 
 // Every open dish gets the fullest plate of its line that can still become it.
 void Planner::assign_plates() {
   for (Need& need : needs_) {
-    if (need.plate >= 0 || (need.line != Line::Kebab && need.line != Line::Bbq)) continue;
-    int best = -1;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const SeenPlate& plate = view_.plates[p];
-      if (plate_taken_[p] || plate.line != need.line || !is_subset(plate.items, need.parts)) continue;
-      if (best < 0 || plate.items.size() > view_.plates[best].items.size()) best = static_cast<int>(p);
-    }
+    if (need.plate >= 0 || (need.kind != Line::Kebab && need.kind != Line::Bbq)) continue;
+    const int best = fullest_plate(view_.plates, plate_taken_, [&need](const SeenPlate& plate) {
+      return plate.line == need.kind && is_subset(plate.items, need.parts);
+    });
     if (best < 0) continue;
     plate_taken_[best] = true;
     need.plate = best;
@@ -169,24 +142,15 @@ void Planner::assign_plates() {
 void Planner::plate_main_items() {
   for (const Need& need : needs_) {
     if (need.plate < 0 || view_.plates[need.plate].has_main) continue;
-    int pick = -1;
-    for (std::size_t m = 0; m < view_.cooked.size(); ++m) {
-      const SeenMain& main = view_.cooked[m];
-      if (main_used_[m] || main.line != need.line) continue;
-      if (pick < 0 || main.burn_fill > view_.cooked[pick].burn_fill) pick = static_cast<int>(m);
-    }
+    const int pick = nearest_to_burning(view_.cooked, main_used_, [&need](const SeenMain& m) { return m.line == need.kind; });
     if (pick < 0) continue;
     main_used_[pick] = true;
     out_.push_back(BotAction::drag(view_.cooked[pick].item->gameObject(), view_.plates[need.plate].plate->gameObject(),
-                                   std::string("plate the ") + main_component(need.line)));
+                                   std::string("plate the ") + main_component(need.kind)));
   }
 }
 
-void Planner::throw_away_burnt() {
-  if (!view_.bin) return;
-  for (CookingItem* item : view_.burnt)
-    out_.push_back(BotAction::drag(item->gameObject(), view_.bin->gameObject(), "bin burnt food"));
-}
+void Planner::throw_away_burnt() { bin_burnt(view_.bin, view_.burnt, out_); }
 
 void Planner::add_sides() {
   for (const Need& need : needs_) {
@@ -213,14 +177,12 @@ void Planner::rescue_unused_food() {
       continue;
     }
     if (!plans_ahead_ && main.burn_fill < kNearlyBurnt) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const SeenPlate& plate = view_.plates[p];
-      if (plate_taken_[p] || plate.line != main.line || plate.has_main || plate.items.size() > 1) continue;
-      plate_taken_[p] = true;
-      out_.push_back(BotAction::drag(main.item->gameObject(), plate.plate->gameObject(),
+    const int p = take_first(view_.plates, plate_taken_, [&main](const SeenPlate& plate) {
+      return plate.line == main.line && !plate.has_main && plate.items.size() <= 1;
+    });
+    if (p >= 0)
+      out_.push_back(BotAction::drag(main.item->gameObject(), view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
                                      std::string("save the ") + main_component(main.line)));
-      break;
-    }
   }
 }
 
@@ -232,7 +194,7 @@ void Planner::cook_more() {
     if (!source || view_.free_stoves[line] == 0) continue;
     int wanted = 0;
     for (const Need& need : needs_)
-      if (plated(need.line) == line && (need.plate < 0 || !view_.plates[need.plate].has_main)) ++wanted;
+      if (plated(need.kind) == line && (need.plate < 0 || !view_.plates[need.plate].has_main)) ++wanted;
     int room = static_cast<int>(view_.free_burners.size());
     for (const SeenPlate& plate : view_.plates)
       if (plated(plate.line) == line && !plate.has_main) ++room;
@@ -248,7 +210,7 @@ void Planner::cook_more() {
 void Planner::bake_bread() {
   if (!view_.oven_button || view_.oven_baking) return;
   const bool wanted = std::any_of(needs_.begin(), needs_.end(),
-                                  [](const Need& n) { return n.line == Line::Bread && !n.served_from_stock; });
+                                  [](const Need& n) { return n.kind == Line::Bread && !n.served_from_stock; });
   if (wanted) out_.push_back(BotAction::press(*view_.oven_button, "bake bread"));
 }
 
@@ -257,14 +219,13 @@ void Planner::clear_junk_plates() {
   if (!view_.bin) return;
   for (int line = 0; line < kPlatedLines; ++line) {
     const bool starved = std::any_of(needs_.begin(), needs_.end(),
-                                     [line](const Need& n) { return plated(n.line) == line && n.plate < 0; });
+                                     [line](const Need& n) { return plated(n.kind) == line && n.plate < 0; });
     if (!starved) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const SeenPlate& plate = view_.plates[p];
-      if (plate_taken_[p] || plated(plate.line) != line || !plate.has_main) continue;
-      out_.push_back(BotAction::drag(plate.plate->gameObject(), view_.bin->gameObject(), "bin an unwanted plate"));
-      break;
-    }
+    const int p = first_free(view_.plates, plate_taken_,
+                             [line](const SeenPlate& plate) { return plated(plate.line) == line && plate.has_main; });
+    if (p >= 0)
+      out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
+                                     view_.bin->gameObject(), "bin an unwanted plate"));
   }
 }
 

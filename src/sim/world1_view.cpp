@@ -28,18 +28,7 @@ namespace game::sim {
 
 namespace {
 
-bool visible(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
-
-bool touchable(const engine::Component& c) {
-  const auto* area = c.gameObject().GetComponent<engine::BoxArea>();
-  return visible(c) && area && area->enabled;
-}
-
-float countdown_fill(const Stove& stove) {
-  if (!stove.timer_obj) return 0;
-  const auto* image = stove.timer_obj->GetComponent<engine::Image>();
-  return image ? image->fillAmount : 0;
-}
+float countdown_fill(const Stove& stove) { return sim::countdown_fill(stove.timer_obj); }
 
 Line line_of_stove(const Stove& stove) { return dynamic_cast<const Stove2*>(&stove) ? Line::Bbq : Line::Kebab; }
 Line line_of_skewer(const CookingItem& item) { return dynamic_cast<const Kebab2*>(&item) ? Line::Bbq : Line::Kebab; }

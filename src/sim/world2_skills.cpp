@@ -14,6 +14,7 @@
 #include "kitchen_world2/t2_place_holder.h"
 #include "kitchen_world2/t2_plate_donut.h"
 #include "kitchen_world2/t2_stove_pizza.h"
+#include "sim/skill_steps.h"
 
 namespace game::sim {
 
@@ -35,10 +36,6 @@ struct Need {
   int pizza = -1;         // index into the view's pizzas
   bool covered = false;   // something ready or baking will serve it
 };
-
-bool is_subset(const std::set<std::string>& small, const std::set<std::string>& big) {
-  return std::includes(big.begin(), big.end(), small.begin(), small.end());
-}
 
 std::optional<Kind> topping_kind(const std::string& component) {
   if (component == "cheese" || component == "cheese_rect") return Kind::Cheese;

@@ -21,22 +21,11 @@
 #include "platform/box_area.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "sim/seen_customers.h"
 
 namespace game::sim {
 
 namespace {
-
-bool visible(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
-
-bool touchable(const engine::Component& c) {
-  const auto* area = c.gameObject().GetComponent<engine::BoxArea>();
-  return visible(c) && area && area->enabled;
-}
-
-float countdown_fill(const engine::Ref<engine::GameObject>& timer) {
-  const auto* image = timer ? timer->GetComponent<engine::Image>() : nullptr;
-  return image ? image->fillAmount : 0;
-}
 
 Shape shape_of(const T2PizzaPlate& pizza) { return pizza.is_rect() ? Shape::Rect : Shape::Round; }
 

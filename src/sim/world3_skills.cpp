@@ -9,6 +9,7 @@
 #include "kitchen_world3/t3_plate.h"
 #include "kitchen_world3/t3_serving_item.h"
 #include "kitchen_world3/t3_topping.h"
+#include "sim/skill_steps.h"
 
 namespace game::sim {
 
@@ -17,18 +18,7 @@ namespace {
 // A burn countdown this far along means the food is about to burn.
 constexpr float kNearlyBurnt = 0.55f;
 
-struct Need {
-  const SeenCustomer* who;
-  std::string id;
-  std::set<std::string> parts;
-  Dish dish;
-  int plate = -1;  // index into the view's plates
-  bool served_from_stock = false;
-};
-
-bool is_subset(const std::set<std::string>& small, const std::set<std::string>& big) {
-  return std::includes(big.begin(), big.end(), small.begin(), small.end());
-}
+using Need = OrderNeed<Dish>;
 
 bool plated(Dish dish) { return static_cast<int>(dish) < kPlatedDishes; }
 bool cooked_on_stove(Dish dish) { return static_cast<int>(dish) < kCookedDishes; }
@@ -81,65 +71,48 @@ class Planner {
 };
 
 void Planner::gather_needs() {
-  const GameProducts* products = GameProducts::instance;
-  if (!products) return;
-  for (const SeenCustomer& customer : view_.customers) {
-    for (const std::string& id : customer.open_orders) {
-      const auto* parts = products->give_order_details(id);
-      if (!parts) continue;
-      const Dish dish = dish_of(*parts);
-      if (dish != Dish::None) needs_.push_back({&customer, id, {parts->begin(), parts->end()}, dish});
-    }
-  }
+  if (!gather_orders(view_.customers, &dish_of, Dish::None, needs_)) return;
   plate_taken_.assign(view_.plates.size(), false);
   food_used_.assign(view_.cooked.size(), false);
 }
 
 int Planner::open_needs(Dish dish) const {
   return static_cast<int>(std::count_if(needs_.begin(), needs_.end(), [dish](const Need& n) {
-    return n.dish == dish && !n.served_from_stock && n.plate < 0;
+    return n.kind == dish && !n.served_from_stock && n.plate < 0;
   }));
 }
 
 void Planner::serve_finished_plates() {
   for (Need& need : needs_) {
-    if (!plated(need.dish)) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const World3Plate& plate = view_.plates[p];
-      if (plate_taken_[p] || !plate.ready || plate.id != need.id) continue;
-      plate_taken_[p] = true;
-      need.plate = static_cast<int>(p);
-      out_.push_back(BotAction::drag(plate.plate->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
-      break;
-    }
+    if (!plated(need.kind)) continue;
+    const int p = take_first(view_.plates, plate_taken_,
+                             [&need](const World3Plate& plate) { return plate.ready && plate.id == need.id; });
+    if (p < 0) continue;
+    need.plate = p;
+    out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
+                                   need.who->customer->gameObject(), "serve " + need.id));
   }
 }
 
 void Planner::serve_ready_items() {
   std::vector<bool> used(view_.ready_items.size(), false);
   for (Need& need : needs_) {
-    if (plated(need.dish)) continue;
-    for (std::size_t i = 0; i < view_.ready_items.size(); ++i) {
-      T3ServingItem* item = view_.ready_items[i];
-      if (used[i] || item->ID != need.id) continue;
-      used[i] = true;
-      need.served_from_stock = true;
-      out_.push_back(BotAction::drag(item->gameObject(), need.who->customer->gameObject(), "serve " + need.id));
-      break;
-    }
+    if (plated(need.kind)) continue;
+    const int i = take_first(view_.ready_items, used, [&need](const T3ServingItem* item) { return item->ID == need.id; });
+    if (i < 0) continue;
+    need.served_from_stock = true;
+    out_.push_back(BotAction::drag(view_.ready_items[static_cast<std::size_t>(i)]->gameObject(),
+                                   need.who->customer->gameObject(), "serve " + need.id));
   }
 }
 
 // Every open dish gets the fullest plate of its line that can still become it.
 void Planner::assign_plates() {
   for (Need& need : needs_) {
-    if (need.plate >= 0 || !plated(need.dish)) continue;
-    int best = -1;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const World3Plate& plate = view_.plates[p];
-      if (plate_taken_[p] || plate.dish != need.dish || !is_subset(plate.items, need.parts)) continue;
-      if (best < 0 || plate.items.size() > view_.plates[best].items.size()) best = static_cast<int>(p);
-    }
+    if (need.plate >= 0 || !plated(need.kind)) continue;
+    const int best = fullest_plate(view_.plates, plate_taken_, [&need](const World3Plate& plate) {
+      return plate.dish == need.kind && is_subset(plate.items, need.parts);
+    });
     if (best < 0) continue;
     plate_taken_[best] = true;
     need.plate = best;
@@ -149,25 +122,16 @@ void Planner::assign_plates() {
 // The food nearest to burning goes first.
 void Planner::plate_cooked_food() {
   for (const Need& need : needs_) {
-    if (need.plate < 0 || !cooked_on_stove(need.dish) || view_.plates[need.plate].has_main) continue;
-    int pick = -1;
-    for (std::size_t f = 0; f < view_.cooked.size(); ++f) {
-      const World3Food& food = view_.cooked[f];
-      if (food_used_[f] || food.dish != need.dish) continue;
-      if (pick < 0 || food.burn_fill > view_.cooked[pick].burn_fill) pick = static_cast<int>(f);
-    }
+    if (need.plate < 0 || !cooked_on_stove(need.kind) || view_.plates[need.plate].has_main) continue;
+    const int pick = nearest_to_burning(view_.cooked, food_used_, [&need](const World3Food& f) { return f.dish == need.kind; });
     if (pick < 0) continue;
     food_used_[pick] = true;
     out_.push_back(BotAction::drag(view_.cooked[pick].item->gameObject(), view_.plates[need.plate].plate->gameObject(),
-                                   std::string("plate the ") + main_part(need.dish)));
+                                   std::string("plate the ") + main_part(need.kind)));
   }
 }
 
-void Planner::throw_away_burnt() {
-  if (!view_.bin) return;
-  for (CookingItem* item : view_.burnt)
-    out_.push_back(BotAction::drag(item->gameObject(), view_.bin->gameObject(), "bin burnt food"));
-}
+void Planner::throw_away_burnt() { bin_burnt(view_.bin, view_.burnt, out_); }
 
 // As many eggs or pancakes as open dishes still lack one (or, planning ahead, as there are
 // empty plates), within the plates there are.
@@ -178,7 +142,7 @@ void Planner::cook_more() {
     if (!source || view_.free_stoves[static_cast<std::size_t>(line)] == 0) continue;
     int wanted = 0;
     for (const Need& need : needs_)
-      if (need.dish == dish && (need.plate < 0 || !view_.plates[need.plate].has_main)) ++wanted;
+      if (need.kind == dish && (need.plate < 0 || !view_.plates[need.plate].has_main)) ++wanted;
     int room = 0;
     for (const World3Plate& plate : view_.plates)
       if (plate.dish == dish && !plate.has_main) ++room;
@@ -198,7 +162,7 @@ void Planner::bake_pies() {
                                        [](const World3Plate& p) { return p.dish == Dish::Pie && !p.has_main; });
   if (!empty_plate) return;
   const bool wanted = std::any_of(needs_.begin(), needs_.end(), [this](const Need& n) {
-    return n.dish == Dish::Pie && (n.plate < 0 || !view_.plates[n.plate].has_main);
+    return n.kind == Dish::Pie && (n.plate < 0 || !view_.plates[n.plate].has_main);
   });
   if (wanted || plans_ahead_) out_.push_back(BotAction::press(*view_.oven.button, "bake pies"));
 }
@@ -238,14 +202,12 @@ void Planner::rescue_unused_food() {
   for (std::size_t f = 0; f < view_.cooked.size(); ++f) {
     const World3Food& food = view_.cooked[f];
     if (food_used_[f] || (!plans_ahead_ && food.burn_fill < kNearlyBurnt)) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const World3Plate& plate = view_.plates[p];
-      if (plate_taken_[p] || plate.dish != food.dish || plate.has_main || plate.items.size() > 1) continue;
-      plate_taken_[p] = true;
-      out_.push_back(BotAction::drag(food.item->gameObject(), plate.plate->gameObject(),
+    const int p = take_first(view_.plates, plate_taken_, [&food](const World3Plate& plate) {
+      return plate.dish == food.dish && !plate.has_main && plate.items.size() <= 1;
+    });
+    if (p >= 0)
+      out_.push_back(BotAction::drag(food.item->gameObject(), view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
                                      std::string("save the ") + main_part(food.dish)));
-      break;
-    }
   }
 }
 
@@ -255,14 +217,13 @@ void Planner::clear_junk_plates() {
   for (int line = 0; line < kPlatedDishes; ++line) {
     const Dish dish = static_cast<Dish>(line);
     const bool starved =
-        std::any_of(needs_.begin(), needs_.end(), [dish](const Need& n) { return n.dish == dish && n.plate < 0; });
+        std::any_of(needs_.begin(), needs_.end(), [dish](const Need& n) { return n.kind == dish && n.plate < 0; });
     if (!starved) continue;
-    for (std::size_t p = 0; p < view_.plates.size(); ++p) {
-      const World3Plate& plate = view_.plates[p];
-      if (plate_taken_[p] || plate.dish != dish || !plate.ready) continue;
-      out_.push_back(BotAction::drag(plate.plate->gameObject(), view_.bin->gameObject(), "bin an unwanted plate"));
-      break;
-    }
+    const int p = first_free(view_.plates, plate_taken_,
+                             [dish](const World3Plate& plate) { return plate.dish == dish && plate.ready; });
+    if (p >= 0)
+      out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
+                                     view_.bin->gameObject(), "bin an unwanted plate"));
   }
 }
 

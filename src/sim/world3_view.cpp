@@ -28,23 +28,7 @@ namespace game::sim {
 
 namespace {
 
-bool visible(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
-
-bool touchable(const engine::Component& c) {
-  const auto* area = c.gameObject().GetComponent<engine::BoxArea>();
-  return visible(c) && area && area->enabled;
-}
-
-bool pressable(const engine::Component& c) {
-  const auto* button = c.GetComponent<engine::Button>();
-  return visible(c) && button && button->interactable;
-}
-
-float countdown_fill(const Stove& stove) {
-  if (!stove.timer_obj) return 0;
-  const auto* image = stove.timer_obj->GetComponent<engine::Image>();
-  return image ? image->fillAmount : 0;
-}
+float countdown_fill(const Stove& stove) { return sim::countdown_fill(stove.timer_obj); }
 
 Dish dish_of_stove(const Stove& stove) { return dynamic_cast<const T3CakeStove*>(&stove) ? Dish::Cake : Dish::Egg; }
 

@@ -1,30 +1,21 @@
 #pragma once
-// A small level scene for world-2 kitchen tests: a camera, the order catalogue, a level driver
-// that routes but does not run its level-start sequence, and the pizza kitchen wired to it.
-#include <gtest/gtest.h>
-
+// The pizza kitchen under test, and the looks and moves its tests use.
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "economy/game_products.h"
 #include "kitchen/bin.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen_world2/t2_pizza_plate.h"
 #include "kitchen_world2/t2_stove_pizza.h"
-#include "state/game_manager_old.h"
-#include "level/restaurant_manager.h"
-#include "platform/camera.h"
-#include "platform/pointer_dispatcher.h"
+#include "kitchen_test_base.h"
 #include "platform/text.h"
-#include "scenes/level_scene_parts.h"
 #include "scenes/world2_kitchen.h"
-#include "sim/driver.h"
 
 namespace game::testing {
 
-class World2KitchenTest : public ::testing::Test {
+class World2KitchenTest : public KitchenTestBase {
  protected:
   static constexpr std::pair<const char*, int> kDefaults[] = {
       {"T2Level_Locking", 50},      {"T2_tutround_pizza_tap", 4},           {"T2_tut_cheese_drag", 3},
@@ -34,31 +25,7 @@ class World2KitchenTest : public ::testing::Test {
   // open and the pizza lesson is behind the player.
   void load(std::initializer_list<std::pair<const char*, int>> prefs = {}) {
     for (const auto& [key, value] : kDefaults) driver.prefs().SetInt(key, value);
-    for (const auto& [key, value] : prefs) driver.prefs().SetInt(key, value);
-    GameManager_old::Instance().current_table = 1;
-    driver.runtime().registry().add("World2KitchenTest", [](engine::Scene& scene) {
-      auto& camera = scene.CreateObject("camera");
-      camera.transform().setPosition({0, 0, -10});
-      camera.AddComponent<engine::Camera>();
-      scene.CreateObject("catalogue").AddComponent<GameProducts>();
-      auto& rm = scene.CreateObject("restaurant_manager").AddComponent<RestaurantManager>();
-      rm.enabled = false;  // routes releases; the level-start sequence is not under test here
-      LevelSceneParts parts;
-      parts.restaurant_manager = &rm;
-      parts.kitchen_root = &scene.CreateObject("kitchen");
-      build_world2_kitchen(scene, parts);
-    });
-    driver.load_scene("World2KitchenTest");
-  }
-
-  engine::GameObject& object(const std::string& name) {
-    engine::GameObject* found = driver.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  template <class T>
-  T& the(const std::string& name) {
-    return *object(name).GetComponent<T>();
+    load_kitchen({"World2KitchenTest", 1, &build_world2_kitchen, true}, prefs);
   }
 
   // The pizzas made so far, in the plate manager's order.
@@ -90,21 +57,6 @@ class World2KitchenTest : public ::testing::Test {
   }
   std::string bin_text() { return the<Bin>("bin").bin_txt->text; }
 
-  // Presses on `what` and holds it there.
-  void press_and_hold(engine::GameObject& what) {
-    held_at_ = driver.screen_point_of(what);
-    driver.scene().pointer().post(engine::PointerAction::Down, held_at_);
-    driver.step(1);
-  }
-  void release() {
-    driver.scene().pointer().post(engine::PointerAction::Up, held_at_);
-    driver.step(1);
-  }
-
-  sim::Driver driver;
-
- private:
-  engine::Vec2 held_at_{0, 0};
 };
 
 }  // namespace game::testing
