@@ -37,9 +37,7 @@ std::optional<SeedsRun> seeds_run_of(const CampaignArgs& args, int world, std::s
 }
 
 std::string seeds_asked_text(const SeedsRun& run) {
-  if (!run.shard) return seeds_text(run.seeds);
-  return "shard " + std::to_string(run.shard->index) + "/" + std::to_string(run.shard->count) + " of " +
-         seeds_text(run.whole) + " (" + seeds_text(run.seeds) + ")";
+  return run.shard ? shard_text(run) + " (" + seeds_text(run.seeds) + ")" : seeds_text(run.seeds);
 }
 
 void print_speed(std::ostream& out, double game_seconds, double wall_seconds) {

@@ -28,11 +28,6 @@ SeedRange range_from(const ordered_json& j) {
 // "seeds 3-4 are", "seed 3 is".
 std::string are(const SeedRange& seeds) { return seeds_text(seeds) + (seeds.count() == 1 ? " is" : " are"); }
 
-std::string shard_text(const SeedsRun& run) {
-  return "shard " + std::to_string(run.shard->index) + "/" + std::to_string(run.shard->count) + " of " +
-         seeds_text(run.whole);
-}
-
 // What a report holds, in the words of the merge's messages.
 std::string what_it_holds(const SeedsRun& run) { return run.shard ? shard_text(run) : seeds_text(run.seeds); }
 
@@ -127,6 +122,11 @@ SeedRange shard_seeds(const SeedRange& all, Shard shard) {
   const std::uint64_t before = shard.index - 1;
   const std::uint64_t first = all.first + before * size + std::min(before, longer);
   return {first, first + size - (shard.index <= longer ? 0 : 1)};
+}
+
+std::string shard_text(const SeedsRun& run) {
+  return "shard " + std::to_string(run.shard->index) + "/" + std::to_string(run.shard->count) + " of " +
+         seeds_text(run.whole);
 }
 
 std::string seeds_report_json(const SeedsReport& report) {

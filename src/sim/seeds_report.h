@@ -52,6 +52,9 @@ struct SeedsRun {
   std::string economy_data;
 };
 
+// "shard 2/4 of seeds 1-100", of a run that played a shard.
+std::string shard_text(const SeedsRun& run);
+
 struct SeedsReport {
   SeedsRun run;
   std::variant<CampaignSummary, JourneyTally> figures;  // of one world, or of journeys
