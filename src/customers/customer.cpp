@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/game_manager_old.h"
 #include "worlds/world_facts.h"
 
@@ -202,8 +203,8 @@ void Customer::go_out() {
   if (base_bar) base_bar->SetActive(false);
   if (is_customer_served) {
     CoinsInstance();
-    AchievmentAndMissionHandler::FAMOUS_RESTAURANT_IN_TOWN += 1;
-    AchievmentAndMissionHandler::POPULAR_RESTAURANT += 1;
+    deeds::count(AchievmentAndMissionHandler::FAMOUS_RESTAURANT_IN_TOWN);
+    deeds::count(AchievmentAndMissionHandler::POPULAR_RESTAURANT);
   }
   reward = tip = xp = 0;
   clear_all_slots();

@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "worlds/world_facts.h"
 
 namespace game {
@@ -91,7 +92,7 @@ bool CustomerManager::ReceiveItemFromRM(engine::GameObject& item) {
       if (lesson.passed != ServingEndsLesson::kKeep) *lesson.flag = lesson.passed;
     }
   }
-  if (is_cold_drink(dish->ID)) AchievmentAndMissionHandler::HOT_SUMMER_COLD_WINTER += 1;
+  if (is_cold_drink(dish->ID)) deeds::count(AchievmentAndMissionHandler::HOT_SUMMER_COLD_WINTER);
   taker->TakeDish(*dish);
   return true;
 }

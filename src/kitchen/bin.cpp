@@ -13,6 +13,7 @@
 #include "platform/sprite_renderer.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 
 namespace game {
 
@@ -61,8 +62,8 @@ void Bin::trash_and_lid() {
 }
 
 void Bin::AchievementsValuesSetter() {
-  AchievmentAndMissionHandler::FOOD_ON_FIRE += 1;
-  if (AchievmentAndMissionHandler::Bad_Day < kBadDayCap) AchievmentAndMissionHandler::Bad_Day += 1;
+  deeds::count(AchievmentAndMissionHandler::FOOD_ON_FIRE);
+  if (AchievmentAndMissionHandler::Bad_Day < kBadDayCap) deeds::count(AchievmentAndMissionHandler::Bad_Day);
 }
 
 // The kitchen's own rows first, then the ones every kitchen shares.

@@ -10,6 +10,7 @@
 #include "level/ui_manager.h"
 #include "presentation/assists.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
@@ -68,8 +69,8 @@ void LevelComplete::show_stars(int level, int t_earnings, int tip, float star_va
     return;
   }
   if (starts_to_be_filled) starts_to_be_filled->fillAmount = star_value;
-  AchievmentAndMissionHandler::Be_a_Millionaire += t_earnings;
-  AchievmentAndMissionHandler::Tips_Collector += tip;
+  deeds::count(AchievmentAndMissionHandler::Be_a_Millionaire, t_earnings);
+  deeds::count(AchievmentAndMissionHandler::Tips_Collector, tip);
 }
 
 void LevelComplete::show_level_offers(int level) {

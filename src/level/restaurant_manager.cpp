@@ -11,6 +11,7 @@
 #include "presentation/assists.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
@@ -49,7 +50,7 @@ engine::Routine RestaurantManager::start_sequence() {
   if (ui_manager) ui_manager->ShowTargetDialogue(target_coins, current_level());
   co_await engine::wait(kTargetDialogueSeconds);
   UnfreezeInput();
-  if (AchievmentAndMissionHandler::Bad_Day <= 9) AchievmentAndMissionHandler::Bad_Day = 0;
+  if (AchievmentAndMissionHandler::Bad_Day <= 9) deeds::mark(AchievmentAndMissionHandler::Bad_Day, 0);
   is_tutorial_level = std::find(tutorial_levels.begin(), tutorial_levels.end(), current_level()) != tutorial_levels.end();
   switch (opening_for_level()) {
     case Opening::Rush: open_with_bell(); break;
@@ -239,7 +240,7 @@ void RestaurantManager::save_rating_and_unlock(int level, int surplus, int stars
     return;
   }
   if (world->ratings->get(level) < stars) world->ratings->set(level, stars);
-  if (surplus >= 100 && level >= world->star_chef_from_level) AchievmentAndMissionHandler::Star_Chef = 100;
+  if (surplus >= 100 && level >= world->star_chef_from_level) deeds::mark(AchievmentAndMissionHandler::Star_Chef, 100);
   const IntPref& locking = *world->level_lock;
   if (level >= locking && locking < world->level_count) locking += 1;
 }

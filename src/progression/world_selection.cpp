@@ -8,6 +8,7 @@
 #include "progression/dialog_display.h"
 #include "progression/t1_level_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/preferences.h"
 #include "worlds/world_facts.h"
 
@@ -81,7 +82,7 @@ void WorldSelection::Unlock(int n) {
   if (auto* top_bar = scene().FindObjectOfType<T1LevelManager>(true)) top_bar->Update_UI();
   show_open_picture(*c);
   set_touchable(c->picture, true);
-  AchievmentAndMissionHandler::New_World = 1;
+  deeds::mark(AchievmentAndMissionHandler::New_World, 1);
   close_dialog(c->dialog);
 }
 

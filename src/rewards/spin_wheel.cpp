@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/preferences.h"
 #include "state/top_bar.h"
 
@@ -87,8 +88,8 @@ void SpinWheel::ClaimSpinClick() {
   claiming_ = true;
   Preferences::total_coins += claimCoins;
   Preferences::total_gems += claimGems;
-  AchievmentAndMissionHandler::presence_Reward += claimCoins;
-  AchievmentAndMissionHandler::Lucky_Chef += claimGems;
+  deeds::count(AchievmentAndMissionHandler::presence_Reward, claimCoins);
+  deeds::count(AchievmentAndMissionHandler::Lucky_Chef, claimGems);
   claimCoins = 0;  // paid: a later press pays nothing
   claimGems = 0;
   if (TopBar* bar = scene().FindObjectOfType<TopBar>()) bar->Update_UI();

@@ -1,6 +1,7 @@
 #include "rewards/xp_rule.h"
 
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/preferences.h"
 
 namespace game {
@@ -12,9 +13,9 @@ bool XpRule::Gain(int x) {
   Preferences::totalXP += 100;
   Preferences::MAIN_XP += 1;
   Preferences::ClaimPref = 1;
-  AchievmentAndMissionHandler::xp_Level_5 += 1;
-  AchievmentAndMissionHandler::xp_Level_10 += 1;
-  AchievmentAndMissionHandler::xp_Level_15 += 1;
+  deeds::count(AchievmentAndMissionHandler::xp_Level_5);
+  deeds::count(AchievmentAndMissionHandler::xp_Level_10);
+  deeds::count(AchievmentAndMissionHandler::xp_Level_15);
   return true;
 }
 

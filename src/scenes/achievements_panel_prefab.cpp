@@ -10,45 +10,11 @@
 #include "rewards/achievment.h"
 #include "rewards/achievment_and_mission_manager.h"
 #include "rewards/game_constants.h"
+#include "rewards/deeds.h"
 
 namespace game {
 
 namespace {
-
-// ---------------------------------------------------------------------------------------
-// The cards: counter key (also the title), description, target, rewards, picture. Tab 0
-// holds the long-term achievements, tab 1 the missions.
-
-struct CardSpec {
-  const char* key;
-  const char* description;
-  float target;
-  int coins;
-  int gems;
-  const char* picture;
-};
-
-constexpr std::array<CardSpec, 8> kAchievements{{
-    {GameConstants::Famous_Restaurant_in_Town, "Serve 100 customers", 100, 200, 2, "achievement_famous_restaurant"},
-    {GameConstants::Popular_Restaurant, "Serve 500 customers", 500, 500, 5, "achievement_popular_restaurant"},
-    {GameConstants::Be_a_Millionaire, "Earn 10000 coins in levels 4+", 10000, 1000, 10, "achievement_millionaire"},
-    {GameConstants::Tips_Collector, "Collect 500 coins of tips", 500, 300, 3, "achievement_tips"},
-    {GameConstants::xp_Level_5, "Reach XP level 5", 4, 150, 2, "achievement_xp_5"},
-    {GameConstants::xp_Level_10, "Reach XP level 10", 9, 300, 4, "achievement_xp_10"},
-    {GameConstants::xp_Level_15, "Reach XP level 15", 14, 500, 6, "achievement_xp_15"},
-    {GameConstants::New_World, "Open a second restaurant", 1, 300, 5, "achievement_new_world"},
-}};
-
-constexpr std::array<CardSpec, 8> kMissions{{
-    {GameConstants::Food_on_Fire, "Throw 10 things into the bin", 10, 50, 1, "achievement_food_on_fire"},
-    {GameConstants::Bad_Day, "Bin 10 things in one level", 10, 100, 1, "achievement_bad_day"},
-    {GameConstants::Hot_Summer_Cold_Winter, "Serve 50 drinks", 50, 150, 1, "achievement_hot_summer"},
-    {GameConstants::Star_Chef, "Beat a level's target by 100", 100, 200, 3, "achievement_star_chef"},
-    {GameConstants::presence_Reward, "Win 500 coins on the wheel", 500, 100, 2, "achievement_presence"},
-    {GameConstants::Lucky_Chef, "Win 10 gems on the wheel", 10, 200, 2, "achievement_lucky_chef"},
-    {GameConstants::Big_investor, "Spend 5000 coins on upgrades", 5000, 500, 5, "achievement_big_investor"},
-    {GameConstants::Recognized_Chef, "Spend 20 gems on upgrades", 20, 300, 3, "achievement_recognized_chef"},
-}};
 
 // ---------------------------------------------------------------------------------------
 // Layout (pixels of the 1280 x 720 canvas, origin at the centre, y up)
@@ -74,7 +40,7 @@ engine::Text& left_text(engine::Scene& scene, const std::string& name, engine::G
 }
 
 // One card: picture, title, description, progress bar with its status, reward, claim button.
-Achievment& build_card(engine::Scene& scene, engine::GameObject& page, const CardSpec& spec, int index,
+Achievment& build_card(engine::Scene& scene, engine::GameObject& page, const DeedCard& spec, int index,
                        AchievmentAndMissionManager& panel) {
   const std::string id = "achievement_card_" + std::to_string(index);
   engine::GameObject& card = ui::image(scene, id, page, {0, 0, kCardW, kCardH}, "achievement_card").gameObject();
@@ -155,12 +121,12 @@ AchievmentAndMissionManager& build_achievements_panel(engine::Scene& scene) {
     panel.achievmentsAndMissionsBts.emplace_back(button);
     panel.achievmentsAndMissionsImages.emplace_back(button.GetComponent<engine::Image>());
   }
-  const std::array<const std::array<CardSpec, 8>*, 2> tabs{&kAchievements, &kMissions};
+  const std::array<const std::array<DeedCard, 8>*, 2> tabs{&kAchievementCards, &kMissionCards};
   int index = 0;
   for (int tab = 0; tab < 2; ++tab) {
     engine::GameObject& page = build_page(scene, dialog, tab == 0 ? "achievements_page" : "missions_page");
     panel.achievmentsAndMissions.emplace_back(page);
-    for (const CardSpec& spec : *tabs[static_cast<std::size_t>(tab)])
+    for (const DeedCard& spec : *tabs[static_cast<std::size_t>(tab)])
       panel.achivemnets.emplace_back(build_card(scene, page, spec, index++, panel));
   }
   scene.CreateObject("power_up_1", &root).AddComponent<engine::AudioSource>().clip = "power_up_coin";

@@ -2,6 +2,7 @@
 
 #include "presentation/sounds_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "rewards/xp_rule.h"
 #include "state/preferences.h"
 
@@ -50,8 +51,8 @@ bool buy_steps(const std::vector<OfferStep>& steps, CoinsGems price) {
     XpRule::Gain(step.values().xp);
     Preferences::UpgradesTotalCounter += 1;
   }
-  AchievmentAndMissionHandler::Big_investor += price.coins;
-  AchievmentAndMissionHandler::Recognized_Chef += price.gems;
+  deeds::count(AchievmentAndMissionHandler::Big_investor, price.coins);
+  deeds::count(AchievmentAndMissionHandler::Recognized_Chef, price.gems);
   if (SoundsManager* sounds = SoundsManager::find()) SoundsManager::play(sounds->upgrade_sound);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "rewards/achievment_and_mission_handler.h"
+#include "rewards/deeds.h"
 #include "state/preferences.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_ui_manager.h"
@@ -33,8 +34,8 @@ bool UpgradeManager::ReceiveUpgrade(Upgrade& upgrade_script) {
   upgrade_script.UpdateStatus();
   Preferences::UpgradesTotalCounter += 1;
   if (upgrade_ui_manager) upgrade_ui_manager->UpdateUI_Elements();
-  AchievmentAndMissionHandler::Big_investor += paid_coins;
-  AchievmentAndMissionHandler::Recognized_Chef += paid_gems;
+  deeds::count(AchievmentAndMissionHandler::Big_investor, paid_coins);
+  deeds::count(AchievmentAndMissionHandler::Recognized_Chef, paid_gems);
   return true;
 }
 
