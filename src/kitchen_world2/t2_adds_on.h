@@ -12,7 +12,7 @@ namespace game {
 
 class T2AddsOn : public AddOn {
  public:
-  enum class Kind { Cheese, Ketchup, Mushroom, Olives, Capsicum, Sausage };
+  using Kind = world2::ToppingKind;
 
   engine::Ref<engine::GameObject> top_layer_obj;
   engine::Ref<engine::GameObject> temp;
@@ -29,7 +29,7 @@ class T2AddsOn : public AddOn {
   bool FollowsPointer() const override { return !placed_ && AddOn::FollowsPointer(); }
   void UpgradeItself() override;
 
-  virtual Kind kind() const = 0;
+  Kind kind() const { return row().kind; }
   virtual const world2::ToppingRow& row() const = 0;
   // The topping's pictures on a pizza of that shape.
   virtual const std::vector<std::string>& raw_list(bool /*rect_pizza*/) const { return raw_sp; }

@@ -7,7 +7,6 @@ namespace game {
 class T2Capsicum : public T2AddsOn {
  public:
   ENGINE_COMPONENT(T2Capsicum)
-  Kind kind() const override { return Kind::Capsicum; }
   const world2::ToppingRow& row() const override { return world2::kCapsicum; }
 };
 

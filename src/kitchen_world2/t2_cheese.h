@@ -12,7 +12,6 @@ class T2Cheese : public T2AddsOn {
   ENGINE_COMPONENT(T2Cheese)
   std::vector<std::string> raw_sp_rect, cook_sp_rect, burn_sp_rect;  // on a rect pizza, per level
 
-  Kind kind() const override { return Kind::Cheese; }
   const world2::ToppingRow& row() const override { return world2::kCheese; }
   const std::vector<std::string>& raw_list(bool rect) const override { return rect ? raw_sp_rect : raw_sp; }
   const std::vector<std::string>& cook_list(bool rect) const override { return rect ? cook_sp_rect : cook_sp; }

@@ -12,7 +12,6 @@ class T2Ketchup : public T2AddsOn {
   ENGINE_COMPONENT(T2Ketchup)
   std::vector<std::string> raw_sp_list_rect, cook_sp_list_rect, burn_sp_list_rect;  // rect pizza, per level
 
-  Kind kind() const override { return Kind::Ketchup; }
   const world2::ToppingRow& row() const override { return world2::kKetchup; }
   const std::vector<std::string>& raw_list(bool rect) const override { return rect ? raw_sp_list_rect : raw_sp; }
   const std::vector<std::string>& cook_list(bool rect) const override { return rect ? cook_sp_list_rect : cook_sp; }

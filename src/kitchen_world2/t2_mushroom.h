@@ -7,7 +7,6 @@ namespace game {
 class T2Mushroom : public T2AddsOn {
  public:
   ENGINE_COMPONENT(T2Mushroom)
-  Kind kind() const override { return Kind::Mushroom; }
   const world2::ToppingRow& row() const override { return world2::kMushroom; }
 };
 

@@ -7,7 +7,6 @@ namespace game {
 class T2Olives : public T2AddsOn {
  public:
   ENGINE_COMPONENT(T2Olives)
-  Kind kind() const override { return Kind::Olives; }
   const world2::ToppingRow& row() const override { return world2::kOlives; }
 };
 

@@ -22,9 +22,6 @@ namespace game {
 namespace {
 
 constexpr float kTouchGrowth = 0.1f;
-constexpr std::array<T2AddsOn::Kind, 6> kAllToppings{T2AddsOn::Kind::Cheese,   T2AddsOn::Kind::Ketchup,
-                                                     T2AddsOn::Kind::Mushroom, T2AddsOn::Kind::Olives,
-                                                     T2AddsOn::Kind::Capsicum, T2AddsOn::Kind::Sausage};
 
 void native_size(engine::GameObject& object) {
   if (auto* image = object.GetComponent<engine::Image>()) image->SetNativeSize();
@@ -211,8 +208,8 @@ void T2PizzaPlate::SortAllLayers() {
 }
 
 void T2PizzaPlate::show_topping_pictures(const std::vector<std::string>& (T2AddsOn::*list)(bool) const) {
-  for (const T2AddsOn::Kind kind : kAllToppings) {
-    const ToppingSlot slot = slot_for(kind);
+  for (const world2::ToppingRow* row : world2::kToppings) {
+    const ToppingSlot slot = slot_for(row->kind);
     if (!slot.placed || !*slot.placed || !*slot.object) continue;
     engine::GameObject& topping = **slot.object;
     const auto* t = topping.GetComponent<T2AddsOn>();

@@ -7,7 +7,6 @@ namespace game {
 class T2Sausage : public T2AddsOn {
  public:
   ENGINE_COMPONENT(T2Sausage)
-  Kind kind() const override { return Kind::Sausage; }
   const world2::ToppingRow& row() const override { return world2::kSausage; }
 };
 

@@ -15,35 +15,42 @@ namespace {
 // shape of base, and a base leaves its place only with its cheese on.
 constexpr int kRectFrom = kRectPizzaAbove + 1;
 constexpr double kBake = kOvenRows.back().cooking_time;
-constexpr KitchenComponent kTimings[] = {
-    {"round_pizza", 1, kBake, "cheese"},
-    {"rect_pizza", kRectFrom, kBake, "cheese_rect"},
-    {"cheese", level_from_counter(kCheese.item.open_from), 0, "round_pizza"},
-    {"cheese_rect", std::max(kRectFrom, level_from_counter(kCheese.item.open_from)), 0, "rect_pizza"},
-    {"ketchup", level_from_counter(kKetchup.item.open_from), 0, "round_pizza"},
-    {"ketchup_rect", std::max(kRectFrom, level_from_counter(kKetchup.item.open_from)), 0, "rect_pizza"},
-    {"mushroom", level_from_counter(kMushroom.item.open_from), 0, "rect_pizza"},
-    {"olives", level_from_counter(kOlives.item.open_from), 0, "round_pizza"},
-    {"capsicum", level_from_counter(kCapsicum.item.open_from), 0, "rect_pizza"},
-    {"sausage", level_from_counter(kSausage.item.open_from), 0, "round_pizza"},
-    {"donut", kDonutsAbove + 1, kFryerCookSeconds},
-    {"soup", kSoopAbove + 1, kSoopReadyTime.back()},
-    {"drink", 1, kDrinkReadyTime.back()},
-    {"sweet", kIceCreamFrom, 0},
-};
+
+constexpr std::size_t topping_components() {
+  std::size_t count = 0;
+  for (const ToppingRow* row : kToppings) count += (row->round_id ? 1 : 0) + (row->rect_id ? 1 : 0);
+  return count;
+}
+
+constexpr std::array<KitchenComponent, 6 + topping_components()> timings() {
+  std::array<KitchenComponent, 6 + topping_components()> all{{
+      {"round_pizza", 1, kBake, "cheese"},
+      {"rect_pizza", kRectFrom, kBake, "cheese_rect"},
+      {"donut", kDonutsAbove + 1, kFryerCookSeconds},
+      {"soup", kSoopAbove + 1, kSoopReadyTime.back()},
+      {"drink", 1, kDrinkReadyTime.back()},
+      {"sweet", kIceCreamFrom, 0},
+  }};
+  std::size_t next = 6;
+  for (const ToppingRow* row : kToppings) {
+    const int from = level_from_counter(row->item.open_from);
+    if (row->round_id) all[next++] = {row->round_id, from, 0, "round_pizza"};
+    if (row->rect_id) all[next++] = {row->rect_id, std::max(kRectFrom, from), 0, "rect_pizza"};
+  }
+  return all;
+}
+
+constexpr auto kTimings = timings();
 
 }  // namespace
 
 std::span<const KitchenComponent> kitchen_components() { return kTimings; }
 
 std::optional<int> top_price_of(std::string_view component_id) {
-  // Both shapes of base sell by the same row; a rect topping is the round one's twin.
+  // Both shapes of base sell by the same row; a topping sells by its row on either shape.
+  if (const ToppingRow* topping = topping_of_component(component_id)) return topping->item.top_price();
   const std::pair<std::string_view, int> prices[] = {
       {"round_pizza", kPizzaBasePrice.back()}, {"rect_pizza", kPizzaBasePrice.back()},
-      {"cheese", kCheese.item.top_price()},       {"cheese_rect", kCheese.item.top_price()},
-      {"ketchup", kKetchup.item.top_price()},     {"ketchup_rect", kKetchup.item.top_price()},
-      {"mushroom", kMushroom.item.top_price()},   {"olives", kOlives.item.top_price()},
-      {"capsicum", kCapsicum.item.top_price()},   {"sausage", kSausage.item.top_price()},
       {"donut", kDonutPrice.back()},           {"soup", kSoopPrice.back()},
       {"drink", kDrinkPrice.back()},           {"sweet", kIceCreamPrice.back()},
   };

@@ -38,12 +38,7 @@ struct Need {
 };
 
 std::optional<Kind> topping_kind(const std::string& component) {
-  if (component == "cheese" || component == "cheese_rect") return Kind::Cheese;
-  if (component == "ketchup" || component == "ketchup_rect") return Kind::Ketchup;
-  if (component == "olives") return Kind::Olives;
-  if (component == "sausage") return Kind::Sausage;
-  if (component == "mushroom") return Kind::Mushroom;
-  if (component == "capsicum") return Kind::Capsicum;
+  if (const world2::ToppingRow* row = world2::topping_of_component(component)) return row->kind;
   return std::nullopt;
 }
 
