@@ -1,18 +1,18 @@
 #pragma once
-// What every kitchen test stands on: a small level scene with one world's kitchen (a camera,
-// the order catalogue when the kitchen reads it, a level driver that routes releases but does
-// not run its level-start sequence), and the looks and presses the tests share.
+// What every kitchen test stands on: one world's level scene as the game builds it, its level
+// driver routing releases but not running its level-start sequence (no clock, no customers),
+// and the looks and presses the tests share.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "economy/game_products.h"
 #include "level/restaurant_manager.h"
 #include "platform/camera.h"
 #include "platform/pointer_dispatcher.h"
-#include "scenes/level_scene_parts.h"
+#include "scenes/level_scene.h"
+#include "scenes/world_scenes.h"
 #include "sim/driver.h"
 #include "state/game_manager_old.h"
 
@@ -23,8 +23,6 @@ class KitchenTestBase : public ::testing::Test {
   struct Kitchen {
     const char* scene;  // the test scene's name
     int table;
-    void (*build)(engine::Scene& scene, LevelSceneParts& parts);
-    bool catalogue;  // the kitchen names its dishes through the order catalogue
   };
 
   void TearDown() override { GameManager_old::Instance().current_table = 0; }
@@ -33,19 +31,11 @@ class KitchenTestBase : public ::testing::Test {
   void load_kitchen(const Kitchen& kitchen, std::initializer_list<std::pair<const char*, int>> prefs) {
     for (const auto& [key, value] : prefs) driver.prefs().SetInt(key, value);
     GameManager_old::Instance().current_table = kitchen.table;
-    const auto build = kitchen.build;
-    const bool catalogue = kitchen.catalogue;
-    driver.runtime().registry().add(kitchen.scene, [build, catalogue](engine::Scene& scene) {
-      auto& camera = scene.CreateObject("camera");
-      camera.transform().setPosition({0, 0, -10});
-      camera.AddComponent<engine::Camera>();
-      if (catalogue) scene.CreateObject("GameProducts").AddComponent<GameProducts>();
-      auto& rm = scene.CreateObject("restaurant_manager").AddComponent<RestaurantManager>();
-      rm.enabled = false;  // routes releases; the level-start sequence is not under test here
-      LevelSceneParts parts;
-      parts.restaurant_manager = &rm;
-      parts.kitchen_root = &scene.CreateObject("kitchen");
-      build(scene, parts);
+    const int table = kitchen.table;
+    driver.runtime().registry().add(kitchen.scene, [table](engine::Scene& scene) {
+      build_level_scene(scene, *world_facts(table), world_scenes(table)->kitchen);
+      // Routes releases; the level-start sequence is not under test here.
+      scene.FindObjectOfType<RestaurantManager>()->enabled = false;
     });
     driver.load_scene(kitchen.scene);
   }

@@ -9,6 +9,7 @@
 #include "level/restaurant_manager.h"
 #include "level/tutorial.h"
 #include "platform/log.h"
+#include "platform/required_references.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "rewards/achievment_and_mission_handler.h"
@@ -38,6 +39,11 @@ void end_hint() {
 }
 
 }  // namespace
+
+void CustomerManager::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(restaurant_manager, "restaurant_manager");
+  refs.need(!customer_list.empty(), "customer_list");
+}
 
 void CustomerManager::SetCustomerTime(int customer_time) {
   for (const auto& customer : customer_list)
@@ -102,19 +108,19 @@ void CustomerManager::collect_coin_piles() {
 }
 
 void CustomerManager::IncServedCustomers() {
-  if (restaurant_manager) restaurant_manager->customer_served += 1;
+  restaurant_manager->customer_served += 1;
 }
 
 void CustomerManager::NextCallForCustomer() {
-  if (restaurant_manager) restaurant_manager->ReceiveCallFromCustomer();
+  restaurant_manager->ReceiveCallFromCustomer();
 }
 
 void CustomerManager::Add_Coins(int reward, int tip) {
-  if (restaurant_manager) restaurant_manager->AddCoins(reward, tip);
+  restaurant_manager->AddCoins(reward, tip);
 }
 
 void CustomerManager::Add_XP(int xp) {
-  if (restaurant_manager) restaurant_manager->Add_XP(xp);
+  restaurant_manager->Add_XP(xp);
 }
 
 }  // namespace game

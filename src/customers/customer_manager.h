@@ -19,6 +19,8 @@ class CustomerManager : public LevelCustomers {
   std::vector<engine::Ref<Customer>> customer_list;                // the first six are used
   std::vector<engine::Ref<Customer>> customer_on_table;
 
+  // The level driver it calls and pays through.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
   void SetCustomerTime(int customer_time) override;
   void SetPace(double pace) override;
   void CustomerTutorialCheck() override;

@@ -31,7 +31,7 @@ int price_of(engine::GameObject& item) {
 }
 
 void throw_away(RestaurantManager& m, engine::GameObject& item) {
-  if (m.ui_manager) m.ui_manager->SubtractCoins(price_of(item));
+  m.ui_manager->SubtractCoins(price_of(item));
   if (m.bin) m.bin->ReceiveItem(item);
 }
 
@@ -56,7 +56,7 @@ void to_plates(RestaurantManager& m, engine::GameObject& item) {
 }
 
 void to_customers(RestaurantManager& m, engine::GameObject& item) {
-  if (m.customer_manager) m.customer_manager->ReceiveItemFromRM(item);
+  m.customer_manager->ReceiveItemFromRM(item);
 }
 
 void destroy(RestaurantManager& /*manager*/, engine::GameObject& item) { item.scene().Destroy(item); }

@@ -8,6 +8,7 @@
 #include "level/dialogs.h"
 #include "level/hud_prefs.h"
 #include "level/ui_manager.h"
+#include "platform/required_references.h"
 #include "presentation/assists.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "rewards/deeds.h"
@@ -16,6 +17,16 @@
 #include "worlds/world_facts.h"
 
 namespace game {
+
+void LevelComplete::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(ui_manager, "ui_manager");
+  refs.need(level_complete_dialogue, "level_complete_dialogue");
+  refs.need(level_failed_dialogue, "level_failed_dialogue");
+  refs.need(starts_to_be_filled, "starts_to_be_filled");
+  refs.need(pace_badge, "pace_badge");
+  refs.need(pace_text, "pace_text");
+}
+
 namespace {
 
 constexpr int kRichBonus = 300;
@@ -65,10 +76,10 @@ void LevelComplete::fill_completion_texts(int t_customers, int served_customers,
 
 void LevelComplete::show_stars(int level, int t_earnings, int tip, float star_value) {
   if (level < 4) {
-    if (starts_to_be_filled) starts_to_be_filled->fillAmount = 1.0f;
+    starts_to_be_filled->fillAmount = 1.0f;
     return;
   }
-  if (starts_to_be_filled) starts_to_be_filled->fillAmount = star_value;
+  starts_to_be_filled->fillAmount = star_value;
   deeds::count(AchievmentAndMissionHandler::Be_a_Millionaire, t_earnings);
   deeds::count(AchievmentAndMissionHandler::Tips_Collector, tip);
 }
@@ -99,8 +110,8 @@ void LevelComplete::offer_bonus() {
 }
 
 void LevelComplete::ShowPace(int percent) {
-  if (pace_badge) pace_badge->SetActive(Assists::relaxed(percent));
-  if (pace_text) pace_text->text = Assists::pace_label(percent);
+  pace_badge->SetActive(Assists::relaxed(percent));
+  pace_text->text = Assists::pace_label(percent);
 }
 
 void LevelComplete::bonus_rew_claim_btn() {
@@ -124,7 +135,7 @@ void LevelComplete::LevelFailed(int t_customers, int served_customers, int t_ear
 
 engine::Routine LevelComplete::stop_clock_soon() {
   co_await engine::wait(0.1);
-  if (ui_manager) ui_manager->StopTimer();
+  ui_manager->StopTimer();
 }
 
 }  // namespace game

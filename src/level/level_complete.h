@@ -34,6 +34,8 @@ class LevelComplete : public engine::Component {
   // Shown on the completion dialog when the level was won at a relaxed pace.
   engine::Ref<engine::GameObject> pace_badge;
   engine::Ref<engine::Text> pace_text;
+  // Its HUD and its result dialogs.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
 
   void ShowLevelComplete(int t_customers, int served_customers, int t_earnings, int tip, float star_value);
   void LevelFailed(int t_customers, int served_customers, int t_earnings, int target);

@@ -8,6 +8,7 @@
 #include "level/level_exit.h"
 #include "level/ui_manager.h"
 #include "platform/log.h"
+#include "platform/required_references.h"
 #include "platform/runtime.h"
 #include "presentation/assists.h"
 #include "presentation/sounds_manager.h"
@@ -17,6 +18,16 @@
 #include "worlds/world_facts.h"
 
 namespace game {
+
+void OtherUI::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(ui_manager, "ui_manager");
+  refs.need(timerText, "timerText");
+  refs.need(customerCountText, "customerCountText");
+  refs.need(main_xp_text, "main_xp_text");
+  refs.need(pace_badge, "pace_badge");
+  refs.need(pace_text, "pace_text");
+}
+
 namespace {
 
 const WorldFacts& current_world() {
@@ -39,7 +50,7 @@ void set_ticking(bool on) {
 
 void OtherUI::Start() {
   show_xp(" / ");
-  if (main_xp_text) main_xp_text->text = std::to_string(Preferences::MAIN_XP.get());
+  main_xp_text->text = std::to_string(Preferences::MAIN_XP.get());
 }
 
 // ---- level clock ----
@@ -48,8 +59,8 @@ void OtherUI::playTimer(int Secs) { StartCoroutine(level_clock(Secs)); }
 
 void OtherUI::SetPace(int percent) {
   clock_pace_ = percent > 0 ? percent / 100.0 : 1.0;
-  if (pace_badge) pace_badge->SetActive(Assists::relaxed(percent));
-  if (pace_text) pace_text->text = Assists::pace_label(percent);
+  pace_badge->SetActive(Assists::relaxed(percent));
+  pace_text->text = Assists::pace_label(percent);
 }
 
 engine::Routine OtherUI::level_clock(int secs_left) {
@@ -68,25 +79,25 @@ engine::Routine OtherUI::level_clock(int secs_left) {
     --secs_left;
   }
   set_ticking(false);
-  if (ui_manager) ui_manager->TimesUP();
+  ui_manager->TimesUP();
 }
 
 void OtherUI::show_clock(int secs_left) {
   minutes = secs_left / 60;
   seconds = secs_left % 60;
-  if (timerText) timerText->text = std::to_string(minutes) + " : " + std::to_string(seconds);
+  timerText->text = std::to_string(minutes) + " : " + std::to_string(seconds);
 }
 
 void OtherUI::StopTimer() { timer_ch = false; }
 
 void OtherUI::UpdateCustomerCounter(int n) {
-  if (customerCountText) customerCountText->text = std::to_string(n);
+  customerCountText->text = std::to_string(n);
 }
 
 void OtherUI::Add_XP(int xp) {
   XpRule::Gain(xp);
   show_xp("/");
-  if (main_xp_text) main_xp_text->text = std::to_string(Preferences::MAIN_XP.get());
+  main_xp_text->text = std::to_string(Preferences::MAIN_XP.get());
 }
 
 void OtherUI::show_xp(const char* separator) {

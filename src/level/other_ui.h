@@ -28,6 +28,8 @@ class OtherUI : public engine::Component {
   // The level's relaxed pace, shown beside the clock while it is below 100 %.
   engine::Ref<engine::GameObject> pace_badge;
   engine::Ref<engine::Text> pace_text;
+  // The HUD it reports to and its clock and counter.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
 
   bool timer_ch = true;         // the clock may run
   bool clock_tiking_ch = true;  // the ticking sound has not been started yet

@@ -7,6 +7,7 @@
 #include "level/touch_freeze.h"
 #include "level/ui_manager.h"
 #include "platform/log.h"
+#include "platform/required_references.h"
 #include "platform/scene.h"
 #include "presentation/assists.h"
 #include "presentation/sounds_manager.h"
@@ -47,7 +48,7 @@ void RestaurantManager::Update() {
 engine::Routine RestaurantManager::start_sequence() {
   FreezeInput();
   copy_level_parameters();
-  if (ui_manager) ui_manager->ShowTargetDialogue(target_coins, current_level());
+  ui_manager->ShowTargetDialogue(target_coins, current_level());
   co_await engine::wait(kTargetDialogueSeconds);
   UnfreezeInput();
   if (AchievmentAndMissionHandler::Bad_Day <= 9) deeds::mark(AchievmentAndMissionHandler::Bad_Day, 0);
@@ -66,15 +67,15 @@ void RestaurantManager::copy_level_parameters() {
     return;
   }
   customer_time = economy->customer_time;
-  if (customer_manager) customer_manager->SetCustomerTime(customer_time);
+  customer_manager->SetCustomerTime(customer_time);
   pace = Assists::pace();
-  if (customer_manager) customer_manager->SetPace(pace / 100.0);
-  if (ui_manager) ui_manager->SetPace(pace);
+  customer_manager->SetPace(pace / 100.0);
+  ui_manager->SetPace(pace);
   target_coins = economy->coins_target;
   CustomerOrderList = economy->customer_list;
   total_customers = static_cast<int>(CustomerOrderList.size());
   customer_inout = total_customers;
-  if (ui_manager) ui_manager->ShowRemainingCustomer(customer_inout);
+  ui_manager->ShowRemainingCustomer(customer_inout);
   level_time = economy->level_time;
 }
 
@@ -100,11 +101,9 @@ void RestaurantManager::open_with_bell() {
 // One customer, then one at a time as each leaves; no bell.
 void RestaurantManager::start_lesson() {
   ReceiveCallFromCustomer();
-  if (customer_manager) {
-    customer_manager->is_tutorial_level = is_tutorial_level;
-    customer_manager->CustomerTutorialCheck();
-  }
-  if (ui_manager) ui_manager->SetLevelTime(level_time);
+  customer_manager->is_tutorial_level = is_tutorial_level;
+  customer_manager->CustomerTutorialCheck();
+  ui_manager->SetLevelTime(level_time);
 }
 
 // The tikka lesson can end on any level once BBQ is unlocked; only a level held for it
@@ -119,7 +118,7 @@ void RestaurantManager::Level4Starting() {
 }
 
 void RestaurantManager::start_clock_and_customers() {
-  if (ui_manager) ui_manager->SetLevelTime(level_time);
+  ui_manager->SetLevelTime(level_time);
   StartCoroutine(call_customers_in(kOpeningCalls));
 }
 
@@ -136,33 +135,42 @@ void RestaurantManager::ReceiveCallFromCustomer() {
   if (customer_counter < total_customers) {
     customer_inout -= 1;
     if (customer_inout >= 0) {
-      if (ui_manager) ui_manager->ShowRemainingCustomer(customer_inout);
+      ui_manager->ShowRemainingCustomer(customer_inout);
       UpdateCUstomerCounter(customer_inout);
-      if (customer_manager)
-        customer_manager->SendCustomer(CustomerOrderList[static_cast<std::size_t>(customer_counter)]);
+              customer_manager->SendCustomer(CustomerOrderList[static_cast<std::size_t>(customer_counter)]);
     }
     customer_counter += 1;
     return;
   }
-  if (!customer_manager || !customer_manager->any_customer_on_table()) ShowLevelComplete_Fail();
+  if (!customer_manager->any_customer_on_table()) ShowLevelComplete_Fail();
 }
 
 void RestaurantManager::AddCoins(int reward, int tip) {
-  if (ui_manager) ui_manager->AddCoins(reward, tip);
+  ui_manager->AddCoins(reward, tip);
 }
 
 void RestaurantManager::Add_XP(int xp) {
-  if (ui_manager) ui_manager->Add_XP(xp);
+  ui_manager->Add_XP(xp);
 }
 
 void RestaurantManager::UpdateCUstomerCounter(int customer_rem) {
-  if (ui_manager) ui_manager->UpdateCustomerCounter(customer_rem);
+  ui_manager->UpdateCustomerCounter(customer_rem);
 }
 
 // ---- routing ----
 
 // A carried item put back is released without being handed on; a copy its release made is
 // not wanted either.
+void RestaurantManager::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(ui_manager, "ui_manager");
+  refs.need(customer_manager, "customer_manager");
+  refs.need(item_manager, "item_manager");
+  refs.need(stove_manager, "stove_manager");
+  refs.need(plate_manager, "plate_manager");
+  refs.need(bin, "bin");
+  refs.need(!routing_rows.empty(), "routing_rows");
+}
+
 void RestaurantManager::ReceiveItem(engine::GameObject& item) {
   const engine::PointerDispatcher& pointer = scene().pointer();
   if (pointer.release_cancelled()) {
@@ -189,7 +197,7 @@ void RestaurantManager::ShowLevelComplete_Fail() {
   result_declared = true;
   Collect_Coins_IfAny();
   stop_level_sounds();
-  const int earnings = ui_manager ? ui_manager->Give_Total_Earnings() : 0;
+  const int earnings = ui_manager->Give_Total_Earnings();
   if (earnings < target_coins) {
     declare_failure(earnings);
   } else {
@@ -209,7 +217,7 @@ void RestaurantManager::stop_level_sounds() {
 
 void RestaurantManager::declare_failure(int earnings) {
   if (SoundsManager* sounds = SoundsManager::find()) sounds->LevelFailed_Sound();
-  if (ui_manager) ui_manager->ShowLevelFailed(total_customers, customer_served, earnings, target_coins);
+  ui_manager->ShowLevelFailed(total_customers, customer_served, earnings, target_coins);
 }
 
 void RestaurantManager::declare_win(int earnings) {
@@ -220,9 +228,8 @@ void RestaurantManager::declare_win(int earnings) {
   save_rating_and_unlock(level, surplus, award.stars);
   if (const WorldFacts* world = world_facts(current_table())) Preferences::record_won_pace(*world->won_paces, level, pace);
   Preferences::total_coins += earnings;
-  if (ui_manager) ui_manager->ShowWonAtPace(pace);
-  if (ui_manager)
-    ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
+  ui_manager->ShowWonAtPace(pace);
+      ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
                                   award.value);
 }
 
@@ -246,7 +253,7 @@ void RestaurantManager::save_rating_and_unlock(int level, int surplus, int stars
 }
 
 void RestaurantManager::Collect_Coins_IfAny() {
-  if (customer_manager) customer_manager->collect_coin_piles();
+  customer_manager->collect_coin_piles();
 }
 
 // ---- input ----

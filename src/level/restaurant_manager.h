@@ -54,6 +54,8 @@ class RestaurantManager : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // Its HUD, customers and kitchen; the burners and pizza places are a kitchen's own.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
 
   void ReceiveItem(engine::GameObject& item);
   void SendItem(engine::GameObject& item);

@@ -5,16 +5,24 @@
 #include <string>
 
 #include "level/dialogs.h"
+#include "platform/required_references.h"
 #include "platform/tween.h"
 
 namespace game {
 
+void Target::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(target_dialogue, "target_dialogue");
+  refs.need(dialogue_target_text, "dialogue_target_text");
+  refs.need(dialogue_level_text, "dialogue_level_text");
+  refs.need(topBar_target_text, "topBar_target_text");
+  refs.need(rem_customers_text, "rem_customers_text");
+}
+
 void Target::ShowTarget(int coins, int level) {
   target_coins = coins;
-  if (dialogue_target_text) dialogue_target_text->text = std::to_string(coins);
-  if (topBar_target_text) topBar_target_text->text = "0 / " + std::to_string(coins);
-  if (dialogue_level_text) dialogue_level_text->text = "LEVEL " + std::to_string(level);
-  if (!target_dialogue) return;
+  dialogue_target_text->text = std::to_string(coins);
+  topBar_target_text->text = "0 / " + std::to_string(coins);
+  dialogue_level_text->text = "LEVEL " + std::to_string(level);
   show_dialog(*target_dialogue);
   StartCoroutine(close_target_dialogue());
 }
@@ -45,7 +53,7 @@ void Target::SubtractCoins(int amount) {
 }
 
 void Target::ShowRemCustomers(int n) {
-  if (rem_customers_text) rem_customers_text->text = std::to_string(n);
+  rem_customers_text->text = std::to_string(n);
 }
 
 void Target::show_top_bar(const char* separator) {

@@ -22,6 +22,8 @@ class Target : public engine::Component {
   int tip = 0;
   int target_coins = 0;
 
+  // Its dialog and read-outs.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
   void ShowTarget(int coins, int level);
   void AddCoins(int reward, int tip_got);
   void SubtractCoins(int amount);

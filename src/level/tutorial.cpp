@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/required_references.h"
 #include "worlds/world_facts.h"
 
 namespace game {
@@ -50,10 +51,16 @@ engine::GameObject* pointed_at(engine::GameObject* anchor) {
 
 }  // namespace
 
+void Tutorial::ListRequiredReferences(engine::RequiredReferences& refs) const {
+  refs.need(pointer, "pointer");
+  refs.need(textTutObj, "textTutObj");
+  refs.need(textShow, "textShow");
+}
+
 void Tutorial::Awake() {
   instance = this;
-  if (pointer) pointer->SetActive(false);
-  if (textTutObj) textTutObj->SetActive(false);
+  pointer->SetActive(false);
+  textTutObj->SetActive(false);
 }
 
 void Tutorial::OnDestroy() {
@@ -117,7 +124,6 @@ void keep_inside_window(engine::GameObject& box) {
 
 // The text box may sit on the screen canvas while the anchors are kitchen objects.
 void Tutorial::place_text_box_at(engine::GameObject& anchor) {
-  if (!textTutObj) return;
   const engine::GameObject* at = pointed_at(&anchor);
   const engine::Vec3 world = (at ? *at : anchor).transform().position();
   bool on_screen_canvas = false;
@@ -143,7 +149,6 @@ engine::GameObject* Tutorial::anchor_at(int index) const {
 }
 
 void Tutorial::set_tapping(bool on) {
-  if (!pointer) return;
   if (auto* animator = pointer->GetComponent<engine::Animator>()) {
     animator->enabled = on;
     if (on) animator->Rebind();
@@ -151,7 +156,6 @@ void Tutorial::set_tapping(bool on) {
 }
 
 void Tutorial::ShowTap(engine::GameObject& anchor) {
-  if (!pointer) return;
   set_tapping(true);
   hint_from_ = &anchor;
   hint_to_.reset();
@@ -160,7 +164,6 @@ void Tutorial::ShowTap(engine::GameObject& anchor) {
 }
 
 void Tutorial::ShowDrag(engine::GameObject& from, engine::GameObject& to) {
-  if (!pointer) return;
   set_tapping(false);
   pointer->transform().setLocalScale({1, 1, 1});
   hint_from_ = &from;
@@ -172,7 +175,7 @@ void Tutorial::ShowDrag(engine::GameObject& from, engine::GameObject& to) {
 
 void Tutorial::OffTutorial() {
   set_tapping(false);
-  if (pointer) pointer->SetActive(false);
+  pointer->SetActive(false);
   hint_.clear();
   hint_from_.reset();
   hint_to_.reset();
@@ -187,7 +190,7 @@ void Tutorial::Update() {
 }
 
 void Tutorial::follow_anchors() {
-  if (!pointer || hint_.empty()) return;
+  if (hint_.empty()) return;
   engine::GameObject* from = pointed_at(hint_from_.get());
   engine::GameObject* to = hint_ == "drag" ? pointed_at(hint_to_.get()) : from;
   pointer->SetActive(from && to);
@@ -208,20 +211,18 @@ void Tutorial::InstantTextShow(const std::string& text) {
 }
 
 engine::Routine Tutorial::show_text_for_a_while(std::string text) {
-  if (textTutObj) textTutObj->SetActive(true);
-  if (textShow) {
-    textShow->gameObject().SetActive(true);
-    textShow->text = text;
-    textShow->color.a = 0;
-    engine::tween::fade(textShow->gameObject(), 1.0f, kTextFadeSeconds);
-  }
+  textTutObj->SetActive(true);
+  textShow->gameObject().SetActive(true);
+  textShow->text = text;
+  textShow->color.a = 0;
+  engine::tween::fade(textShow->gameObject(), 1.0f, kTextFadeSeconds);
   co_await engine::wait(kTextFadeSeconds);
   InstantTextOff();
 }
 
 void Tutorial::InstantTextOff() {
-  if (textShow) textShow->gameObject().SetActive(false);
-  if (textTutObj) textTutObj->SetActive(false);
+  textShow->gameObject().SetActive(false);
+  textTutObj->SetActive(false);
 }
 
 std::string Tutorial::current_hint() const { return hint_; }

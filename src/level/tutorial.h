@@ -20,6 +20,8 @@ class Tutorial : public engine::Component {
   engine::Ref<engine::Text> textShow;
   std::vector<engine::Ref<engine::GameObject>> tutorialItems;  // anchors
 
+  // Its hand and text box.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -16,6 +16,8 @@ class UIManager : public engine::Component {
   engine::Ref<Target> target;
   engine::Ref<OtherUI> other_ui;
   engine::Ref<LevelComplete> level_complete;
+  // The HUD parts it passes on to.
+  void ListRequiredReferences(engine::RequiredReferences& refs) const override;
 
   void ShowTargetDialogue(int coins, int level);
   void ShowRemainingCustomer(int rem_cust);

@@ -1,6 +1,10 @@
 #include "platform/component.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/game_object.h"
@@ -45,5 +49,12 @@ void Component::StopCoroutine(RoutineHandle handle) {
 }
 
 void Component::StopAllCoroutines() { scene().routines().stop_all(*this); }
+
+std::string Component::type_name() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a scene object. The engine calls the hooks in the
 // frame order written down in scene.cpp.
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -40,6 +41,8 @@ struct PointerEvent {
   // An up that ends a press without its effect: what was carried is put back.
   bool cancelled = false;
 };
+
+class RequiredReferences;
 
 class Component : public Lifetime {
  public:
@@ -82,6 +85,11 @@ class Component : public Lifetime {
   // True for a component that moves its object with a held pointer: with click-to-carry a
   // click picks such an object up instead of tapping it.
   virtual bool FollowsPointer() const { return false; }
+  // Names the references its scene must wire for it to work (`platform/required_references.h`);
+  // a scene that checks them fails when one is missing.
+  virtual void ListRequiredReferences(RequiredReferences& /*refs*/) const {}
+  // The component's class name, for messages.
+  std::string type_name() const;
 
   // Timed sequences owned by this component; they stop when it is destroyed or its object
   // is deactivated.

@@ -19,6 +19,7 @@
 #include "platform/audio_source.h"
 #include "platform/box_area.h"
 #include "platform/camera.h"
+#include "platform/required_references.h"
 #include "presentation/brisko.h"
 #include "presentation/carry_marker.h"
 #include "presentation/sounds_manager.h"
@@ -243,6 +244,8 @@ void build_level_scene(engine::Scene& scene, const WorldFacts& world, const Kitc
   kitchen.build(scene, parts);
   add_carry_marker(scene);
   add_back_key_popups(scene);
+  // A missing wire fails here, naming itself, rather than leaving a part idle at play.
+  engine::require_references(scene);
 }
 
 AnchorTarget follow(GameObject& object) {

@@ -14,7 +14,7 @@ namespace game::testing {
 class KitchenTest : public KitchenTestBase {
  protected:
   void load(std::initializer_list<std::pair<const char*, int>> prefs = {}) {
-    load_kitchen({"KitchenTest", 0, &build_world1_kitchen, false}, prefs);
+    load_kitchen({"KitchenTest", 0}, prefs);
   }
 
   Stove& stove(const std::string& name) { return the<Stove>(name); }

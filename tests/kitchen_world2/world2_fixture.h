@@ -25,7 +25,7 @@ class World2KitchenTest : public KitchenTestBase {
   // open and the pizza lesson is behind the player.
   void load(std::initializer_list<std::pair<const char*, int>> prefs = {}) {
     for (const auto& [key, value] : kDefaults) driver.prefs().SetInt(key, value);
-    load_kitchen({"World2KitchenTest", 1, &build_world2_kitchen, true}, prefs);
+    load_kitchen({"World2KitchenTest", 1}, prefs);
   }
 
   // The pizzas made so far, in the plate manager's order.

@@ -15,7 +15,7 @@ class BreakfastTest : public KitchenTestBase {
  protected:
   // Stores the saved values, then loads the kitchen scene.
   void load(std::initializer_list<std::pair<const char*, int>> prefs = {}) {
-    load_kitchen({"BreakfastTest", 2, &build_world3_kitchen, true}, prefs);
+    load_kitchen({"BreakfastTest", 2}, prefs);
   }
 
   std::string picture_of(engine::GameObject& o) {

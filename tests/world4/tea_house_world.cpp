@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "platform/resources.h"
 #include "progression/level_map_manager.h"
 #include "sim/world_registry.h"
@@ -95,10 +97,16 @@ nlohmann::json read_json(const std::filesystem::path& path) {
   return nlohmann::json::parse(in);
 }
 
+// Each test runs in a process of its own, several at once: a file is written aside and renamed
+// over the old, so no process reads one half written.
 void write_json(const std::filesystem::path& path, const nlohmann::json& value) {
-  std::ofstream out(path);
-  out << value.dump(1);
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  const std::filesystem::path aside = path.string() + "." + std::to_string(::getpid());
+  {
+    std::ofstream out(aside);
+    out << value.dump(1);
+    if (!out) throw std::runtime_error("cannot write " + aside.string());
+  }
+  std::filesystem::rename(aside, path);
 }
 
 std::string make_assets() {
@@ -112,8 +120,7 @@ std::string make_assets() {
   nlohmann::json catalogue = read_json(shipped / "OrderCatalogue.json");
   catalogue["worlds"].push_back(nlohmann::json::parse(kCatalogue));
   write_json(folder / "OrderCatalogue.json", catalogue);
-  std::filesystem::copy_file(shipped / "XpRewards.json", folder / "XpRewards.json",
-                             std::filesystem::copy_options::overwrite_existing);
+  write_json(folder / "XpRewards.json", read_json(shipped / "XpRewards.json"));
   return folder.string();
 }
 
