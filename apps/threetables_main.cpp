@@ -35,6 +35,7 @@
 #include "platform/sqlite_preference_store.h"
 #include "platform/version.h"
 #include "platform/wall_clock.h"
+#include "presentation/assists.h"
 #include "scenes/scene_list.h"
 #include "sim/layout_check.h"
 #include "state/preferences.h"
@@ -57,6 +58,7 @@ struct Options {
   std::string art_sheet;
   std::string open;
   std::string sample_save;
+  std::optional<int> text_size;
 };
 
 // The log's path when it could be opened, else empty.
@@ -195,6 +197,10 @@ void add_flags(CLI::App& app, Options& options) {
   app.add_option("--sample-save", options.sample_save,
                  "Play on a sample save kept in memory, as the layout check does (nothing is written): new or veteran")
       ->check(CLI::IsMember(game::sim::layout_save_names()));
+  app.add_option("--text-size", options.text_size,
+                 "Draw texts at this size for this run, as the assist page's choice does (nothing is saved): 100, "
+                 "125 or 150 per cent")
+      ->check(CLI::IsMember(game::Assists::kTextSizes));
   app.add_option("--art-sheet", options.art_sheet,
                  "Render every picture and dish of the three worlds into this labelled PNG file, then exit");
   app.add_option("--scene", options.scene,
@@ -308,6 +314,7 @@ int main(int argc, char** argv) {
   remember_window_placement(*runtime, window, placement);
   game::hold_pictures_to_the_art(*runtime);  // the level data may name only pictures the art draws
   if (!options.sample_save.empty()) game::sim::apply_layout_save(options.sample_save);
+  if (options.text_size) game::Assists::use_text_size_for_run(*options.text_size);
   Start started = start(*runtime, options);
   if (started.code == 0 && (!screenshot || !options.open.empty())) frontend::GameWindow::start_first_scene(*runtime);
   if (started.code == 0 && !options.open.empty()) started = open_dialog(*runtime, options.open);

@@ -73,6 +73,7 @@ std::optional<TextRequest> text_request(const engine::Text& text, SDL_FPoint cen
   request.box = {center.x - box_w / 2, center.y - box_h / 2, box_w, box_h};
   request.wrap_width = text.wrap ? static_cast<int>(box_w / request.ratio) : 0;
   request.align = line_align(text.alignment);
+  request.text_scale = text_scale;
   return request;
 }
 
@@ -92,11 +93,10 @@ std::optional<TextRequest> TextFitter::request(const engine::Text& text, SDL_FPo
   auto it = scales_.find(key);
   if (it == scales_.end()) {
     float chosen = 1;
-    // A label of one line stays one line as it grows; a wrapped text may take more lines.
-    const bool one_line = lines(text, *at_one) <= 1;
+    // Wrapped or not, as its box allows: a line that has the room for a second line may take it.
     for (float s = text_scale; s > 1 + kFitStep / 2; s -= kFitStep) {
       const auto candidate = text_request(text, center, unit, s);
-      if (candidate && fits(text, *candidate) && (!one_line || lines(text, *candidate) <= 1)) {
+      if (candidate && fits(text, *candidate)) {
         chosen = s;
         break;
       }
@@ -106,19 +106,13 @@ std::optional<TextRequest> TextFitter::request(const engine::Text& text, SDL_FPo
   return text_request(text, center, unit, it->second);
 }
 
-int TextFitter::lines(const engine::Text& text, const TextRequest& request) {
-  TTF_Font* font = font_of_ ? font_of_(request.font_px) : nullptr;
-  if (!font || text.text.empty()) return 0;
-  SurfacePtr rendered = render_text(font, text.text, request.wrap_width, request.align);
-  const int skip = std::max(1, TTF_FontLineSkip(font));
-  return rendered ? (rendered->h + skip / 2) / skip : 0;
-}
-
 bool TextFitter::fits(const engine::Text& text, const TextRequest& request) {
   SurfacePtr rendered = render_text(font_of_ ? font_of_(request.font_px) : nullptr, text.text, request.wrap_width, request.align);
   if (!rendered) return true;  // nothing drawn: nothing to outgrow its box
   const float w = static_cast<float>(rendered->w) * request.ratio, h = static_cast<float>(rendered->h) * request.ratio;
-  return w <= request.box.w + kFitSlack && h <= request.box.h + kFitSlack;
+  // A line that is never wrapped shows its end when it is longer than its box (what is being
+  // typed): only its height must fit.
+  return (!text.wrap || w <= request.box.w + kFitSlack) && h <= request.box.h + kFitSlack;
 }
 
 namespace {

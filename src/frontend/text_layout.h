@@ -46,6 +46,7 @@ struct TextRequest {
   TextLineAlign align = TextLineAlign::Center;
   float ratio = 1;     // screen pixels per rendered pixel
   SDL_FRect box{};     // the text's box on the screen
+  float text_scale = 1;  // how many times its own size the text is drawn
 };
 
 // What a text centred at `center`, with `unit` screen pixels per unit of its size, is rendered
@@ -62,12 +63,13 @@ class TextFitter {
   explicit TextFitter(FontOf font_of) : font_of_(std::move(font_of)) {}
 
   // `text_request` at the largest scale from `text_scale` down to 1 at which the rendered text
-  // lies within its box (wrapped lines within its height); at 1 when none does.
+  // lies within its box (wrapped lines within its height, so a line whose box has the height
+  // for two may wrap; a line never wrapped, which shows its end, within its height); at 1 when
+  // none does.
   std::optional<TextRequest> request(const engine::Text& text, SDL_FPoint center, float unit, float text_scale);
 
  private:
   bool fits(const engine::Text& text, const TextRequest& request);
-  int lines(const engine::Text& text, const TextRequest& request);
 
   FontOf font_of_;
   std::unordered_map<std::string, float> scales_;  // by text, size, box and asked scale

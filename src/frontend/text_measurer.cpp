@@ -42,7 +42,7 @@ std::optional<TextMeasurer::Extent> TextMeasurer::measure(const engine::Text& te
   if (!request) return std::nullopt;
   const Size size = rendered_size(text, *request);
   if (size.width <= 0) return std::nullopt;
-  return Extent{request->box, full_text_extent(text, *request, size.width, size.height)};
+  return Extent{request->box, full_text_extent(text, *request, size.width, size.height), request->text_scale};
 }
 
 TextMeasurer::Size TextMeasurer::rendered_size(const engine::Text& text, const TextRequest& request) {

@@ -23,6 +23,7 @@ class TextMeasurer {
   struct Extent {
     SDL_FRect box;   // the text's box on the 1280x720 screen
     SDL_FRect text;  // where the whole rendered text lies, uncut
+    float scale = 1;  // how many times its own size it is drawn (at most the text scale)
   };
   // Nothing for a text that draws nothing (empty, inactive, too small, or no font); a text in
   // the world is placed through its scene's main camera.

@@ -22,6 +22,33 @@ void for_entries(const GameObject& content, Fn fn) {
     if (child->activeSelf() && !child->is_destroying()) fn(*child);
 }
 
+// The top and bottom of what the content shows, in its own units: its entries' pictures, and
+// those of a group without a picture of its own, where it places them.
+struct Span {
+  float top = 0, bottom = 0;
+  bool any = false;
+  void add(float t, float b) {
+    top = any ? std::max(top, t) : t;
+    bottom = any ? std::min(bottom, b) : b;
+    any = true;
+  }
+};
+void add_span(const GameObject& content, float offset, Span& span) {
+  for_entries(content, [&](const GameObject& entry) {
+    const float y = offset + entry.transform().localPosition().y;
+    if (entry.GetComponent<Image>()) {
+      span.add(y + height_of(entry) / 2, y - height_of(entry) / 2);
+    } else {
+      add_span(entry, y, span);
+    }
+  });
+}
+Span span_of(const GameObject& content) {
+  Span span;
+  add_span(content, 0, span);
+  return span;
+}
+
 }  // namespace
 
 float ScrollView::view_height() const {
@@ -32,6 +59,10 @@ float ScrollView::view_height() const {
 float ScrollView::content_height() const {
   const GameObject* list = content.get();
   if (!list) return 0;
+  if (!stackEntries) {
+    const Span span = span_of(*list);
+    return span.any ? span.top - span.bottom + 2 * padding : 0;
+  }
   float height = 0;
   int count = 0;
   for_entries(*list, [&](const GameObject& entry) {
@@ -76,10 +107,17 @@ void ScrollView::OnPointerDrag(const PointerEvent& event) {
   set_scroll(scroll_at_press_ + (drag_from_ - event.screen_position.y));
 }
 
+void ScrollView::move_content(GameObject& list) {
+  const Span span = span_of(list);
+  const Vec3 p = list.transform().localPosition();
+  list.transform().setLocalPosition({p.x, view_top() - span.top, p.z});
+}
+
 void ScrollView::Arrange() {
   GameObject* list = content.get();
   if (!list) return;
-  float top = view_height() / 2 - padding + scroll_;
+  if (!stackEntries) return move_content(*list);
+  float top = view_top();
   for (GameObject* child : list->transform().children()) {
     if (!child->activeSelf() || child->is_destroying()) continue;
     const float h = height_of(*child);

@@ -1,6 +1,7 @@
 #include "presentation/assist_settings.h"
 
 #include "platform/image.h"
+#include "platform/panel.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "presentation/assists.h"
@@ -15,9 +16,20 @@ using panel_looks::show_picture;
 
 void flip(const IntPref& pref) { pref = pref == 1 ? 0 : 1; }
 
+// Kept by the runtime across the rebuild of a screen for a new text size.
+struct ReopenWhenBuilt {
+  bool asked = false;
+};
+
 }  // namespace
 
-void AssistSettings::Start() { show_choices(); }
+void AssistSettings::Start() {
+  show_choices();
+  bool& reopen = scene().runtime().global<ReopenWhenBuilt>().asked;
+  if (!reopen) return;
+  reopen = false;
+  if (engine::Panel* page = engine::Panel::find(scene(), kPanelName); page && page->open) page->open();
+}
 
 void AssistSettings::OpenAssistPanel() {
   brisko_namespace::brisko::click();
@@ -36,8 +48,15 @@ void AssistSettings::ChoosePace(int percent) {
 }
 
 void AssistSettings::ChooseTextSize(int percent) {
-  Preferences::text_size = percent;
+  const bool changed = percent != Assists::text_size();
+  Assists::choose_text_size(percent);
   applied();
+  if (changed) lay_out_again();
+}
+
+void AssistSettings::lay_out_again() {
+  engine::Runtime& runtime = scene().runtime();
+  runtime.global<ReopenWhenBuilt>().asked = runtime.LoadScene(scene().name());
 }
 
 void AssistSettings::ReducedMotionButton() {

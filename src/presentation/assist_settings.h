@@ -1,7 +1,9 @@
 #pragma once
 // The assist and accessibility page of the settings dialog: a relaxed pace for the level clock
 // and the customers, the text size, reduced motion, play without dragging and full screen.
-// Every choice is saved at once and takes effect at once, the pace from the next level on.
+// Every choice is saved at once and takes effect at once, the pace from the next level on. The
+// screens are laid out for the text size when they are built, so a new text size builds the
+// screen again, with this page open on it.
 #include <array>
 #include <string>
 
@@ -13,6 +15,7 @@ namespace game {
 class AssistSettings : public engine::Component {
  public:
   ENGINE_COMPONENT(AssistSettings)
+  static constexpr const char* kPanelName = "assist_dialog";  // its marker's name
   engine::Ref<engine::GameObject> assist_dialog;  // shown by scale (1, 1, 1), hidden by (0, 0, 1)
   // One button per choice, in the order of Assists::kPaces and Assists::kTextSizes.
   std::array<engine::Ref<engine::Button>, 3> pace_buttons, text_size_buttons;
@@ -33,6 +36,7 @@ class AssistSettings : public engine::Component {
  private:
   void show_choices();
   void applied();
+  void lay_out_again();
 };
 
 }  // namespace game

@@ -16,10 +16,22 @@ int choice(const IntPref& pref, const std::array<int, N>& choices) {
   return std::find(choices.begin(), choices.end(), value) != choices.end() ? value : choices.front();
 }
 
+int text_size_for_run = 0;  // 0: the saved one
+
 }  // namespace
 
 int Assists::pace() { return choice(Preferences::assist_pace, kPaces); }
-int Assists::text_size() { return choice(Preferences::text_size, kTextSizes); }
+int Assists::text_size() {
+  if (text_size_for_run != 0) return text_size_for_run;
+  return choice(Preferences::text_size, kTextSizes);
+}
+void Assists::use_text_size_for_run(int percent) {
+  text_size_for_run = std::find(kTextSizes.begin(), kTextSizes.end(), percent) != kTextSizes.end() ? percent : 0;
+}
+void Assists::choose_text_size(int percent) {
+  text_size_for_run = 0;
+  Preferences::text_size = percent;
+}
 // THREETABLES_REDUCED_MOTION=1 in the environment turns it on whatever the save says, for a
 // desktop session set up that way.
 bool Assists::reduced_motion() {

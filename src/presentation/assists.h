@@ -18,6 +18,10 @@ class Assists {
 
   static int pace();        // percent of the normal speed of the level clock and of patience
   static int text_size();   // percent
+  // A text size for this run only (asked on the command line), read instead of the saved one
+  // until the player chooses one; nothing is saved.
+  static void use_text_size_for_run(int percent);
+  static void choose_text_size(int percent);  // the player's choice, saved
   static bool reduced_motion();
   static bool play_without_dragging();
   static bool relaxed(int pace_percent) { return pace_percent > 0 && pace_percent < 100; }

@@ -17,9 +17,9 @@ namespace {
 using engine::GameObject;
 
 constexpr int kCanvasOrder = 100;
-constexpr ui::Box kPanel{0, 0, 660, 420};
+// At 100 % text, and what large text is given at 150 %.
+constexpr float kPanelW = 660, kPanelW150 = 920, kPanelH = 420, kPanelH150 = 480;
 constexpr float kTitleY = 150, kBodyY = 70;
-constexpr ui::Box kCloseBox{300, 180, 56, 56};
 const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
 const engine::Color kShadeColor{0, 0, 0, 0.45f};
 
@@ -33,9 +33,12 @@ std::function<void()> on(PopUpScript& popups, Fn fn) {
 
 GameObject& panel(engine::Scene& scene, GameObject& root, const std::string& name, const std::string& title,
                   const std::string& body) {
-  GameObject& p = ui::image(scene, name, root, kPanel, "dialog_panel", kPanelColor, true).gameObject();
-  ui::text(scene, name + "_title", p, {0, kTitleY, 520, 56}, title, 38);  // clear of the close button
-  ui::text(scene, name + "_text", p, {0, kBodyY, 580, 80}, body, 22);
+  const ui::TextSize size(scene);
+  const float w = size(kPanelW, kPanelW150);
+  GameObject& p = ui::image(scene, name, root, {0, 0, w, size(kPanelH, kPanelH150)}, "dialog_panel", kPanelColor, true)
+                      .gameObject();
+  ui::text(scene, name + "_title", p, {0, size(kTitleY, 175), w - 140, 56}, title, 38);  // clear of the close button
+  ui::text(scene, name + "_text", p, {0, size(kBodyY, 80), w - 80, 80}, body, 22);
   p.SetActive(false);
   return p;
 }
@@ -57,27 +60,30 @@ std::string game_name_of(const std::string& url) {
 }
 
 void build_privacy_notice(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  const ui::TextSize size(scene);
   GameObject& p = panel(scene, root, "privacy_policy", "Welcome to Three Tables!",
                         "Your progress is saved on this computer only. Please read and accept our privacy policy.");
-  ui::click_button(scene, "privacy_link_button", p, {-150, -110, 280, 56}, "PRIVACY POLICY", "button_blue",
+  const float x = size(150, 190), y = size(-110, -130), w = size(280, 340);
+  ui::click_button(scene, "privacy_link_button", p, {-x, y, w, 56}, "PRIVACY POLICY", "button_blue",
                    on(popups, [](PopUpScript& s) { s.privacy_btn_fun(); }));
-  ui::click_button(scene, "accept_button", p, {150, -110, 280, 56}, "ACCEPT", "button_green",
+  ui::click_button(scene, "accept_button", p, {x, y, w, 56}, "ACCEPT", "button_green",
                    on(popups, [](PopUpScript& s) { s.accept_btn_fun(); }));
   popups.privacy_policy = p;
 }
 
 void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  const ui::TextSize size(scene);
   GameObject& p = panel(scene, root, "exit_game", "Leave the game?", "Your progress is saved.");
   ui::click_button(scene, "exit_yes_button", p, {-130, -10, 220, 64}, "YES", "button_red",
                    on(popups, [](PopUpScript& s) { s.exit_game_btn_fun(); }));
   ui::click_button(scene, "exit_no_button", p, {130, -10, 220, 64}, "NO", "button_green",
                    on(popups, [](PopUpScript& s) { s.no_btn(); }));
-  ui::text(scene, "in_house_title", p, {0, -90, 560, 36}, "More games from us", 22);
+  ui::text(scene, "in_house_title", p, {0, size(-90, -100), 560, 36}, "More games from us", 22);
   const int count = static_cast<int>(popups.In_House_Game_links.size());
   for (int i = 0; i < count && i < 3; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(std::min(count, 3) - 1) / 2) * 210;
+    const float x = (static_cast<float>(i) - static_cast<float>(std::min(count, 3) - 1) / 2) * size(210, 296);
     const int n = i + 1;
-    ui::click_button(scene, "in_house_game_" + std::to_string(n), p, {x, -150, 200, 54},
+    ui::click_button(scene, "in_house_game_" + std::to_string(n), p, {x, size(-150, -175), size(200, 286), 54},
                      game_name_of(popups.In_House_Game_links[static_cast<std::size_t>(i)]), "button_blue",
                      on(popups, [n](PopUpScript& s) { s.In_House_Advertisement(n); }));
   }
@@ -85,15 +91,18 @@ void build_exit_popup(engine::Scene& scene, GameObject& root, PopUpScript& popup
 }
 
 void build_rate_popup(engine::Scene& scene, GameObject& root, PopUpScript& popups) {
+  const ui::TextSize size(scene);
   GameObject& p = panel(scene, root, "rate_game", "Back to the restaurants?",
                         "Before you go: do you enjoy the game? Rate it, it helps us a lot!");
-  ui::click_button(scene, "rate_button", p, {-210, -40, 200, 50}, "RATE US", "button_gold",
+  const float x = size(210, 296), y = size(-40, -60), w = size(200, 286);
+  ui::click_button(scene, "rate_button", p, {-x, y, w, 50}, "RATE US", "button_gold",
                    on(popups, [](PopUpScript& s) { s.rate_btn_fun(); }));
-  ui::click_button(scene, "more_games_button", p, {0, -40, 200, 50}, "MORE GAMES", "button_blue",
+  ui::click_button(scene, "more_games_button", p, {0, y, w, 50}, "MORE GAMES", "button_blue",
                    on(popups, [](PopUpScript& s) { s.more_btn_fun(); }));
-  ui::click_button(scene, "later_button", p, {210, -40, 200, 50}, "GO BACK", "button_green",
+  ui::click_button(scene, "later_button", p, {x, y, w, 50}, "GO BACK", "button_green",
                    on(popups, [](PopUpScript& s) { s.later_btn_fun(); }));
-  ui::click_button(scene, "rate_close_button", p, kCloseBox, "X", "button_red",
+  const float close_x = size(kPanelW, kPanelW150) / 2 - 30, close_y = size(kPanelH, kPanelH150) / 2 - 30;
+  ui::click_button(scene, "rate_close_button", p, {close_x, close_y, 56, 56}, "X", "button_red",
                    on(popups, [](PopUpScript& s) { s.no_btn(); }));
   popups.rate_game = p;
 }

@@ -89,8 +89,11 @@ void build_fruit(Scene& s) {
 void build_interface(Scene& s) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  ui::text(s, "title", canvas, {0, 300, 900, 70}, "Dessert break!", 52).color = kInk;
-  ui::text(s, "hint", canvas, {0, 240, 1000, 40}, "Tap the cake to take a bite. Drag the fruit and the candle onto it.", 24)
+  const ui::TextSize size(s);
+  ui::text(s, "title", canvas, {0, size(300, 305), 760, 70}, "Dessert break!", 52).color = kInk;
+  // Two lines at large text, over the cake's candle.
+  ui::text(s, "hint", canvas, {0, size(240, 215), size(1000, 1100), size(40, 60)},
+           "Tap the cake to take a bite. Drag the fruit and the candle onto it.", 24)
       .color = kInk;
   ui::button(s, "back_button", canvas, {-540, 300, 170, 60}, "MENU", "settings_button", [] {
     if (auto* runtime = engine::Runtime::current()) runtime->LoadScene("MainMenu");

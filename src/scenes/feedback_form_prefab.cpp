@@ -26,11 +26,10 @@ constexpr int kSortingOrder = 65;  // over the settings dialog
 constexpr float kPanelW = 1080, kPanelH = 620, kPanelY = -44;
 constexpr float kTitleY = 268;
 constexpr float kFormX = -265, kFormW = 480;
-constexpr float kHistoryX = 265, kHistoryW = 470, kHistoryH = 470, kHistoryY = -35;  // its label under the title
+constexpr float kHistoryX = 265, kHistoryW = 470;  // its label under the title
 constexpr float kBubbleW = 430;
 constexpr int kMessageLimit = 200;
 constexpr int kAddressLimit = 254;
-constexpr float kRowHeight = 44;
 
 const engine::Color kDim{0, 0, 0, 0.6f};
 const engine::Color kLabel{0.35f, 0.22f, 0.12f, 1};
@@ -47,6 +46,26 @@ const std::array<const char*, 4> kAutoAnswers = {
     "Got it! Someone from the kitchen crew will get back to you by e-mail.",
 };
 
+// Heights and places of the form's column (at 100 % text and at 150 %: taller boxes for
+// larger letters), from the top.
+struct Column {
+  explicit Column(const Scene& s) : size(s) {}
+  ui::TextSize size;
+  float input_h() const { return size(50, 58); }
+  float email_label() const { return size(232, 240); }
+  float email() const { return size(194, 196); }
+  float subject_label() const { return size(144, 140); }
+  float subject() const { return size(106, 96); }
+  float message_label() const { return size(56, 40); }
+  float message() const { return size(-40, -50); }
+  float message_h() const { return size(160, 140); }
+  float counter() const { return size(-134, -138); }
+  float status() const { return size(-182, -196); }
+  float send() const { return size(-262, -270); }
+  float history() const { return size(-35, -50); }
+  float history_h() const { return size(470, 440); }
+};
+
 engine::Text& label(Scene& s, const std::string& name, GameObject& parent, float x, float y, float w, const std::string& text,
                     float size = 20) {
   engine::Text& t = ui::text(s, name, parent, {x, y + 2, w, 26}, text, size);  // clear of the box under it
@@ -61,14 +80,17 @@ engine::InputField& text_box(Scene& s, const std::string& name, GameObject& pare
   engine::Image& back = ui::image(s, name, parent, box, "feedback_input_box", kWhite, true);
   auto& field = back.gameObject().AddComponent<engine::InputField>();
   field.characterLimit = limit;
+  // Its texts keep inside the box: a taller box gives large text its room.
   const ui::Box inner{0, 0, box.w - 28, box.h - 18};
   engine::Text& text = ui::text(s, name + "_text", back.gameObject(), inner, "", multi_line ? 19 : 21);
+  text.size.y = inner.h;
   text.alignment = engine::TextAlign::Left;
   text.color = kInk;
   text.wrap = multi_line;
   if (multi_line) text.verticalAlignment = engine::TextVerticalAlign::Top;
   field.textComponent = text;
   engine::Text& shown_hint = ui::text(s, name + "_hint", back.gameObject(), inner, hint, multi_line ? 18 : 20);
+  shown_hint.size.y = inner.h;
   shown_hint.alignment = engine::TextAlign::Left;
   shown_hint.color = kHint;
   if (multi_line) shown_hint.verticalAlignment = engine::TextVerticalAlign::Top;
@@ -82,31 +104,35 @@ engine::Dropdown& subject_chooser(Scene& s, GameObject& form, GameObject& list_p
   auto& dropdown = back.gameObject().AddComponent<engine::Dropdown>();
   for (const char* subject : kSubjects) dropdown.options.emplace_back(subject);
   engine::Text& caption = ui::text(s, "subject_caption", back.gameObject(), {-20, 0, box.w - 68, box.h - 12}, "", 21);
+  caption.size.y = box.h - 12;
   caption.alignment = engine::TextAlign::Left;
   caption.color = kInk;
   dropdown.captionText = caption;
   ui::image(s, "subject_arrow", back.gameObject(), {box.w / 2 - 26, 0, 28, 28}, "feedback_dropdown_arrow");
 
   // The open list lies over the form, so it is made after everything else of it.
-  engine::Image& list = ui::image(s, "subject_list", list_parent, {box.x, 0, box.w, kRowHeight}, "feedback_list_panel", kWhite, true);
+  const float row_height = ui::TextSize(s)(44, 56);
+  engine::Image& list = ui::image(s, "subject_list", list_parent, {box.x, 0, box.w, row_height}, "feedback_list_panel", kWhite, true);
   dropdown.list = list.gameObject();
-  engine::Image& row = ui::image(s, "subject_option", list_parent, {0, 0, box.w - 8, kRowHeight - 4}, "feedback_list_row", kWhite, true);
+  engine::Image& row = ui::image(s, "subject_option", list_parent, {0, 0, box.w - 8, row_height - 4}, "feedback_list_row", kWhite, true);
   row.gameObject().AddComponent<engine::Button>();
-  engine::Text& row_text = ui::text(s, "subject_option_text", row.gameObject(), {0, 0, box.w - 40, kRowHeight - 8}, "", 20);
+  engine::Text& row_text = ui::text(s, "subject_option_text", row.gameObject(), {0, 0, box.w - 40, row_height - 8}, "", 20);
+  row_text.size.y = row_height - 8;
   row_text.alignment = engine::TextAlign::Left;
   row_text.color = kInk;
   row.gameObject().SetActive(false);
   dropdown.itemTemplate = row.gameObject();
-  dropdown.itemHeight = kRowHeight;
+  dropdown.itemHeight = row_height;
   return dropdown;
 }
 
 // The chat history: a scrolling list clipped to its panel, and the template of one bubble.
 void history(Scene& s, GameObject& form, EmailManager& manager) {
-  label(s, "history_label", form, kHistoryX, kHistoryY + kHistoryH / 2 + 24, kHistoryW, "Your messages");
-  engine::Image& view = ui::image(s, "chat_view", form, {kHistoryX, kHistoryY, kHistoryW, kHistoryH}, "feedback_history_panel",
-                                  kWhite, true);
-  engine::Text& empty = ui::text(s, "chat_empty_hint", view.gameObject(), {0, kHistoryH / 2 - 40, kHistoryW - 40, 30},
+  const Column column(s);
+  const float y = column.history(), h = column.history_h();
+  label(s, "history_label", form, kHistoryX, y + h / 2 + 24, kHistoryW, "Your messages");
+  engine::Image& view = ui::image(s, "chat_view", form, {kHistoryX, y, kHistoryW, h}, "feedback_history_panel", kWhite, true);
+  engine::Text& empty = ui::text(s, "chat_empty_hint", view.gameObject(), {0, h / 2 - 40, kHistoryW - 40, 30},
                                  "Messages you send appear here.", 18);
   empty.color = kHint;
   manager.empty_history_hint = empty.gameObject();
@@ -143,30 +169,33 @@ GameObject& build_feedback_form(Scene& scene, std::function<void()> close, std::
   ui::text(scene, "feedback_title", form, {0, kTitleY, 600, 50}, "FEEDBACK", 38).color = kLabel;
   ui::button(scene, "feedback_close", form, {kPanelW / 2 - 44, kTitleY, 56, 56}, "", "settings_close", std::move(close));
 
-  label(scene, "email_label", form, kFormX, 232, kFormW, "Your e-mail");
-  manager.email_input = text_box(scene, "email_input", form, {kFormX, 194, kFormW, 50}, "name@example.com", kAddressLimit, false);
-  label(scene, "subject_label", form, kFormX, 144, kFormW, "Subject");
-  label(scene, "message_label", form, kFormX, 56, kFormW, "Message");
-  engine::InputField& message = text_box(scene, "message_input", form, {kFormX, -40, kFormW, 160},
+  const Column column(scene);
+  label(scene, "email_label", form, kFormX, column.email_label(), kFormW, "Your e-mail");
+  manager.email_input = text_box(scene, "email_input", form, {kFormX, column.email(), kFormW, column.input_h()},
+                                 "name@example.com", kAddressLimit, false);
+  label(scene, "subject_label", form, kFormX, column.subject_label(), kFormW, "Subject");
+  label(scene, "message_label", form, kFormX, column.message_label(), kFormW, "Message");
+  engine::InputField& message = text_box(scene, "message_input", form, {kFormX, column.message(), kFormW, column.message_h()},
                                          "Tell us what you think", kMessageLimit, true);
   message.onValueChanged.push_back([manager_ref](const std::string&) {
     if (manager_ref) manager_ref->OnValueChanged();
   });
   manager.message_input = message;
-  engine::Text& counter = ui::text(scene, "char_limit_txt", form, {kFormX, -134, kFormW, 24},
+  engine::Text& counter = ui::text(scene, "char_limit_txt", form, {kFormX, column.counter(), kFormW, 24},
                                    "0/" + std::to_string(kMessageLimit), 17);
   counter.alignment = engine::TextAlign::Right;
   counter.color = kHint;
   manager.char_limit_txt = counter;
-  engine::Text& status = ui::text(scene, "feedback_status", form, {kFormX, -182, kFormW, 52}, "", 17);
+  engine::Text& status = ui::text(scene, "feedback_status", form, {kFormX, column.status(), kFormW, 52}, "", 17);
+  status.size.y = column.size.larger(52, 90);  // three lines at large text
   manager.status_txt = status;
-  manager.send_button = ui::button(scene, "send_button", form, {kFormX, -262, 220, 58}, "SEND", "button_green", [manager_ref] {
+  manager.send_button = ui::button(scene, "send_button", form, {kFormX, column.send(), 220, 58}, "SEND", "button_green", [manager_ref] {
     if (manager_ref) manager_ref->SendEmail();
   });
 
   history(scene, form, manager);
   // Last, so the open list lies over the form.
-  manager.subject_drop_down = subject_chooser(scene, form, form, {kFormX, 106, kFormW, 50});
+  manager.subject_drop_down = subject_chooser(scene, form, form, {kFormX, column.subject(), kFormW, column.input_h()});
   // Its states worth a look: as it opens, and saying why an address was put back.
   ui::panel(form, "feedback_form", std::move(open),
             {{"as_opened", {}}, {"refused_address", [manager_ref] {

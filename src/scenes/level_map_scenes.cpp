@@ -30,7 +30,7 @@ using engine::GameObject;
 
 constexpr float kFirstButtonX = -520;  // level 1 with the strip at its start
 constexpr float kButtonStep = 150;
-constexpr float kButtonSize = 112;
+constexpr float kButtonSize = 112, kButtonSize150 = 128;  // at large text, for a larger number
 constexpr float kWaveHeight = 105, kWaveCentre = -10, kWaveStep = 0.85f;
 constexpr float kShownAt = -70;      // where the newest open level sits once scrolled to
 constexpr float kLastButtonX = 520;  // the last level with the strip at its end
@@ -38,14 +38,19 @@ constexpr float kStripHeight = 470;
 constexpr float kArrowX = 605, kArrowY = -10;
 // The strip is seen between the arrows: buttons scrolled under them are cut off there.
 constexpr float kViewWidth = 2 * kArrowX - 70;
-constexpr ui::Box kStars{0, -72, 104, 30};
-// A closed level keeps its number readable: the number a little up, the padlock under it, and
-// the number's box between the padlock and the button's top, so large text stays clear of both.
-constexpr float kNumberRaise = 16;
-constexpr engine::Vec2 kNumberBox{112, 80};
-constexpr ui::Box kPadlock{0, -40, 30, 30};
-constexpr ui::Box kRelaxedBadge{42, 42, 38, 38};  // top right: won only at a relaxed pace
-constexpr ui::Box kNotice{0, -20, 620, 360};
+// A level's button at 100 % text and at 150 % (`ui::TextSize`). A closed level keeps its number
+// readable: the number a little up, the padlock under it, and the number's box between the
+// padlock and the button's top, so large text stays clear of both.
+struct LevelButtonLayout {
+  explicit LevelButtonLayout(const engine::Scene& scene) : size(scene) {}
+  ui::TextSize size;
+  float button() const { return size(kButtonSize, kButtonSize150); }
+  ui::Box stars() const { return {0, size(-72, -80), 104, 30}; }
+  float number_raise() const { return size(16, 17); }
+  engine::Vec2 number_box() const { return {button(), size(80, 94)}; }
+  ui::Box padlock() const { return {0, size(-40, -46), 30, 30}; }
+  ui::Box relaxed_badge() const { return {size(42, 48), size(42, 48), 38, 38}; }  // top right: won only at a relaxed pace
+};
 
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
@@ -76,25 +81,29 @@ std::function<void()> on(LevelMapManager& manager, Fn fn) {
 // Child 0 the number (the button's label), child 1 the star holder, child 2 the lock.
 void build_level_button(engine::Scene& scene, GameObject& strip, LevelMapManager& manager, int index) {
   const int level = index + 1;
+  const LevelButtonLayout at(scene);
+  const float size = at.button();
   engine::Button& button = ui::click_button(
-      scene, "level_" + std::to_string(level), strip, {button_x(index), button_y(index), kButtonSize, kButtonSize},
+      scene, "level_" + std::to_string(level), strip, {button_x(index), button_y(index), size, size},
       std::to_string(level), "level_button", on(manager, [level](LevelMapManager& m) { m.LevelClick(level); }));
   GameObject& self = button.gameObject();
   if (GameObject* number = self.transform().GetChild(0)) {
-    number->transform().setLocalPosition({0, kNumberRaise, 0});
+    number->transform().setLocalPosition({0, at.number_raise(), 0});
     if (auto* text = number->GetComponent<engine::Text>()) {
       text->color = kWhite;
-      text->size = kNumberBox;
+      text->size = at.number_box();
+      text->fontSize = kButtonSize * 0.5f;  // the number's own size is the 100 % button's
     }
   }
-  engine::Image& holder = ui::image(scene, "stars", self, kStars, "stars_empty", kEmptyStars);
-  engine::Image& fill = ui::image(scene, "stars_fill", holder.gameObject(), {0, 0, kStars.w, kStars.h}, "stars_full", kGold);
+  const ui::Box stars = at.stars();
+  engine::Image& holder = ui::image(scene, "stars", self, stars, "stars_empty", kEmptyStars);
+  engine::Image& fill = ui::image(scene, "stars_fill", holder.gameObject(), {0, 0, stars.w, stars.h}, "stars_full", kGold);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.fillAmount = 0;
   // The lock shades the whole button, so a closed level reads as closed at a glance.
-  engine::Image& lock = ui::image(scene, "lock", self, {0, 0, kButtonSize, kButtonSize}, "card_shade_panel", kLockShade);
-  ui::image(scene, "padlock", lock.gameObject(), kPadlock, "icon_padlock");
-  ui::image(scene, "relaxed", self, kRelaxedBadge, "pace_relaxed").gameObject().SetActive(false);
+  engine::Image& lock = ui::image(scene, "lock", self, {0, 0, size, size}, "card_shade_panel", kLockShade);
+  ui::image(scene, "padlock", lock.gameObject(), at.padlock(), "icon_padlock");
+  ui::image(scene, "relaxed", self, at.relaxed_badge(), "pace_relaxed").gameObject().SetActive(false);
 }
 
 void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager, const MapTheme& theme, int levels) {
@@ -130,12 +139,15 @@ void build_strip(engine::Scene& scene, GameObject& canvas, LevelMapManager& mana
 // Shown instead of the level when the game refuses to start it (no kitchen in this build,
 // level data that cannot be used).
 void build_level_notice(engine::Scene& scene, GameObject& canvas, LevelMapManager& manager) {
-  GameObject& notice = ui::dialog(scene, "level_notice", canvas, kNotice, "dialog_panel", kPanelColor);
-  ui::text(scene, "level_notice_title", notice, {0, 115, 490, 56}, "THIS LEVEL CANNOT START", 32);
-  manager.level_notice_txt = ui::text(scene, "level_notice_txt", notice, {0, 15, 560, 130}, "", 22);
+  const ui::TextSize size(scene);
+  const ui::Box box{0, -20, size(620, 780), size(360, 400)};  // wider and taller at large text
+  GameObject& notice = ui::dialog(scene, "level_notice", canvas, box, "dialog_panel", kPanelColor);
+  ui::text(scene, "level_notice_title", notice, {0, size(115, 135), size(490, 660), 56}, "THIS LEVEL CANNOT START", 32);
+  manager.level_notice_txt = ui::text(scene, "level_notice_txt", notice, {0, 15, size(560, 720), 130}, "", 22);
+  manager.level_notice_txt->size.y = size(130, 150);
   const auto close = on(manager, [](LevelMapManager& m) { m.CloseLevelNotice(); });
-  ui::click_button(scene, "level_notice_ok", notice, {0, -115, 200, 64}, "OK", "button_green", close);
-  ui::click_button(scene, "level_notice_close", notice, {kNotice.w / 2 - 30, kNotice.h / 2 - 30, 56, 56}, "X",
+  ui::click_button(scene, "level_notice_ok", notice, {0, size(-115, -135), 200, 64}, "OK", "button_green", close);
+  ui::click_button(scene, "level_notice_close", notice, {box.w / 2 - 30, box.h / 2 - 30, 56, 56}, "X",
                    "button_red", close);
   manager.level_notice = notice;
   manager.level_problem = [](int table, int level) {

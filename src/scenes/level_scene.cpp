@@ -194,10 +194,13 @@ Tutorial& build_tutorial(engine::Scene& scene, GameObject& canvas, int table) {
                        {}});
   tap.enabled = false;
   tutorial.pointer = &hand;
+  // A hint of two lines; at large text the box is larger.
+  const ui::TextSize size(scene);
   GameObject& box = build::object(scene, "tutorial_text_box", &canvas, {0, 0, 0});
-  build::image(box, "tutorial_popup", {560, 90}, false);
+  build::image(box, "tutorial_popup", {size(560, 720), size(90, 120)}, false);
   tutorial.textTutObj = &box;
-  tutorial.textShow = &ui::text(scene, "tutorial_text", box, {0, 0, 540, 80}, "", 26);
+  tutorial.textShow = &ui::text(scene, "tutorial_text", box, {0, 0, size(540, 700), 80}, "", 26);
+  tutorial.textShow->size.y = size(80, 110);
   // The lessons show it themselves; each of the world's text hints can be looked at.
   std::vector<engine::Panel::Page> hints;
   const engine::Ref<Tutorial> ref(tutorial);

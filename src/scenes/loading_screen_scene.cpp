@@ -64,8 +64,11 @@ void build_loading_scene(engine::Scene& scene) {
   sign.color = kLight;
   sign.alignment = engine::TextAlign::Left;
 
-  ui::text(scene, "tip_label", canvas, {0, -200, 200, 36}, "TIP", 26).color = kBarFill;
-  screen.tip_text = ui::text(scene, "tip_text", canvas, {0, -250, 1100, 44}, "", 26);
+  // A tip takes two lines at large text.
+  const ui::TextSize size(scene);
+  ui::text(scene, "tip_label", canvas, {0, size(-200, -192), 200, 36}, "TIP", 26).color = kBarFill;
+  screen.tip_text = ui::text(scene, "tip_text", canvas, {0, size(-250, -270), 1100, 44}, "", 26);
+  screen.tip_text->size.y = size.larger(44, 104);
   screen.tip_text->color = kLight;
   screen.tip_strings.assign(kTips.begin(), kTips.end());
   add_back_key_popups(scene);

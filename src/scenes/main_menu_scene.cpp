@@ -24,7 +24,8 @@ const engine::Color kWhite{1, 1, 1, 1};
 struct MenuButton {
   const char* name;
   const char* label;
-  ui::Box box;
+  ui::Box box;          // at 100 % text
+  float x_150, w_150;   // where it lies and how wide it is at 150 % text, for its label
   const char* sprite;
   engine::Color color;
   void (MainMenu::*action)();
@@ -32,12 +33,12 @@ struct MenuButton {
 };
 
 const std::array<MenuButton, 5> kButtons{{
-    {"play_button", "PLAY", {0, 20, 320, 100}, "button_green", kWhite, &MainMenu::PLAY, true},
-    {"shop_button", "SHOP", {-330, -130, 240, 70}, "button_gold", kWhite, &MainMenu::ShopOpen, false},
-    {"more_games_button", "MORE GAMES", {0, -130, 300, 70}, "button_blue", kWhite, &MainMenu::MoreGames, false},
-    {"privacy_button", "PRIVACY", {330, -130, 240, 70}, "button_blue", kWhite, &MainMenu::PRIVACYPOLICY, false},
+    {"play_button", "PLAY", {0, 20, 320, 100}, 0, 320, "button_green", kWhite, &MainMenu::PLAY, true},
+    {"shop_button", "SHOP", {-330, -130, 240, 70}, -360, 240, "button_gold", kWhite, &MainMenu::ShopOpen, false},
+    {"more_games_button", "MORE GAMES", {0, -130, 300, 70}, 0, 410, "button_blue", kWhite, &MainMenu::MoreGames, false},
+    {"privacy_button", "PRIVACY", {330, -130, 240, 70}, 360, 260, "button_blue", kWhite, &MainMenu::PRIVACYPOLICY, false},
     // Bottom left: the banner takes the bottom-right corner.
-    {"ads_button", "AD", {-560, -300, 120, 60}, "button_gold", kWhite, &MainMenu::AdsButton, false},
+    {"ads_button", "AD", {-560, -300, 120, 60}, -560, 120, "button_gold", kWhite, &MainMenu::AdsButton, false},
 }};
 
 }  // namespace
@@ -54,7 +55,9 @@ void build_main_menu_scene(engine::Scene& scene) {
   canvas.AddComponent<engine::Canvas>();
   ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "menu_background");
   ui::text(scene, "title", canvas, {0, 250, 900, 90}, "THREE TABLES", 72).color = kTitleColor;
-  ui::text(scene, "subtitle", canvas, {0, 175, 900, 40}, "Kebab & BBQ  -  Pizzeria  -  Breakfast", 26).color = kTitleColor;
+  const ui::TextSize size(scene);
+  ui::text(scene, "subtitle", canvas, {0, size(175, 150), 900, 40}, "Kebab & BBQ  -  Pizzeria  -  Breakfast", 26).color =
+      kTitleColor;
 
   auto& menu = scene.CreateObject("MainMenu").AddComponent<MainMenu>();
   const engine::Ref<MainMenu> menu_ref(menu);
@@ -63,15 +66,16 @@ void build_main_menu_scene(engine::Scene& scene) {
     auto press = [menu_ref, action] {
       if (menu_ref) ((*menu_ref).*action)();
     };
-    if (b.own_click) ui::button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
-    else ui::click_button(scene, b.name, canvas, b.box, b.label, b.sprite, press, b.color);
+    const ui::Box box{size(b.box.x, b.x_150), b.box.y, size(b.box.w, b.w_150), b.box.h};
+    if (b.own_click) ui::button(scene, b.name, canvas, box, b.label, b.sprite, press, b.color);
+    else ui::click_button(scene, b.name, canvas, box, b.label, b.sprite, press, b.color);
   }
   const std::array<const char*, 3> restaurants{"restaurant_kebab", "restaurant_pizzeria", "restaurant_breakfast"};
   for (std::size_t i = 0; i < restaurants.size(); ++i)
     ui::image(scene, std::string("menu_picture_") + std::to_string(i + 1), canvas,
               {-220 + 220 * static_cast<float>(i), -265, 120, 120}, restaurants[i]);
   // Top left, across from the settings: the dessert table, a break from the kitchens.
-  ui::click_button(scene, "dessert_button", canvas, {-540, 300, 170, 60}, "DESSERT", "button_gold", [] {
+  ui::click_button(scene, "dessert_button", canvas, {size(-540, -525), 300, size(170, 220), 60}, "DESSERT", "button_gold", [] {
     if (auto* runtime = engine::Runtime::current()) runtime->LoadScene(kDessertTableScene);
   }, kWhite);
   // The settings dialog's opener takes this corner.

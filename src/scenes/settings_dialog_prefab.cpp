@@ -24,8 +24,7 @@ using engine::Scene;
 
 constexpr int kSortingOrder = 60;  // over the screen, its shop and its reward panels
 constexpr float kOpenerSize = 52;
-constexpr float kPanelW = 580, kPanelH = 560;
-constexpr float kResetW = 520, kResetH = 300;
+constexpr float kPanelW = 580, kPanelW150 = 720, kPanelH = 560;
 constexpr engine::Vec3 kHidden{0, 0, 1};
 
 const engine::Color kDim{0, 0, 0, 0.55f};
@@ -60,31 +59,37 @@ engine::Button& toggle_row(Scene& s, GameObject& panel, const std::string& name,
 }
 
 void build_panel(Scene& s, GameObject& canvas, Setting& setting, AssistSettings& assists) {
+  const ui::TextSize size(s);
+  const float panel_w = size(kPanelW, kPanelW150);
   GameObject& dialog = ui::group(s, "settings_dialouge", canvas);
   ui::image(s, "settings_dim", dialog, {0, 0, 1280, 720}, "settings_dim", kDim, true);
-  GameObject& panel = ui::image(s, "settings_panel", dialog, {0, 0, kPanelW, kPanelH}, "dialog_panel", kWhite, true).gameObject();
+  GameObject& panel = ui::image(s, "settings_panel", dialog, {0, 0, panel_w, kPanelH}, "dialog_panel", kWhite, true).gameObject();
   ui::text(s, "settings_title", panel, {0, 230, 400, 56}, "SETTINGS", 40).color = kTitle;
-  ui::button(s, "settings_close", panel, {kPanelW / 2 - 40, kPanelH / 2 - 40, 56, 56}, "", "settings_close",
+  ui::button(s, "settings_close", panel, {panel_w / 2 - 40, kPanelH / 2 - 40, 56, 56}, "", "settings_close",
              on(setting, [](Setting& m) { m.CloseSettingsPanel(); }));
   setting.music_button = toggle_row(s, panel, "music_button", 144, "Music", kMusicOn, on(setting, [](Setting& m) { m.MusicButton(); }));
   setting.sound_button = toggle_row(s, panel, "sound_button", 66, "Sounds", kSoundOn, on(setting, [](Setting& m) { m.SoundsButton(); }));
   const struct {
     const char* name;
     const char* label;
-    ui::Box box;
+    float column, y;  // column -1 (left) or 1 (right)
     const char* picture;
     void (Setting::*action)();
   } buttons[] = {
-      {"privacy_button", "PRIVACY POLICY", {-135, -30, 250, 60}, "settings_button", &Setting::PrivacypolicyLink},
-      {"feedback_button", "FEEDBACK", {135, -30, 250, 60}, "settings_button", &Setting::OpenFeedback},
-      {"reset_button", "RESET GAME", {-135, -110, 250, 60}, "button_red", &Setting::ShowReset_Dialogue},
-      {"advert_button", "ADVERT", {135, -110, 250, 60}, "button_green", &Setting::ShowAd},
+      {"privacy_button", "PRIVACY POLICY", -1, -30, "settings_button", &Setting::PrivacypolicyLink},
+      {"feedback_button", "FEEDBACK", 1, -30, "settings_button", &Setting::OpenFeedback},
+      {"reset_button", "RESET GAME", -1, -110, "button_red", &Setting::ShowReset_Dialogue},
+      {"advert_button", "ADVERT", 1, -110, "button_green", &Setting::ShowAd},
   };
+  // Two columns of buttons, as wide as the panel lets them be.
+  const float column_x = size(135, 170), button_w = size(250, 320);
   for (const auto& b : buttons) {
     const auto action = b.action;
-    label_size(ui::button(s, b.name, panel, b.box, b.label, b.picture, on(setting, [action](Setting& m) { (m.*action)(); })), 24);
+    label_size(ui::button(s, b.name, panel, {b.column * column_x, b.y, button_w, 60}, b.label, b.picture,
+                          on(setting, [action](Setting& m) { (m.*action)(); })),
+               24);
   }
-  label_size(ui::button(s, "assist_button", panel, {0, -190, 520, 60}, "ASSIST & ACCESSIBILITY", "settings_button",
+  label_size(ui::button(s, "assist_button", panel, {0, -190, panel_w - 60, 60}, "ASSIST & ACCESSIBILITY", "settings_button",
                         on(assists, [](AssistSettings& a) { a.OpenAssistPanel(); })),
              24);
   setting.settings_dialouge = dialog;
@@ -108,20 +113,22 @@ std::vector<engine::AnimationClip> reset_clips(GameObject& reset_dialogue) {
 
 void build_reset_dialogue(Scene& s, GameObject& canvas, Setting& setting) {
   // The confirmation is a dimmed cover; its child 0, the box, carries the animator.
+  const ui::TextSize size(s);
   GameObject& reset = ui::image(s, "reset_dialogue", canvas, {0, 0, 1280, 720}, "settings_dim", kDim, true).gameObject();
-  GameObject& box = ui::image(s, "reset_box", reset, {0, 0, kResetW, kResetH}, "dialog_panel", kWhite, true).gameObject();
+  GameObject& box =
+      ui::image(s, "reset_box", reset, {0, 0, size(520, 680), size(300, 370)}, "dialog_panel", kWhite, true).gameObject();
   auto& animator = box.AddComponent<engine::Animator>();
   animator.clips = reset_clips(reset);
   animator.unscaledTime = true;
   animator.enabled = false;
-  ui::text(s, "reset_title", box, {0, 100, 440, 50}, "RESET GAME?", 34).color = kTitle;
-  ui::text(s, "reset_text", box, {0, 20, 440, 90},
+  ui::text(s, "reset_title", box, {0, size(100, 128), 440, 50}, "RESET GAME?", 34).color = kTitle;
+  ui::text(s, "reset_text", box, {0, size(20, 28), size(440, 600), 90},
            "Every coin, gem, level, star, upgrade and setting will be deleted. This cannot be undone.", 20)
       .color = kTitle;
-  label_size(ui::button(s, "reset_yes", box, {-115, -90, 200, 60}, "YES, RESET", "button_red",
+  label_size(ui::button(s, "reset_yes", box, {-size(115, 140), size(-90, -120), size(200, 250), 60}, "YES, RESET", "button_red",
                         on(setting, [](Setting& m) { m.ResetGameData(); })),
              24);
-  label_size(ui::button(s, "reset_no", box, {115, -90, 200, 60}, "NO", "button_green",
+  label_size(ui::button(s, "reset_no", box, {size(115, 140), size(-90, -120), size(200, 250), 60}, "NO", "button_green",
                         on(setting, [](Setting& m) { m.CloseReset_Dialogue(); })),
              24);
   setting.reset_dialogue = reset;

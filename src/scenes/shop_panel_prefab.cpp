@@ -40,11 +40,31 @@ struct GemPackOffer {
 constexpr std::array<GemPackOffer, 3> kGemPacks{{{900, 5}, {2000, 12}, {3900, 25}}};
 constexpr int kBundleDiscountPercent = 20;
 constexpr int kSpecialDiscountPercent = 40;
-constexpr float kPackSpacing = 250;
-constexpr ui::Box kPanel{0, 0, 900, 560};
-constexpr ui::Box kPage{0, -40, 860, 420};
-constexpr float kTabY = 220, kTabSpacing = 165;
-constexpr float kTabWidth = 150, kTabHeight = 48, kTabIconWidth = 40;
+constexpr float kPanelH = 560;  // clear of the screens' top bars
+constexpr float kPageY = -40;
+constexpr float kTabY = 220;
+constexpr float kTabHeight = 48, kTabIconWidth = 40;
+
+// At 100 % text and at 150 % (`ui::TextSize`): a wider panel with wider tabs, cards and buttons,
+// and taller cards on the bundle and special pages, for larger labels and prices. The panel
+// keeps left of the level's shop button.
+struct ShopLayout {
+  explicit ShopLayout(const engine::Scene& scene) : size(scene) {}
+  ui::TextSize size;
+  float panel_w() const { return size(900, 980); }
+  float tab_spacing() const { return size(165, 184); }
+  float tab_w() const { return size(150, 178); }
+  // The coin and gem packs.
+  float pack_spacing() const { return size(250, 300); }
+  float pack_w() const { return size(220, 280); }
+  float pack_buy_w() const { return size(170, 240); }
+  // The two bundles.
+  float bundle_spacing() const { return size(420, 460); }
+  engine::Vec2 bundle() const { return {size(400, 450), size(320, 400)}; }
+  // The free videos.
+  float free_spacing() const { return size(300, 340); }
+  float free_w() const { return size(240, 300); }
+};
 const engine::Color kPanelColor{0.95f, 0.9f, 0.8f, 1};
 const engine::Color kPackColor{1, 0.97f, 0.85f, 1};
 
@@ -76,7 +96,6 @@ constexpr std::array<FreeOffer, 2> kFreeOffers{{
     {"free_coins", "shop_free_coins", "Watch a video", RewardButtonKind::Coins},
     {"free_gems", "shop_free_gems", "Watch a video", RewardButtonKind::Gems},
 }};
-constexpr float kFreeSpacing = 300;
 
 engine::AnimationClip opening_clip() {
   engine::AnimationClip clip;
@@ -88,19 +107,20 @@ engine::AnimationClip opening_clip() {
 }
 
 void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_coins) {
+  const ShopLayout at(scene);
   for (std::size_t i = 0; i < kCoinPacks.size(); ++i) {
     const CoinPackOffer offer = kCoinPacks[i];
     const std::string name = "coin_pack_" + std::to_string(i + 1);
-    const float x = (static_cast<float>(i) - 1) * kPackSpacing;
-    engine::Image& card = ui::image(scene, name, page, {x, 0, 220, 300}, "shop_pack_panel", kPackColor);
+    const float x = (static_cast<float>(i) - 1) * at.pack_spacing();
+    engine::Image& card = ui::image(scene, name, page, {x, 0, at.pack_w(), 300}, "shop_pack_panel", kPackColor);
     auto& pack = card.gameObject().AddComponent<CoinPack>();
     pack.gems_price = offer.gems;
     pack.coins = offer.coins;
     pack.pay_coins = pay_coins;
     ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_coins_" + std::to_string(i + 1));
-    ui::text(scene, name + "_coins", card.gameObject(), {0, -20, 200, 36}, std::to_string(offer.coins) + " coins", 26);
+    ui::text(scene, name + "_coins", card.gameObject(), {0, -20, at.pack_w() - 20, 36}, std::to_string(offer.coins) + " coins", 26);
     const engine::Ref<CoinPack> pack_ref(pack);
-    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, 170, 56}, std::to_string(offer.gems) + " gems",
+    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, at.pack_buy_w(), 56}, std::to_string(offer.gems) + " gems",
                "button_green", [pack_ref] {
                  if (pack_ref) pack_ref->Buy();
                });
@@ -108,19 +128,20 @@ void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::
 }
 
 void build_gem_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_gems) {
+  const ShopLayout at(scene);
   for (std::size_t i = 0; i < kGemPacks.size(); ++i) {
     const GemPackOffer offer = kGemPacks[i];
     const std::string name = "gem_pack_" + std::to_string(i + 1);
-    const float x = (static_cast<float>(i) - 1) * kPackSpacing;
-    engine::Image& card = ui::image(scene, name, page, {x, 0, 220, 300}, "shop_pack_panel", kPackColor);
+    const float x = (static_cast<float>(i) - 1) * at.pack_spacing();
+    engine::Image& card = ui::image(scene, name, page, {x, 0, at.pack_w(), 300}, "shop_pack_panel", kPackColor);
     auto& pack = card.gameObject().AddComponent<GemPack>();
     pack.coins_price = offer.coins;
     pack.gems = offer.gems;
     pack.pay_gems = pay_gems;
     ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_gems_" + std::to_string(i + 1));
-    ui::text(scene, name + "_gems", card.gameObject(), {0, -20, 200, 36}, std::to_string(offer.gems) + " gems", 26);
+    ui::text(scene, name + "_gems", card.gameObject(), {0, -20, at.pack_w() - 20, 36}, std::to_string(offer.gems) + " gems", 26);
     const engine::Ref<GemPack> pack_ref(pack);
-    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, 170, 56}, std::to_string(offer.coins) + " coins",
+    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, at.pack_buy_w(), 56}, std::to_string(offer.coins) + " coins",
                "button_green", [pack_ref] {
                  if (pack_ref) pack_ref->Buy();
                });
@@ -144,60 +165,75 @@ constexpr std::array<BundleSpec, 2> kBundles{{
     {"kitchen_bundle", "KITCHEN BUNDLE", "shop_bundle_kitchen", &WorldCardSlots::kitchen},
     {"ingredients_bundle", "INGREDIENTS BUNDLE", "shop_bundle_ingredients", &WorldCardSlots::ingredients},
 }};
-constexpr float kBundleSpacing = 420;
-
+// A bundle's card: title and picture, the upgrades it holds, its price (on two lines at large
+// text) and its buy button.
 void build_bundle_page(engine::Scene& scene, engine::GameObject& page, const ShopHooks& hooks) {
   const WorldCardSlots slots = world_card_slots(hooks.table);
+  const ShopLayout at(scene);
+  const ui::TextSize& size = at.size;
+  const engine::Vec2 card_size = at.bundle();
   for (std::size_t i = 0; i < kBundles.size(); ++i) {
     const BundleSpec& spec = kBundles[i];
-    const float x = (static_cast<float>(i) - 0.5f) * kBundleSpacing;
-    engine::Image& card = ui::image(scene, spec.name, page, {x, 0, 400, 320}, "shop_pack_panel", kPackColor);
+    const float x = (static_cast<float>(i) - 0.5f) * at.bundle_spacing();
+    engine::Image& card = ui::image(scene, spec.name, page, {x, 0, card_size.x, card_size.y}, "shop_pack_panel", kPackColor);
     GameObject& o = card.gameObject();
     auto& bundle = o.AddComponent<UpgradeBundle>();
     bundle.cards = offer_cards(slots.*spec.panel);
     bundle.discount_percent = kBundleDiscountPercent;
     bundle.bought = hooks.upgrades_bought;
     const std::string name = spec.name;
-    ui::text(scene, name + "_title", o, {56, 120, 290, 36}, spec.title, 23);
-    ui::image(scene, name + "_picture", o, {-130, 108, 84, 84}, spec.picture);
-    bundle.contents_text = ui::text(scene, name + "_contents", o, {0, 20, 370, 110}, "", 20);
+    ui::text(scene, name + "_title", o, {size(56, 42), size(120, 155), size(290, 360), 36}, spec.title, 23);
+    ui::image(scene, name + "_picture", o, {size(-130, -175), size(108, 145), 84, 84}, spec.picture);
+    // The contents read from the top of their box down.
+    const float contents_top = size(75, 100), contents_h = size(110, 150);
+    bundle.contents_text = ui::text(scene, name + "_contents", o, {0, contents_top - contents_h / 2, card_size.x - 30, 110}, "", 20);
     bundle.contents_text->verticalAlignment = engine::TextVerticalAlign::Top;
-    bundle.price_text = ui::text(scene, name + "_price", o, {0, -62, 370, 32}, "", 22);
+    bundle.contents_text->size.y = contents_h;
+    bundle.price_text = ui::text(scene, name + "_price", o, {0, size(-62, -92), card_size.x - 30, 32}, "", 22);
+    bundle.price_text->size.y = size.larger(32, 72);  // two lines at large text
     const engine::Ref<UpgradeBundle> bundle_ref(bundle);
-    bundle.buy_button = ui::button(scene, name + "_buy", o, {0, -118, 170, 56}, "BUY", "button_green", [bundle_ref] {
+    bundle.buy_button = ui::button(scene, name + "_buy", o, {0, size(-118, -160), 170, 56}, "BUY", "button_green", [bundle_ref] {
       if (bundle_ref) bundle_ref->Buy();
     });
     bundle.Update();
   }
 }
 
+// The special's card: title, picture, what it is (on two lines at large text), its price and
+// its buy button.
 void build_special_page(engine::Scene& scene, engine::GameObject& page, const ShopHooks& hooks) {
   const WorldCardSlots slots = world_card_slots(hooks.table);
-  engine::Image& card = ui::image(scene, "daily_special", page, {0, 0, 600, 320}, "shop_pack_panel", kPackColor);
+  const ui::TextSize size(scene);
+  engine::Image& card =
+      ui::image(scene, "daily_special", page, {0, 0, size(600, 760), size(320, 400)}, "shop_pack_panel", kPackColor);
   GameObject& o = card.gameObject();
   auto& special = o.AddComponent<DailySpecial>();
   special.cards = offer_cards(slots.kitchen);
   for (const OfferCard& c : offer_cards(slots.ingredients)) special.cards.push_back(c);
   special.discount_percent = kSpecialDiscountPercent;
   special.bought = hooks.upgrades_bought;
-  ui::text(scene, "daily_special_title", o, {0, 120, 560, 40}, "TODAY'S SPECIAL", 30);
-  special.picture = ui::image(scene, "daily_special_picture", o, {-170, 0, 150, 150}, "shop_special");
-  special.name_text = ui::text(scene, "daily_special_name", o, {80, 40, 380, 70}, "", 24);
-  special.price_text = ui::text(scene, "daily_special_price", o, {80, -30, 380, 36}, "", 22);
+  ui::text(scene, "daily_special_title", o, {0, size(120, 155), 560, 40}, "TODAY'S SPECIAL", 30);
+  special.picture = ui::image(scene, "daily_special_picture", o, {size(-170, -245), size(0, 20), 150, 150}, "shop_special");
+  const float column_x = size(80, 95), column_w = size(380, 500);
+  special.name_text = ui::text(scene, "daily_special_name", o, {column_x, size(40, 70), column_w, 70}, "", 24);
+  special.name_text->size.y = size(70, 96);
+  special.price_text = ui::text(scene, "daily_special_price", o, {column_x, size(-30, -35), column_w, 36}, "", 22);
+  special.price_text->size.y = size.larger(36, 80);  // two lines at large text
   const engine::Ref<DailySpecial> special_ref(special);
-  special.buy_button = ui::button(scene, "daily_special_buy", o, {80, -110, 170, 56}, "BUY", "button_green", [special_ref] {
+  special.buy_button = ui::button(scene, "daily_special_buy", o, {column_x, size(-110, -140), 170, 56}, "BUY", "button_green", [special_ref] {
     if (special_ref) special_ref->Buy();
   });
   special.Update();
 }
 
 void build_free_page(engine::Scene& scene, engine::GameObject& page) {
+  const ShopLayout at(scene);
   for (std::size_t i = 0; i < kFreeOffers.size(); ++i) {
     const FreeOffer& offer = kFreeOffers[i];
-    const float x = (static_cast<float>(i) - 0.5f) * kFreeSpacing;
-    engine::Image& card = ui::image(scene, offer.name, page, {x, 0, 240, 300}, "shop_pack_panel", kPackColor);
+    const float x = (static_cast<float>(i) - 0.5f) * at.free_spacing();
+    engine::Image& card = ui::image(scene, offer.name, page, {x, 0, at.free_w(), 300}, "shop_pack_panel", kPackColor);
     ui::image(scene, std::string(offer.name) + "_picture", card.gameObject(), {0, 62, 120, 120}, offer.picture);
-    ui::text(scene, std::string(offer.name) + "_caption", card.gameObject(), {0, -24, 220, 36}, offer.caption, 24);
+    ui::text(scene, std::string(offer.name) + "_caption", card.gameObject(), {0, -24, at.free_w() - 20, 36}, offer.caption, 24);
     build_reward_button(scene, card.gameObject(), std::string(offer.name) + "_watch", {0, -100, 190, 60}, offer.kind);
   }
 }
@@ -205,7 +241,9 @@ void build_free_page(engine::Scene& scene, engine::GameObject& page) {
 }  // namespace
 
 Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHooks hooks) {
-  engine::Image& root_image = ui::image(scene, "coins_shop_panel", canvas, kPanel, "shop_panel", kPanelColor, true);
+  const ShopLayout at(scene);
+  const ui::Box panel{0, 0, at.panel_w(), kPanelH};
+  engine::Image& root_image = ui::image(scene, "coins_shop_panel", canvas, panel, "shop_panel", kPanelColor, true);
   engine::GameObject& root = root_image.gameObject();
   root.transform().setLocalScale({0, 0, 1});
   auto& animator = root.AddComponent<engine::Animator>();
@@ -216,7 +254,8 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
   auto& shop = root.AddComponent<Shop>();
   shop.shop = root;
   const engine::Ref<Shop> shop_ref(shop);
-  ui::text(scene, "shop_title", root, {-300, 250, 240, 44}, "SHOP", 36);
+  ui::text(scene, "shop_title", root, {at.size(-300, -370), at.size(250, 244), 240, 44}, "SHOP", 36).size.y =
+      at.size(44, 58);  // inside the panel's top
 
   const std::array<engine::Ref<engine::Button>*, 5> buttons{&shop.coins_button, &shop.gems_button, &shop.bundle_button,
                                                            &shop.special_button, &shop.free_button};
@@ -224,18 +263,20 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
                                                              &shop.special_panel, &shop.free_panel};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     const TabSpec& tab = kTabs[i];
-    const float x = (static_cast<float>(i) - 2) * kTabSpacing;
+    const float x = (static_cast<float>(i) - 2) * at.tab_spacing(), tab_w = at.tab_w();
     auto open = tab.open;
-    engine::Button& tab_button = ui::button(scene, tab.button_name, root, {x, kTabY - 40, kTabWidth, kTabHeight}, "",
+    engine::Button& tab_button = ui::button(scene, tab.button_name, root, {x, kTabY - 40, tab_w, kTabHeight}, "",
                                             std::string(tab.sprite) + "_de_select", [shop_ref, open] {
                                               brisko_namespace::brisko::click();
                                               if (shop_ref) ((*shop_ref).*open)();
                                             });
     // The tab's picture has its icon on the left; the label takes the rest.
     ui::text(scene, std::string(tab.button_name) + "_label", tab_button.gameObject(),
-             {kTabIconWidth / 2, 0, kTabWidth - kTabIconWidth, kTabHeight}, tab.label, kTabHeight * 0.4f);
+             {kTabIconWidth / 2 + at.size(0, 4), 0, tab_w - kTabIconWidth - at.size(0, 8), kTabHeight}, tab.label,
+             kTabHeight * 0.4f)
+        .size.y = kTabHeight;  // on the tab
     *buttons[i] = tab_button;
-    engine::GameObject& page = ui::group(scene, tab.page_name, root, kPage.x, kPage.y);
+    engine::GameObject& page = ui::group(scene, tab.page_name, root, 0, kPageY);
     *pages[i] = page;
     switch (i) {
       case 0: build_coin_page(scene, page, hooks.pay_coins); break;
@@ -255,7 +296,7 @@ Shop& build_shop_panel(engine::Scene& scene, engine::GameObject& canvas, ShopHoo
   }
 
   // In the corner, above the row of tabs.
-  ui::button(scene, "shop_close_button", root, {kPanel.w / 2 - 34, kPanel.h / 2 - 30, 56, 56}, "X", "button_red",
+  ui::button(scene, "shop_close_button", root, {panel.w / 2 - 34, panel.h / 2 - 30, 56, 56}, "X", "button_red",
              [close = std::move(hooks.close), shop_ref] {
                if (!shop_ref) return;
                if (close) {

@@ -4,9 +4,12 @@
 
 #include "level/dialogs.h"
 #include "platform/audio_source.h"
+#include "platform/runtime.h"
 #include "presentation/brisko.h"
 
 namespace game::ui {
+
+float text_scale(const engine::Scene& scene) { return scene.runtime().access.text_scale; }
 
 engine::GameObject& group(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x, float y) {
   engine::GameObject& o = scene.CreateObject(name, &parent);
@@ -30,7 +33,7 @@ engine::Text& text(engine::Scene& scene, const std::string& name, engine::GameOb
   engine::GameObject& o = group(scene, name, parent, box.x, box.y);
   auto& t = o.AddComponent<engine::Text>();
   t.text = value;
-  t.size = {box.w, box.h};
+  t.size = {box.w, box.h * text_scale(scene)};
   t.fontSize = font_size;
   return t;
 }
@@ -47,8 +50,17 @@ engine::Button& button(engine::Scene& scene, const std::string& name, engine::Ga
   b.AddListener(std::move(action));
   // The label keeps clear of the button's rim, so large text does not run onto it.
   const float rim = std::min(kLabelRim, box.w / 8);
-  if (!label.empty()) text(scene, name + "_label", img.gameObject(), {0, 0, box.w - 2 * rim, box.h - rim}, label, box.h * 0.5f);
+  if (!label.empty())
+    text(scene, name + "_label", img.gameObject(), {0, 0, box.w - 2 * rim, box.h - rim}, label, box.h * 0.5f).size.y =
+        box.h - rim;
   return b;
+}
+
+engine::Text* label_of(engine::Button& button) {
+  const std::string name = button.gameObject().name + "_label";
+  for (engine::GameObject* child : button.gameObject().transform().children())
+    if (child->name == name) return child->GetComponent<engine::Text>();
+  return nullptr;
 }
 
 engine::Button& click_button(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,

@@ -8,6 +8,8 @@
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/rect_mask.h"
+#include "platform/scroll_view.h"
 #include "presentation/brisko.h"
 #include "presentation/sounds_manager.h"
 #include "scenes/back_key_popups.h"
@@ -16,6 +18,7 @@
 #include "scenes/settings_dialog_prefab.h"
 #include "shop/shop.h"
 #include "scenes/shop_panel_prefab.h"
+#include "scenes/top_bar_prefab.h"
 #include "scenes/ui_prefabs.h"
 #include "upgrades/upgrade.h"
 #include "upgrades/upgrade_manager.h"
@@ -32,10 +35,10 @@ using engine::Scene;
 // ---------------------------------------------------------------------------------------
 // Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
 
-constexpr int kColumns = 5;
-constexpr float kGridLeft = -480, kGridTop = 130, kColumnStep = 240, kRowStep = 180;
-constexpr float kCardW = 228, kCardH = 172;
 constexpr float kHeaderY = 320, kTabsY = 255;
+// The cards scroll in a view from under the tabs to the window's foot; at 100 % text every
+// card of a panel fits in it.
+constexpr float kViewTop = 225, kViewBottom = -355, kViewPadding = 9;
 constexpr float kSettingsX = 612;
 
 const engine::Color kBackdrop{0.25f, 0.18f, 0.14f, 1};
@@ -70,35 +73,69 @@ void build_camera_and_sounds(Scene& scene) {
   }
 }
 
-engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name, float y, const std::string& icon) {
-  engine::Text& line = ui::text(scene, name, card, {56, y, 100, 22}, "", 18);
-  if (!icon.empty()) ui::image(scene, name + "_icon", line.gameObject(), {-62, 0, 20, 20}, icon);
-  return line;
+// The grid of cards and a card's inside, at 100 % text and at larger sizes: at large text four
+// wider and taller cards to a row, their lines further apart and their buy button larger.
+struct CardLayout {
+  explicit CardLayout(const Scene& scene) : size(scene) {}
+  float at(float at_100, float large) const { return size.larger(at_100, large); }
+  ui::TextSize size;
+  int columns() const { return size.scale > 1 ? 4 : 5; }
+  float grid_left() const { return at(-480, -450); }
+  float grid_top() const { return at(130, 100); }
+  float column_step() const { return at(240, 300); }
+  float row_step() const { return at(180, 248); }
+  engine::Vec2 card() const { return {at(228, 290), at(172, 236)}; }
+  float line_w() const { return card().x - 12; }
+  ui::Box name() const { return {0, at(70, 96), line_w(), 24}; }
+  ui::Box picture() const { return {at(-60, -78), at(14, 30), 84, 84}; }
+  float value_x() const { return at(56, 70); }
+  float value_w() const { return at(100, 130); }
+  float value_icon_x() const { return at(-62, -80); }
+  float value_y(int line) const { return at(46, 62) - at(24, 32) * static_cast<float>(line); }
+  ui::Box quantity() const { return {0, at(-30, -40), line_w(), 20}; }
+  ui::Box advantage() const { return {0, at(-50, -67), line_w(), 20}; }
+  ui::Box buy() const { return {0, at(-72, -100), at(110, 130), at(26, 32)}; }
+  ui::Box padlock() const { return {0, at(24, 40), 48, 48}; }
+  ui::Box lock_text() const { return {0, at(-30, -40), line_w(), 28}; }
+  float lock_text_h() const { return at(28, 76); }  // two lines at large text
+};
+
+engine::Text& value_line(Scene& scene, GameObject& card, const std::string& name, int line, const std::string& icon) {
+  const CardLayout at(scene);
+  engine::Text& text = ui::text(scene, name, card, {at.value_x(), at.value_y(line), at.value_w(), 22}, "", 18);
+  if (!icon.empty()) ui::image(scene, name + "_icon", text.gameObject(), {at.value_icon_x(), 0, 20, 20}, icon);
+  return text;
 }
 
 void build_card_lines(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
+  const CardLayout at(scene);
   const std::string& id = card.name;
-  upgrade.item_name_txt = ui::text(scene, id + "_name", card, {0, 70, 216, 24}, upgrade.upgradeItemName, 18);
-  upgrade.itemImage = ui::image(scene, id + "_picture", card, {-60, 14, 84, 84}, upgrade.upgrade_sprites.front());
-  upgrade.coins_text = value_line(scene, card, id + "_coins", 46, "icon_coin");
-  upgrade.gems_text = value_line(scene, card, id + "_gems", 22, "icon_gem");
-  upgrade.xp_text = value_line(scene, card, id + "_xp", -2, "icon_xp_star");
-  upgrade.quantity_text = ui::text(scene, id + "_quantity", card, {0, -30, 216, 20}, "", 15);
-  upgrade.advantage_text = ui::text(scene, id + "_advantage", card, {0, -50, 216, 20}, "", 15);
+  upgrade.item_name_txt = ui::text(scene, id + "_name", card, at.name(), upgrade.upgradeItemName, 18);
+  upgrade.itemImage = ui::image(scene, id + "_picture", card, at.picture(), upgrade.upgrade_sprites.front());
+  upgrade.coins_text = value_line(scene, card, id + "_coins", 0, "icon_coin");
+  upgrade.gems_text = value_line(scene, card, id + "_gems", 1, "icon_gem");
+  upgrade.xp_text = value_line(scene, card, id + "_xp", 2, "icon_xp_star");
+  upgrade.quantity_text = ui::text(scene, id + "_quantity", card, at.quantity(), "", 15);
+  upgrade.advantage_text = ui::text(scene, id + "_advantage", card, at.advantage(), "", 15);
   const Ref<Upgrade> card_ref(upgrade);
-  upgrade.upgrade_button = ui::button(scene, id + "_buy", card, {0, -72, 110, 26}, "BUY", "button_green", [card_ref] {
+  upgrade.upgrade_button = ui::button(scene, id + "_buy", card, at.buy(), "BUY", "button_green", [card_ref] {
     if (card_ref) card_ref->ClickUpgrade();
   }, kGreen);
+  // The label's own size is the 100 % button's: the text size grows it.
+  ui::label_of(*upgrade.upgrade_button)->fontSize = 13;
 }
 
 // Drawn last, so it covers the card (and takes presses) while shown.
 void build_lock_overlay(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
+  const CardLayout at(scene);
   const std::string& id = card.name;
-  engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, kCardW, kCardH}, "card_shade_panel", kLockColor, true);
-  ui::image(scene, id + "_padlock", lock.gameObject(), {0, 24, 48, 48}, "icon_padlock");
+  const engine::Vec2 size = at.card();
+  engine::Image& lock = ui::image(scene, id + "_lock", card, {0, 0, size.x, size.y}, "card_shade_panel", kLockColor, true);
+  ui::image(scene, id + "_padlock", lock.gameObject(), at.padlock(), "icon_padlock");
   upgrade.lock_image = lock;
-  upgrade.lock_text = ui::text(scene, id + "_lock_text", lock.gameObject(), {0, -30, 216, 28}, "", 18);
+  upgrade.lock_text = ui::text(scene, id + "_lock_text", lock.gameObject(), at.lock_text(), "", 18);
   upgrade.lock_text->color = kWhiteText;
+  upgrade.lock_text->size.y = at.lock_text_h();
   lock.gameObject().SetActive(false);
 }
 
@@ -106,8 +143,9 @@ void build_lock_overlay(Scene& scene, GameObject& card, TableUpgrade& upgrade) {
 // lines, buy button and the lock overlay on top. The object is named after the card class.
 Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engine::Vec2 at,
                     const Ref<UpgradeManager>& manager) {
-  engine::Image& background = ui::image(scene, slot.class_name, panel, {at.x, at.y, kCardW, kCardH},
-                                        "card_background", kCardColor);
+  const engine::Vec2 size = CardLayout(scene).card();
+  engine::Image& background = ui::image(scene, slot.class_name, panel, {at.x, at.y, size.x, size.y}, "card_background",
+                                        kCardColor);
   GameObject& card = background.gameObject();
   TableUpgrade& upgrade = slot.attach(card);
   upgrade.upgrade_manager = manager;
@@ -121,11 +159,28 @@ Upgrade& build_card(Scene& scene, GameObject& panel, const CardSlot& slot, engin
 }
 
 void build_panel(Scene& scene, GameObject& panel, std::span<const CardSlot> slots, const Ref<UpgradeManager>& manager) {
+  const CardLayout at(scene);
+  const int columns = at.columns();
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    const auto column = static_cast<float>(static_cast<int>(i) % kColumns);
-    const auto row = static_cast<float>(static_cast<int>(i) / kColumns);
-    build_card(scene, panel, slots[i], {kGridLeft + column * kColumnStep, kGridTop - row * kRowStep}, manager);
+    const auto column = static_cast<float>(static_cast<int>(i) % columns);
+    const auto row = static_cast<float>(static_cast<int>(i) / columns);
+    build_card(scene, panel, slots[i], {at.grid_left() + column * at.column_step(), at.grid_top() - row * at.row_step()},
+               manager);
   }
+}
+
+// The two panels of cards in one view that scrolls them when the shown one is longer than it.
+GameObject& build_card_view(Scene& scene, GameObject& canvas) {
+  engine::Image& view = ui::image(scene, "cards_view", canvas, {0, (kViewTop + kViewBottom) / 2, 1280, kViewTop - kViewBottom},
+                                  "", kWhiteText, true);
+  view.gameObject().AddComponent<engine::RectMask>();
+  auto& scroll = view.gameObject().AddComponent<engine::ScrollView>();
+  scroll.stackEntries = false;
+  scroll.followEnd = false;
+  scroll.padding = kViewPadding;
+  GameObject& panels = ui::group(scene, "cards", view.gameObject());
+  scroll.content = panels;
+  return panels;
 }
 
 template <class Fn>
@@ -139,27 +194,21 @@ std::function<void()> on_ui(const Ref<UpgradeUIManager>& ui_manager, Fn fn) {
 // the close button.
 void build_header(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_manager) {
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
+  const TopBarPlaces places(scene);
   ui::bar(ui::image(scene, "header", canvas, {0, kHeaderY, 1280, 80}, "header_panel", kHeaderColor).gameObject());
   ui::button(scene, "cross_button", canvas, {-598, kHeaderY, 60, 52}, "X", "button_red",
              on_ui(ui_ref, [](UpgradeUIManager& m) { m.CrossBtnFUnction(); }), kRed);
 
-  engine::Button& coins = ui::button(scene, "coins_btn", canvas, {-380, kHeaderY, 210, 50}, "", "header_coin_btn",
+  const float w = places.balance_w();
+  engine::Button& coins = ui::button(scene, "coins_btn", canvas, {places.coins_x(), kHeaderY, w, 50}, "", "header_coin_btn",
                                      on_ui(ui_ref, [](UpgradeUIManager& m) { m.CoinShop(); }), kGold);
-  ui::image(scene, "coins_btn_icon", coins.gameObject(), {-80, 0, 36, 36}, "icon_coin");
-  ui_manager.coins_txt = ui::text(scene, "coins_txt", coins.gameObject(), {0, 0, 120, 40}, "", 24);
-  ui::text(scene, "coins_btn_plus", coins.gameObject(), {86, 0, 30, 40}, "+", 28);
-
-  engine::Button& gems = ui::button(scene, "gems_btn", canvas, {-150, kHeaderY, 210, 50}, "", "header_gem_btn",
+  ui_manager.coins_txt = fill_balance(scene, coins.gameObject(), w, "coins_btn", "coin", "coins_txt");
+  engine::Button& gems = ui::button(scene, "gems_btn", canvas, {places.gems_x(), kHeaderY, w, 50}, "", "header_gem_btn",
                                     on_ui(ui_ref, [](UpgradeUIManager& m) { m.GemsShop(); }), kGold);
-  ui::image(scene, "gems_btn_icon", gems.gameObject(), {-80, 0, 36, 36}, "icon_gem");
-  ui_manager.gems_txt = ui::text(scene, "gems_txt", gems.gameObject(), {0, 0, 120, 40}, "", 24);
-  ui::text(scene, "gems_btn_plus", gems.gameObject(), {86, 0, 30, 40}, "+", 28);
-
-  ui::text(scene, "xp_label", canvas, {30, kHeaderY, 60, 40}, "XP", 24).color = kWhiteText;
-  ui_manager.xp_text = ui::text(scene, "xp_text", canvas, {150, kHeaderY, 180, 40}, "", 24);
-  ui_manager.xp_text->color = kWhiteText;
-  engine::Image& badge = ui::image(scene, "xp_level_badge", canvas, {290, kHeaderY, 64, 56}, "xp_level_star", kGold);
-  ui_manager.main_xp_text = ui::text(scene, "main_xp_text", badge.gameObject(), {0, 0, 60, 40}, "", 26);
+  ui_manager.gems_txt = fill_balance(scene, gems.gameObject(), w, "gems_btn", "gem", "gems_txt");
+  const BarXp xp = build_bar_xp(scene, canvas, kHeaderY, "xp_text", "main_xp_text");
+  ui_manager.xp_text = xp.figure;
+  ui_manager.main_xp_text = xp.level;
 
   const NextRewardParts next = build_next_reward_preview(scene, canvas, 420, kHeaderY);
   ui_manager.next_coin_reward_txt = next.coins;
@@ -170,13 +219,16 @@ void build_tabs_and_play(Scene& scene, GameObject& canvas, UpgradeUIManager& ui_
   const Ref<UpgradeUIManager> ui_ref(ui_manager);
   ui_manager.light_sp = kLightTab;
   ui_manager.dark_sp = kDarkTab;
-  engine::Button& kitchen = ui::button(scene, "kitchen_button", canvas, {-530, kTabsY, 180, 48}, "KITCHEN", kLightTab,
-                                       on_ui(ui_ref, [](UpgradeUIManager& m) { m.Kitchen_Btn(); }));
-  engine::Button& ingredients = ui::button(scene, "ing_button", canvas, {-335, kTabsY, 190, 48}, "INGREDIENTS", kDarkTab,
-                                           on_ui(ui_ref, [](UpgradeUIManager& m) { m.Ingrediants_Btn(); }));
+  // Wider tabs for their labels at large text; the screen's title between them and PLAY.
+  const ui::TextSize size(scene);
+  engine::Button& kitchen = ui::button(scene, "kitchen_button", canvas, {size(-530, -525), kTabsY, size(180, 200), 48},
+                                       "KITCHEN", kLightTab, on_ui(ui_ref, [](UpgradeUIManager& m) { m.Kitchen_Btn(); }));
+  engine::Button& ingredients =
+      ui::button(scene, "ing_button", canvas, {size(-335, -300), kTabsY, size(190, 240), 48}, "INGREDIENTS", kDarkTab,
+                 on_ui(ui_ref, [](UpgradeUIManager& m) { m.Ingrediants_Btn(); }));
   ui_manager.kitchen_button = kitchen.GetComponent<engine::Image>();
   ui_manager.ing_button = ingredients.GetComponent<engine::Image>();
-  ui::button(scene, "play_button", canvas, {530, kTabsY, 200, 52}, "PLAY", "button_green",
+  ui::button(scene, "play_button", canvas, {size(530, 540), kTabsY, size(200, 180), 52}, "PLAY", "button_green",
              on_ui(ui_ref, [](UpgradeUIManager& m) { m.PLAYGAME(); }), kGreen);
 }
 
@@ -206,12 +258,15 @@ void build_upgrade_screen(Scene& scene, const WorldFacts& world, const WorldCard
   const Ref<UpgradeManager> manager_ref(upgrade_manager);
 
   build_header(scene, canvas, ui_manager);
-  ui::text(scene, "screen_title", canvas, {0, kTabsY, 420, 44}, world.upgrade_title, 26).color = kWhiteText;
+  const ui::TextSize size(scene);
+  ui::text(scene, "screen_title", canvas, {size(0, 140), kTabsY, size(420, 480), 44}, world.upgrade_title, 26).color =
+      kWhiteText;
   build_tabs_and_play(scene, canvas, ui_manager);
 
-  GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", canvas);
+  GameObject& card_panels = build_card_view(scene, canvas);
+  GameObject& kitchen_panel = ui::group(scene, "kitchen_panel", card_panels);
   build_panel(scene, kitchen_panel, cards.kitchen, manager_ref);
-  GameObject& ingredients_panel = ui::group(scene, "ingrediatns_panel", canvas);
+  GameObject& ingredients_panel = ui::group(scene, "ingrediatns_panel", card_panels);
   build_panel(scene, ingredients_panel, cards.ingredients, manager_ref);
   ui_manager.kitchen_panel = kitchen_panel;
   ui_manager.ingrediatns_panel = ingredients_panel;

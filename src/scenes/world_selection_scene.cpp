@@ -32,8 +32,14 @@ constexpr float kPixelsPerUnit = 72;
 constexpr engine::Vec2 kPictureSize{3.6f, 3.6f};
 constexpr engine::Vec2 kCardSize{4.6f, 5.6f};
 constexpr float kPictureY = 0.3f, kCardY = -0.1f;
-constexpr float kNameY = -150, kTaglineY = -185;
-constexpr ui::Box kDialog{0, 0, 620, 400};
+// Large text: the card reaches further down for a larger name and a tagline of two lines.
+constexpr float kCardLonger150 = 0.5f;
+constexpr float kNameY = -150, kTaglineY = -185, kNameY150 = -138, kTaglineY150 = -198;
+
+ui::Box dialog_box(const engine::Scene& scene) {
+  const ui::TextSize size(scene);
+  return {0, 0, size(620, 760), size(400, 440)};
+}
 
 const engine::Color kBackdrop{0.27f, 0.18f, 0.13f, 1};
 const engine::Color kCardColor{0.98f, 0.93f, 0.82f, 1};
@@ -69,11 +75,13 @@ std::function<void()> on(WorldSelection& selection, Fn fn) {
 GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelection& selection, const WorldFacts& world,
                           CardPlace place) {
   const int n = world.table + 1;
+  const ui::TextSize size(scene);
+  const float longer = size(0, kCardLonger150);
   GameObject& card = scene.CreateObject("card_" + std::to_string(n));
-  card.transform().setLocalPosition({place.x, kCardY, 0});
+  card.transform().setLocalPosition({place.x, kCardY - longer / 2, 0});
   auto& card_sprite = card.AddComponent<engine::SpriteRenderer>();
   card_sprite.sprite = "card_background";
-  card_sprite.size = {kCardSize.x * place.scale, kCardSize.y};  // the name and tagline stay on it
+  card_sprite.size = {kCardSize.x * place.scale, kCardSize.y + longer};  // the name and tagline stay on it
   card_sprite.color = kCardColor;
 
   GameObject& picture = scene.CreateObject("table_" + std::to_string(n));
@@ -90,13 +98,15 @@ GameObject& build_picture(engine::Scene& scene, GameObject& canvas, WorldSelecti
 
   const float x = place.x * kPixelsPerUnit;
   const float width = kTextWidth * place.scale;
-  ui::text(scene, "name_" + std::to_string(n), canvas, {x, kNameY, width, 44}, world.card.name, 32);
-  ui::text(scene, "tagline_" + std::to_string(n), canvas, {x, kTaglineY, width, 30}, world.card.tagline, 16);
+  ui::text(scene, "name_" + std::to_string(n), canvas, {x, size(kNameY, kNameY150), width, 44}, world.card.name, 32);
+  ui::text(scene, "tagline_" + std::to_string(n), canvas, {x, size(kTaglineY, kTaglineY150), width, size.larger(30, 40)},
+           world.card.tagline, 16);
   return picture;
 }
 
 GameObject& close_button(engine::Scene& scene, GameObject& dialog, std::function<void()> action) {
-  return ui::click_button(scene, dialog.name + "_close", dialog, {kDialog.w / 2 - 30, kDialog.h / 2 - 30, 56, 56}, "X",
+  const ui::Box box = dialog_box(scene);
+  return ui::click_button(scene, dialog.name + "_close", dialog, {box.w / 2 - 30, box.h / 2 - 30, 56, 56}, "X",
                           "button_red", std::move(action))
       .gameObject();
 }
@@ -107,7 +117,7 @@ void build_unlock_dialog(engine::Scene& scene, GameObject& canvas, WorldSelectio
   const WorldPrice& price = world.price;
   const std::string name = price.dialog;
   const int n = world.table + 1;
-  GameObject& dialog = ui::dialog(scene, name, canvas, kDialog, "dialog_panel", kPanelColor);
+  GameObject& dialog = ui::dialog(scene, name, canvas, dialog_box(scene), "dialog_panel", kPanelColor);
   ui::text(scene, name + "_title", dialog, {0, 140, 520, 56}, world.card.name, 40);
   ui::text(scene, name + "_price", dialog, {0, 70, 560, 40}, "Open this restaurant for", 24);
   ui::text(scene, name + "_coins", dialog, {-80, 20, 140, 44}, std::to_string(price.coins), 32);
@@ -147,9 +157,11 @@ void build_dialogs(engine::Scene& scene, GameObject& canvas, WorldSelection& sel
     card.dialog->GetComponent<engine::Panel>()->open = on(selection, [n](WorldSelection& s) { s.WorldSelect(n); });
   }
 
-  GameObject& renovation = ui::dialog(scene, "under_renovation_dialogue", canvas, kDialog, "dialog_panel", kPanelColor);
-  ui::text(scene, "renovation_title", renovation, {0, 120, 480, 56}, "UNDER RENOVATION", 40);
-  ui::text(scene, "renovation_text", renovation, {0, 30, 560, 80},
+  const ui::TextSize size(scene);
+  GameObject& renovation =
+      ui::dialog(scene, "under_renovation_dialogue", canvas, dialog_box(scene), "dialog_panel", kPanelColor);
+  ui::text(scene, "renovation_title", renovation, {0, size(120, 135), size(480, 660), 56}, "UNDER RENOVATION", 40);
+  ui::text(scene, "renovation_text", renovation, {0, 30, size(560, 700), 80},
            "This kitchen is being rebuilt. It opens in a coming update!", 24);
   ui::click_button(scene, "renovation_ok", renovation, {0, -110, 200, 64}, "OK", "button_green",
                    on(selection, [](WorldSelection& s) {
@@ -173,10 +185,12 @@ void build_claim_panel(engine::Scene& scene, GameObject& canvas, T1LevelManager&
     if (sel) sel->EnableAllButtons();
   });
   const engine::Ref<GameObject> panel_ref(parts.panel);
-  ui::click_button(scene, "claim_close", *parts.panel, {230, 130, 56, 56}, "X", "button_red", [panel_ref, sel] {
-    if (panel_ref) panel_ref->SetActive(false);  // the reward stays waiting
-    if (sel) sel->EnableAllButtons();
-  });
+  const engine::Vec2 panel = parts.panel->GetComponent<engine::Image>()->size;
+  ui::click_button(scene, "claim_close", *parts.panel, {panel.x / 2 - 30, panel.y / 2 - 30, 56, 56}, "X", "button_red",
+                   [panel_ref, sel] {
+                     if (panel_ref) panel_ref->SetActive(false);  // the reward stays waiting
+                     if (sel) sel->EnableAllButtons();
+                   });
   top_bar.coinRewardTxt = parts.coins;
   top_bar.gemRewardTxt = parts.gems;
   top_bar.claimPannel = parts.panel;

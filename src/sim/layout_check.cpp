@@ -173,19 +173,26 @@ const GameObject* dialog_around(const GameObject& object) {
 // Its box, the picture it is written on (its own or the nearest above it), the window.
 struct MeasuredText {
   const GameObject* object;
-  Rect extent;
+  const engine::Text* text;
+  Rect box, extent;
+  float scale;
 };
 
 std::vector<MeasuredText> check_texts(engine::Scene& scene, const TextMeasure& measure, Found& found) {
   std::vector<MeasuredText> measured;
   for (engine::Text* text : scene.FindObjectsOfType<engine::Text>()) {
-    const auto extent = measure(*text);
+    auto extent = measure(*text);
     if (!extent) continue;
     const GameObject& object = text->gameObject();
     const auto clip = clip_of(object);
     if (clip && !holds(*clip, extent->text)) continue;  // scrolled partly out of its list
-    // A typed text shows its end when it is longer than its box.
-    if (!holds(extent->box, extent->text) && !is_typed_text(*text)) {
+    // A typed text shows its end when it is longer than its box: what shows is in its box.
+    const bool typed = is_typed_text(*text);
+    if (typed) {
+      extent->text.min.x = std::max(extent->text.min.x, extent->box.min.x);
+      extent->text.max.x = std::min(extent->text.max.x, extent->box.max.x);
+    }
+    if (!holds(extent->box, extent->text) && !typed) {
       found.add("text does not fit its box", object, extent->text, path_of(object) + " (its box)", extent->box);
     } else if (!turned(object)) {
       for (const GameObject* o = &object; o; o = o->transform().parent()) {
@@ -196,7 +203,7 @@ std::vector<MeasuredText> check_texts(engine::Scene& scene, const TextMeasure& m
       }
     }
     if (!holds(kWindow, extent->text)) found.add("text leaves the window", object, extent->text, "the window", kWindow);
-    measured.push_back({&object, extent->text});
+    measured.push_back({&object, text, extent->box, extent->text, extent->scale});
   }
   return measured;
 }
@@ -258,7 +265,7 @@ void check_covered_texts(const std::vector<MeasuredText>& texts, const std::map<
                          Found& found) {
   for (const MeasuredText& text : texts) {
     const auto at = order.find(text.object);
-    if (at == order.end()) continue;
+    if (at == order.end() || turned(*text.object)) continue;
     const GameObject* layer = dialog_around(*text.object);
     for (const auto& [object, drawn] : order) {
       if (drawn.canvas != at->second.canvas || drawn.sequence <= at->second.sequence) continue;
@@ -369,8 +376,28 @@ std::vector<Touchable> touchables(engine::Scene& scene) {
   return found;
 }
 
+// A press on a dialog shown that takes presses must reach the dialog, not something of the
+// screen drawn over it. (A notice that lets presses through, a lesson's hint, is not such a one.)
+void check_screen_over_dialogs(engine::Scene& scene, const std::vector<Touchable>& all, Found& found) {
+  for (engine::Panel* panel : scene.FindObjectsOfType<engine::Panel>()) {
+    if (!panel->shown() || panel->kind != engine::Panel::Kind::Dialog) continue;
+    const GameObject& dialog = panel->gameObject();
+    const auto* picture = dialog.GetComponent<engine::Image>();
+    if (!picture || !picture->raycastTarget) continue;
+    const auto box = box_of(dialog);
+    if (!box || empty(*box)) continue;
+    for (const Touchable& t : all) {
+      if (t.layer || !meet(t.rect, *box)) continue;
+      const Rect over = intersection(t.rect, *box);
+      if (hit_lands_on(scene, *t.object, over.center()))
+        found.add("a touchable object of the screen lies over a dialog", *t.object, t.rect, path_of(dialog), *box);
+    }
+  }
+}
+
 void check_touchables(engine::Scene& scene, Found& found) {
   const std::vector<Touchable> all = touchables(scene);
+  check_screen_over_dialogs(scene, all, found);
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       const Touchable &a = all[i], &b = all[j];
@@ -395,10 +422,12 @@ std::string LayoutFault::describe() const {
 }
 
 std::vector<LayoutFault> check_screen(engine::Scene& scene, const TextMeasure& measure, const std::string& screen,
-                                      const engine::Panel* opened) {
+                                      const engine::Panel* opened, std::vector<TextSeen>* seen) {
   std::vector<LayoutFault> faults;
   Found found{faults, screen};
   const std::vector<MeasuredText> texts = check_texts(scene, measure, found);
+  if (seen)
+    for (const MeasuredText& t : texts) seen->push_back({path_of(*t.object), t.text->text, t.scale, t.box, t.extent, screen, {}});
   const auto order = drawing_order(scene);
   check_overlapping_texts(texts, order, found);
   check_covered_texts(texts, order, found);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/panel.h"
+#include "platform/scroll_view.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "rewards/local_milliseconds.h"
 #include "rewards/time_handler.h"
@@ -122,8 +123,9 @@ struct Visit {
     if (!open.empty()) text += ", " + open + " open";
     return text;
   }
-  std::string look() const {
+  std::string look(int text_size) const {
     std::string line = "build/threetables --sample-save " + std::string(save->name);
+    if (text_size != 100) line += fmt::format(" --text-size {}", text_size);
     line += world ? fmt::format(" --world {} --level {}", world->table + 1, level) : " --scene " + scene;
     if (!open.empty()) line += " --open " + open;
     return line + " --screenshot look.png";
@@ -132,7 +134,7 @@ struct Visit {
 
 class Tour {
  public:
-  explicit Tour(const TextMeasure& measure) : measure_(measure) {}
+  Tour(const TextMeasure& measure, int text_size) : measure_(measure), text_size_(text_size) {}
 
   LayoutReport run() {
     std::vector<std::string> scenes;
@@ -167,7 +169,7 @@ class Tour {
       if (visit.world) driver_.advance(kLevelDialogAfter);
       std::string error;
       if (!engine::Panel::open_by_name(*scene, visit.open, error)) {
-        report_.faults.push_back({visit.described(), "dialog cannot be opened: " + error, visit.open, {}, "", {}, visit.look()});
+        report_.faults.push_back({visit.described(), "dialog cannot be opened: " + error, visit.open, {}, "", {}, visit.look(text_size_)});
         return {};
       }
       driver_.advance(kOpeningSeconds);
@@ -175,8 +177,50 @@ class Tour {
     if (driver_.runtime().scene() != scene) return {};  // it leads on at once (an accepted notice)
     ++report_.screens;
     const engine::Panel* opened = visit.open.empty() ? nullptr : engine::Panel::find(*scene, visit.open.substr(0, visit.open.find('/')));
-    for (LayoutFault& fault : check_screen(*scene, measure_, visit.described(), opened)) add(std::move(fault), visit);
+    check(*scene, visit, visit.described(), opened);
+    look_down_lists(*scene, visit, opened);
     return dialogs;
+  }
+
+  void check(engine::Scene& scene, const Visit& visit, const std::string& described, const engine::Panel* opened) {
+    std::vector<TextSeen> seen;
+    for (LayoutFault& fault : check_screen(scene, measure_, described, opened, &seen)) add(std::move(fault), visit);
+    for (TextSeen& text : seen) add(std::move(text), visit);
+  }
+
+  // A list longer than its view is looked at from its top to its end a view at a time, and
+  // left as it was.
+  void look_down_lists(engine::Scene& scene, const Visit& visit, const engine::Panel* opened) {
+    for (engine::ScrollView* list : scene.FindObjectsOfType<engine::ScrollView>()) {
+      if (!list->isActiveAndEnabled() || list->max_scroll() <= 0) continue;
+      const float was = list->scroll();
+      const float step = std::max(list->view_height() - 2 * list->padding, 1.0f);
+      for (float at = 0; at < list->max_scroll() + step; at += step) {
+        list->set_scroll(std::min(at, list->max_scroll()));
+        if (list->scroll() == was) continue;  // as it was looked at
+        check(scene, visit, fmt::format("{}, {} scrolled by {:.0f} px", visit.described(), list->gameObject().name, list->scroll()),
+              opened);
+      }
+      list->set_scroll(was);
+    }
+  }
+
+  // A text is kept once for its object and wording, where it grew least.
+  void add(TextSeen text, const Visit& visit) {
+    const std::string key = text.path + "|" + text.text;
+    const auto [it, first] = texts_.emplace(key, report_.texts.size());
+    if (!first) {
+      TextSeen& kept = report_.texts[it->second];
+      if (text.scale >= kept.scale) return;
+      kept.scale = text.scale;
+      kept.box = text.box;
+      kept.extent = text.extent;
+      kept.screen = std::move(text.screen);
+      kept.look = visit.look(text_size_);
+      return;
+    }
+    text.look = visit.look(text_size_);
+    report_.texts.push_back(std::move(text));
   }
 
   // A fault of a screen shows again on every dialog opened over it: it is told once.
@@ -186,7 +230,7 @@ class Tour {
       ++report_.faults[it->second].more_screens;
       return;
     }
-    fault.look = visit.look();
+    fault.look = visit.look(text_size_);
     told_.emplace(key, report_.faults.size());
     report_.faults.push_back(std::move(fault));
   }
@@ -195,6 +239,7 @@ class Tour {
     engine::Runtime& runtime = driver_.runtime();
     runtime.services().prefs->DeleteAll();
     visit.save->apply();
+    Preferences::text_size = text_size_;
     if (visit.world) {
       if (!start_level(runtime, visit.world->table + 1, visit.level)) return nullptr;
       driver_.step(2);  // built in the first frame, started in the next
@@ -216,9 +261,11 @@ class Tour {
   }
 
   const TextMeasure& measure_;
+  const int text_size_;
   Driver driver_;
   LayoutReport report_;
   std::map<std::string, std::size_t> told_;  // index in the report of each fault told
+  std::map<std::string, std::size_t> texts_;  // index in the report of each text read
 };
 
 }  // namespace
@@ -236,6 +283,6 @@ bool apply_layout_save(std::string_view name) {
   return true;
 }
 
-LayoutReport check_every_screen(const TextMeasure& measure) { return Tour(measure).run(); }
+LayoutReport check_every_screen(const TextMeasure& measure, int text_size) { return Tour(measure, text_size).run(); }
 
 }  // namespace game::sim

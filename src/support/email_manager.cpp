@@ -18,18 +18,21 @@ namespace {
 
 engine::PreferenceStore& store() { return *engine::services().prefs; }
 
-// Rows of text a bubble needs, from the text's length and the width it wraps at.
-int lines_for(const engine::Text& text) {
-  const float glyph = std::max(text.fontSize * 0.56f, 1.0f);
+// Rows of text a bubble needs, from the text's length, the size its letters are drawn at and
+// the width it wraps at.
+int lines_for(const engine::Text& text, float drawn_size) {
+  const float glyph = std::max(drawn_size * 0.56f, 1.0f);
   const auto per_line = static_cast<std::size_t>(std::max(1.0f, std::floor(text.size.x / glyph)));
   const std::size_t length = engine::utf8::length(text.text);
   return static_cast<int>(std::max<std::size_t>(1, (length + per_line - 1) / per_line));
 }
 
-// The bubble grows to its text: its picture, the text box and the two logos at its top.
+// The bubble grows to its text, as large as the text size draws it: its picture, the text box
+// and the two logos at its top.
 void fit_bubble(engine::GameObject& bubble, engine::Text& text, engine::GameObject* logos[2]) {
   constexpr float kMargin = 14;
-  const float text_height = static_cast<float>(lines_for(text)) * text.fontSize * 1.3f;
+  const float drawn_size = text.fontSize * bubble.scene().runtime().access.text_scale;
+  const float text_height = static_cast<float>(lines_for(text, drawn_size)) * drawn_size * 1.3f;
   text.size.y = text_height;
   auto* back = bubble.GetComponent<engine::Image>();
   if (!back) return;

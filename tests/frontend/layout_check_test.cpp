@@ -4,6 +4,11 @@
 #include "sim/layout_check.h"
 
 #include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <cmath>
+#include <cstdio>
 
 #include "frontend/text_measurer.h"
 #include "frontend_test_support.h"
@@ -28,7 +33,7 @@ game::sim::TextMeasure measure_with(TextMeasurer& measurer) {
   return [&measurer](const engine::Text& text) -> std::optional<game::sim::TextExtent> {
     const auto extent = measurer.measure(text);
     if (!extent) return std::nullopt;
-    return game::sim::TextExtent{rect_of(extent->box), rect_of(extent->text)};
+    return game::sim::TextExtent{rect_of(extent->box), rect_of(extent->text), extent->scale};
   };
 }
 
@@ -74,10 +79,13 @@ void build_faulty_screen(engine::Scene& scene) {
   // Not faults: a button on a button, a dialog's button over the screen's, a text scrolled
   // half out of its list.
   button("inner_button", button("outer_button", canvas, {-500, -250, 0}, {160, 80}), {10, 0, 0}, {60, 40});
+  button("under_cover", canvas, {-150, -300, 0}, {100, 50});
   auto& cover = image("cover_dialog", canvas, {-150, -300, 0}, {300, 100});
+  cover.GetComponent<engine::Image>()->raycastTarget = true;
   cover.AddComponent<engine::Panel>();
   button("cover_close", cover, {0, 0, 0}, {60, 40});
-  button("under_cover", canvas, {-150, -300, 0}, {100, 50});
+  // A fault: a button of the screen drawn over the dialog takes the presses meant for it.
+  button("over_cover", canvas, {-60, -300, 0}, {60, 40});
   text("under_a_shade", canvas, {-450, -50, 0}, {200, 40}, "Level 13");
   image("shade", canvas, {-450, -50, 0}, {200, 40}).GetComponent<engine::Image>()->color.a = 0.6f;
   auto& list = image("list", canvas, {300, -300, 0}, {200, 80});
@@ -111,6 +119,7 @@ TEST_F(LayoutCheckTest, EachRuleNamesTheObjectWhatItMeetsAndBothRectangles) {
       {"dialog overlaps the top bar", "Canvas/high_dialog", "Canvas/top_bar"},
       {"dialog is partly outside the window", "Canvas/wide_dialog", "the window"},
       {"two touchable objects overlap", "Canvas/left_button", "Canvas/right_button"},
+      {"a touchable object of the screen lies over a dialog", "Canvas/over_cover", "Canvas/cover_dialog"},
   };
   std::string listed;
   for (const auto& f : faults) listed += f.describe() + "\n";
@@ -237,7 +246,7 @@ class EveryScreen : public testing::SdlTest, public ::testing::WithParamInterfac
 
 TEST_P(EveryScreen, HasNothingCutOffCoveredOrOutOfReach) {
   TextMeasurer measurer(TT_FONT_PATH, GetParam());
-  const game::sim::LayoutReport report = game::sim::check_every_screen(measure_with(measurer));
+  const game::sim::LayoutReport report = game::sim::check_every_screen(measure_with(measurer), static_cast<int>(std::lround(GetParam() * 100)));
   EXPECT_GT(report.screens, 100);
   std::string listed;
   for (const auto& fault : report.faults) listed += fault.describe() + "\n";
@@ -245,8 +254,61 @@ TEST_P(EveryScreen, HasNothingCutOffCoveredOrOutOfReach) {
                                      << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTextScale, EveryScreen, ::testing::Values(1.0f, 1.25f, 1.5f),
-                         [](const ::testing::TestParamInfo<float>& scale) { return "Percent" + std::to_string(static_cast<int>(scale.param * 100)); });
+// Large text is real: a text a player reads grows to at least 90 % of the chosen size (135 %
+// of its own at 150 %, 112.5 % at 125 %), unless it is listed here with the reason it keeps to
+// less; and those are at most a tenth of the texts. Each text is counted once for its object
+// and wording, where it grew least.
+struct GrowsLess {
+  const char* path;  // fnmatch pattern of the object's path
+  const char* reason;
+};
+const std::vector<GrowsLess> kGrowsLess = {};  // none: every screen gives large text its room
+
+const GrowsLess* excused(const game::sim::TextSeen& text) {
+  for (const GrowsLess& row : kGrowsLess)
+    if (fnmatch(row.path, text.path.c_str(), 0) == 0) return &row;
+  return nullptr;
+}
+
+class LargeText : public testing::SdlTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LargeText, EveryScreenGivesItsTextsTheRoomToGrowToTheChosenSize) {
+  const float scale = GetParam();
+  TextMeasurer measurer(TT_FONT_PATH, scale);
+  const game::sim::LayoutReport report =
+      game::sim::check_every_screen(measure_with(measurer), static_cast<int>(std::lround(scale * 100)));
+  ASSERT_GT(report.texts.size(), 500u);
+  const float bar = 0.9f * scale;
+  int reached = 0, full = 0, unchanged = 0, listed = 0;
+  std::string short_of;
+  for (const game::sim::TextSeen& text : report.texts) {
+    if (text.scale >= bar - 0.001f) ++reached;
+    if (text.scale >= scale - 0.001f) ++full;
+    if (text.scale <= 1.001f) ++unchanged;
+    if (text.scale >= bar - 0.001f) continue;
+    if (excused(text)) {
+      ++listed;
+      continue;
+    }
+    short_of += fmt::format("{:.0f} %: {} \"{}\" on {}\n    look: {}\n", text.scale * 100, text.path, text.text,
+                            text.screen, text.look);
+  }
+  const auto share = [&](int n) { return 100.0 * n / static_cast<double>(report.texts.size()); };
+  const std::string figure =
+      fmt::format("at {:.0f} %: {} texts; {:.1f} % reach {:.1f} % or more, {:.1f} % the full {:.0f} %, {:.1f} % keep their "
+                  "own size, {} listed to grow less",
+                  scale * 100, report.texts.size(), share(reached), bar * 100, share(full), scale * 100, share(unchanged), listed);
+  std::printf("Large text %s\n", figure.c_str());
+  RecordProperty("growth", figure);
+  EXPECT_TRUE(short_of.empty()) << "texts short of " << bar * 100 << " % with no reason listed:\n" << short_of;
+  EXPECT_GE(share(reached), 90.0) << figure;
+}
+
+std::string percent_name(const ::testing::TestParamInfo<float>& scale) {
+  return "Percent" + std::to_string(static_cast<int>(scale.param * 100));
+}
+INSTANTIATE_TEST_SUITE_P(AtTextScale, EveryScreen, ::testing::Values(1.0f, 1.25f, 1.5f), percent_name);
+INSTANTIATE_TEST_SUITE_P(AtTextScale, LargeText, ::testing::Values(1.25f, 1.5f), percent_name);
 
 }  // namespace
 }  // namespace frontend

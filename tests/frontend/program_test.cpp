@@ -116,6 +116,7 @@ TEST_F(ProgramTest, BadFlagsAndMissingDisplaysGiveClearExitCodes) {
       {bin() + " --world 4", 2},
       {bin() + " --no-such-flag", 2},
       {bin() + " --scene no_such_scene --screenshot x.png", 2},
+      {bin() + " --text-size 130 --screenshot x.png", 2},
       {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + bin(), 1},
   };
   for (const auto& [command, code] : cases) EXPECT_EQ(run(command, dir_), code) << command;
@@ -305,6 +306,34 @@ std::string rows_of(const fs::path& save) {
   }
   sqlite3_close(db);
   return rows;
+}
+
+// How wide the dark letters on a row of a screenshot run between x0 and x1.
+int ink_width(const fs::path& path, int y, int x0, int x1) {
+  SDL_Init(0);
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return 0;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  int first = -1, last = -1;
+  for (int x = x0; x < x1; ++x) {
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    if (p[0] + p[1] + p[2] >= 3 * 60) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The text size asked on the command line is drawn for that run only: the save keeps the
+// player's own choice.
+TEST_F(ProgramTest, ATextSizeForOneRunDrawsLargerLettersAndLeavesTheSaveAlone) {
+  ASSERT_EQ(run(bin() + " --scene MainMenu --screenshot normal.png --after 1", dir_), 0);
+  ASSERT_EQ(run(bin() + " --scene MainMenu --text-size 150 --screenshot large.png --after 1", dir_), 0);
+  // The PLAY button's label, across its middle.
+  const int normal = ink_width(dir_ / "normal.png", 340, 490, 790), large = ink_width(dir_ / "large.png", 340, 490, 790);
+  EXPECT_GT(normal, 60);
+  EXPECT_GT(large, normal * 1.3) << normal << " px against " << large;
+  EXPECT_EQ(rows_of(dir_ / "threetables" / "prefs.sqlite3").find("text_size"), std::string::npos);
 }
 
 // A level that cannot be played is refused before it starts: the person is told why and where

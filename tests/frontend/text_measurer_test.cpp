@@ -100,7 +100,8 @@ TEST_F(TextMeasurerTest, ALargerTextScaleMeasuresLargerLettersInTheSameBox) {
 }
 
 // Large text: a text grows with the text size as far as its box lets it, never below its own
-// size; a label stays one line, a paragraph takes more lines; the window draws it so.
+// size; a label in a box of one line stays one line, a paragraph takes more lines, and so does
+// a line whose box has the height of two; the window draws it so.
 TEST_F(TextMeasurerTest, ALargerTextSizeGrowsEachTextAsFarAsItsBoxAllows) {
   struct Case {
     const char* name;
@@ -135,6 +136,27 @@ TEST_F(TextMeasurerTest, ALargerTextSizeGrowsEachTextAsFarAsItsBoxAllows) {
   ASSERT_TRUE(a && b);
   EXPECT_GT(b->text.h, a->text.h * 1.6f) << "more lines, each taller";
   EXPECT_LE(b->text.h, b->box.h + 0.5f);
+
+  auto room_for_two = scene_with("Serve 100 customers", {320, 110});
+  const auto one = normal.measure(text_of(*room_for_two)), two = large.measure(text_of(*room_for_two));
+  ASSERT_TRUE(one && two);
+  EXPECT_FLOAT_EQ(two->scale, 1.5f);
+  EXPECT_GT(two->text.h, one->text.h * 2.5f) << "two lines, each taller";
+  EXPECT_LE(two->text.w, two->box.w + 0.5f);
+}
+
+// A line that is never wrapped (what is being typed) shows its end when it is longer than its
+// box, so only its height keeps it from growing.
+TEST_F(TextMeasurerTest, ATypedLineLongerThanItsBoxStillGrowsByItsHeight) {
+  TextMeasurer large(TT_FONT_PATH, 1.5f);
+  auto tall = scene_with("head.chef.of.the.kitchen@example.com", {200, 60}, false);
+  const auto grown = large.measure(text_of(*tall));
+  ASSERT_TRUE(grown);
+  EXPECT_FLOAT_EQ(grown->scale, 1.5f);
+  auto low = scene_with("head.chef.of.the.kitchen@example.com", {200, 36}, false);
+  const auto kept = large.measure(text_of(*low));
+  ASSERT_TRUE(kept);
+  EXPECT_FLOAT_EQ(kept->scale, 1.0f) << "no room above and below";
 }
 
 TEST_F(TextMeasurerTest, NothingIsMeasuredForATextThatDrawsNothing) {

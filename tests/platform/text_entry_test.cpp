@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/dropdown.h"
+#include "platform/grid_layout.h"
 #include "platform/image.h"
 #include "platform/input_field.h"
 #include "platform/rect_mask.h"
@@ -246,6 +247,41 @@ TEST(ScrollViews, EntriesStackFromTheTopFollowTheEndAndScrollNoFurtherThanTheirE
   driver.scene().pointer().post(engine::PointerAction::Move, {640, 360});
   driver.step(1);
   EXPECT_FLOAT_EQ(scroll->scroll(), 2 * scroll->wheelStep);
+}
+
+// A grid of cards keeps its own arrangement: the view moves it as a whole.
+TEST(ScrollViews, AGridMovesAsAWholeFromItsTopToItsEnd) {
+  game::sim::Driver driver;
+  driver.runtime().registry().add("grid", [](Scene& s) {
+    GameObject& root = canvas(s);
+    GameObject& view = box(s, "view", root, {0, 0}, {300, 200}).gameObject();
+    view.GetComponent<engine::Image>()->raycastTarget = true;
+    view.AddComponent<engine::RectMask>();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.stackEntries = false;
+    scroll.followEnd = false;
+    scroll.padding = 10;
+    GameObject& cards = s.CreateObject("cards", &view);
+    auto& grid = cards.AddComponent<engine::GridLayout>();
+    grid.columns = 2;
+    grid.cell = {140, 60};
+    grid.spacing = {10, 10};
+    scroll.content = cards;
+    for (int i = 0; i < 6; ++i) box(s, "card_" + std::to_string(i), cards, {0, 0}, {140, 60}).raycastTarget = false;
+  });
+  driver.load_scene("grid");
+  driver.step(1);
+  auto* scroll = driver.find("view")->GetComponent<engine::ScrollView>();
+  const auto top_of = [&](const char* name) {
+    const GameObject& card = *driver.find(name);
+    return card.transform().localPosition().y + driver.find("cards")->transform().localPosition().y + 30;
+  };
+  EXPECT_FLOAT_EQ(scroll->content_height(), 3 * 60 + 2 * 10 + 20);
+  EXPECT_FLOAT_EQ(top_of("card_0"), 100 - 10) << "the first row at the top";
+  EXPECT_FLOAT_EQ(top_of("card_1"), 100 - 10);
+  EXPECT_FLOAT_EQ(driver.find("card_1")->transform().localPosition().x, 75) << "the grid's columns are kept";
+  scroll->ScrollToEnd();
+  EXPECT_FLOAT_EQ(top_of("card_4") - 60, -100 + 10) << "the last row at the bottom";
 }
 
 TEST(PointerHits, APanelHiddenAtScaleZeroTakesNoPressAtItsCentre) {

@@ -49,9 +49,18 @@ TEST_F(AssistPage, EveryChoiceIsSavedAndInForceAtOnce) {
   EXPECT_EQ(picture("pace_75"), "assist_chosen");
   EXPECT_EQ(picture("pace_100"), "assist_choice");
 
+  // The screen is laid out for a text size when it is built: it is built again, the page open.
+  const engine::Ref<engine::GameObject> page_before(*driver.find("assist_dialog"));
   ASSERT_TRUE(press("text_size_150"));
   EXPECT_EQ(game::Preferences::text_size, 150);
   EXPECT_FLOAT_EQ(access().text_scale, 1.5f);
+  driver.step(1);
+  EXPECT_EQ(driver.scene().name(), "MainMenu");
+  EXPECT_FALSE(page_before) << "built again";
+  EXPECT_GT(driver.find("assist_dialog")->transform().localScale().x, 0.99f);
+  EXPECT_GT(driver.find("settings_dialouge")->transform().localScale().x, 0.99f);
+  EXPECT_EQ(picture("text_size_150"), "assist_chosen");
+  EXPECT_EQ(picture("pace_75"), "assist_chosen");
 
   ASSERT_TRUE(press("reduced_motion_button"));
   EXPECT_EQ(game::Preferences::reduced_motion, 1);
