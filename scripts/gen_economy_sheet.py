@@ -73,19 +73,29 @@ class Knobs:
         self.__dict__.update(values)
 
 
+# The target shares of every world are fitted to the casual player's journeys of the whole
+# game (scripts/fit_level_targets.py, from which these points come): each level's target lets
+# nearly every seed win it within its tries, about a quarter to a third of the levels end with
+# three stars, no level asks more than the orders pay with the kitchen the player has then,
+# the relaxed pace wins every level at its first try, and in world 1 the expert's campaign from
+# a fresh install wins every level too. A share above 1 asks for more than a kitchen at base
+# upgrades can pay, so the upgrades bought on the way count.
+
 # ---- world 1: kebab and BBQ ----------------------------------------------------------------
-# Follows the simulator's campaigns (threetables-sim campaign --world 1 --pace all): a casual
-# player wins most levels on the first try with one or two stars, an expert earns three on
-# most; the dip around level 9 gives room to learn the four sides, and from level 30 the
-# target asks for more than a kitchen at base upgrades can pay, so the upgrades bought on the
-# way count. Patience is the tightest of the three worlds: short enough that a hesitant player
+# The world-2 bonus of level 20 and the XP level the player needs to buy world 2 shape the
+# middle of the world: the shares rise from level 21, when the player has spent the bonus on
+# its kitchen or saves for world 2. Patience is the tightest of the three worlds: short enough that a hesitant player
 # loses a customer now and then, and the clock has no slack beyond the estimate, so a slow
 # player also meets the clock. The first lesson keeps its unhurried patience.
 WORLD1 = Knobs(
     levels=40,
     target_share_first=0.55, target_share_last=0.70,
-    target_share_points=[(1, 0.55), (4, 0.52), (7, 0.50), (9, 0.42), (10, 0.44), (12, 0.52), (16, 0.62),
-                         (20, 0.81), (25, 0.93), (30, 1.05), (35, 1.07), (40, 1.32)],
+    target_share_points=[(1, 0.55), (2, 0.817), (3, 0.87), (4, 0.474), (5, 0.482), (6, 0.452), (7, 0.418),
+                         (8, 0.399), (9, 0.333), (10, 0.351), (11, 0.476), (12, 0.542), (13, 0.629), (14, 0.513),
+                         (15, 0.505), (16, 0.519), (17, 0.602), (18, 0.692), (19, 0.712), (20, 0.831), (21, 1.054),
+                         (22, 1.232), (23, 1.232), (24, 1.153), (25, 1.125), (26, 1.198), (27, 1.246), (28, 1.199),
+                         (29, 1.075), (30, 1.165), (31, 1.239), (32, 1.146), (33, 1.196), (34, 1.049), (35, 1.21),
+                         (36, 1.302), (37, 1.338), (38, 1.328), (39, 1.25), (40, 1.361)],
     customers_first=5, customers_last=16,
     pay_budget_first=55, pay_budget_last=330,
     customer_time_first=60, customer_time_last=38,
@@ -101,24 +111,21 @@ WORLD1 = Knobs(
 )
 
 # ---- world 2: pizza, donuts, soup, drinks, ice cream ----------------------------------------
-# Follows the simulator's campaigns over several seeds (threetables-sim campaign --world 2
-# --pace all --seeds A-B): each level's share is where the casual player's mean earnings leave
-# about 25 coins over the target and its worst seed still wins, so a casual player wins every
-# level, mostly with one or two stars, and an expert wins every level too. A pizza takes longer
-# than a kebab (toppings, then the oven), so patience is looser than world 1's and the clock
-# has no slack beyond the estimate. Levels whose orders are heavier (the four-topping pizzas of
-# 18, 25, 28, 34, 45) dip; from level 15 the target asks for more than a kitchen at base
-# upgrades can pay.
+# The player arrives with what world 1 left in its bank, equips the kitchen, then saves for
+# world 3, so the early levels are played with few upgrades. A pizza takes longer than a kebab
+# (toppings, then the oven), so patience is looser than world 1's and the clock has no slack
+# beyond the estimate.
 WORLD2 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
-    target_share_points=[(1, 0.55), (2, 0.70), (4, 0.80), (5, 0.82), (6, 0.80), (7, 0.86), (8, 0.81), (9, 0.82),
-                         (10, 0.88), (11, 0.87), (12, 0.89), (13, 0.92), (14, 0.99), (15, 1.07), (16, 1.09),
-                         (17, 1.07), (18, 0.96), (19, 1.10), (20, 1.07), (21, 1.09), (22, 1.17), (23, 1.13),
-                         (24, 1.10), (25, 1.03), (26, 1.19), (27, 1.08), (28, 1.03), (29, 1.03), (30, 1.04),
-                         (31, 1.20), (32, 1.05), (33, 1.20), (34, 1.00), (35, 1.17), (36, 1.18), (37, 1.20),
-                         (38, 1.18), (39, 1.16), (40, 1.25), (41, 1.39), (42, 1.35), (43, 1.34), (44, 1.46),
-                         (45, 1.23), (46, 1.40), (47, 1.39), (48, 1.38), (49, 1.38), (50, 1.39)],
+    target_share_points=[(1, 0.55), (2, 0.942), (3, 0.955), (4, 0.96), (5, 0.957), (6, 0.954), (7, 0.96),
+                         (8, 0.958), (9, 0.955), (10, 1.065), (11, 1.058), (12, 0.991), (13, 1.079), (14, 1.072),
+                         (15, 1.138), (16, 1.152), (17, 1.167), (18, 1.087), (19, 1.12), (20, 1.218), (21, 1.135),
+                         (22, 1.219), (23, 1.166), (24, 1.193), (25, 1.038), (26, 1.226), (27, 1.147), (28, 1.114),
+                         (29, 1.199), (30, 1.1), (31, 1.223), (32, 1.093), (33, 1.241), (34, 1.099), (35, 1.301),
+                         (36, 1.319), (37, 1.27), (38, 1.314), (39, 1.262), (40, 1.346), (41, 1.376), (42, 1.366),
+                         (43, 1.377), (44, 1.436), (45, 1.294), (46, 1.487), (47, 1.468), (48, 1.432), (49, 1.424),
+                         (50, 1.48)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=640,
     customer_time_first=90, customer_time_last=65,
@@ -135,25 +142,21 @@ WORLD2 = Knobs(
 )
 
 # ---- world 3: eggs, pancakes, pies, shakes, ice cream ---------------------------------------
-# Follows the simulator's campaigns over twelve seeds (threetables-sim campaign --world 3 --pace
-# all --seeds A-B): each level's share is where the casual player's mean earnings leave about
-# 25 coins over the target (three stars ask for 40) and its worst seed, and the expert's, still
-# win, so a casual player wins with one or two stars on most levels and an expert with three.
-# The kitchen starts with one pan, one griddle and one of each plate, and the casual player buys
-# the gem-priced stations late, so one slow dish holds up the next: patience stays a little
-# above world 1's. The dip at level 10 gives room to learn toast and steak on a single egg
-# plate, the one at 47 eases a level of full pancake plates; from level 35 the target asks for
-# more than a kitchen at base upgrades can pay, so the upgrades bought on the way count.
+# The player arrives with the bank world 2 left and buys its first cards at once. The kitchen
+# starts with one pan, one griddle and one of each plate, and the gem-priced stations come
+# late, so one slow dish holds up the next: patience stays a little above world 1's. The dip at
+# level 10 gives room to learn toast and steak on a single egg plate.
 WORLD3 = Knobs(
     levels=50,
     target_share_first=0.55, target_share_last=0.70,
-    target_share_points=[(1, 0.55), (3, 0.55), (4, 0.802), (5, 0.792), (6, 0.702), (7, 0.786), (8, 0.829), (9, 0.917),
-                         (10, 0.521), (11, 0.704), (12, 0.610), (13, 0.558), (14, 0.719), (15, 0.731), (16, 0.744),
-                         (17, 0.757), (18, 0.807), (19, 0.797), (20, 0.901), (21, 0.919), (22, 0.835), (23, 0.833),
-                         (24, 0.840), (25, 0.924), (26, 0.828), (27, 0.909), (28, 0.830), (29, 0.819), (30, 0.761),
-                         (31, 0.982), (32, 0.843), (33, 0.880), (34, 0.937), (35, 1.080), (36, 1.100), (37, 1.078),
-                         (38, 1.084), (39, 1.192), (40, 1.119), (41, 1.135), (42, 1.263), (43, 1.129), (44, 1.134),
-                         (45, 1.137), (46, 1.253), (47, 1.059), (48, 1.157), (49, 1.165), (50, 1.167)],
+    target_share_points=[(1, 0.935), (2, 0.823), (3, 0.929), (4, 0.984), (5, 1.016), (6, 0.833), (7, 1.056),
+                         (8, 1.021), (9, 1.033), (10, 0.585), (11, 0.881), (12, 0.792), (13, 0.697), (14, 0.864),
+                         (15, 0.858), (16, 0.912), (17, 0.875), (18, 0.949), (19, 0.964), (20, 1.054), (21, 1.018),
+                         (22, 0.88), (23, 0.922), (24, 0.942), (25, 1.054), (26, 0.772), (27, 0.909), (28, 0.855),
+                         (29, 1.005), (30, 0.891), (31, 1.102), (32, 0.927), (33, 1.056), (34, 1.037), (35, 1.022),
+                         (36, 1.104), (37, 1.181), (38, 1.165), (39, 1.212), (40, 1.27), (41, 1.196), (42, 1.164),
+                         (43, 1.205), (44, 1.249), (45, 1.234), (46, 1.316), (47, 1.217), (48, 1.212), (49, 1.335),
+                         (50, 1.278)],
     customers_first=5, customers_last=18,
     pay_budget_first=95, pay_budget_last=680,
     customer_time_first=80, customer_time_last=55,

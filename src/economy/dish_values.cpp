@@ -29,12 +29,26 @@ bool DishValues::knows(int table) const {
   return it != worlds_.end() && it->second.price;
 }
 
+void DishValues::set_price_now(int table, ComponentPrice price_now) {
+  if (table >= 0) worlds_[table].price_now = std::move(price_now);
+}
+
 std::optional<int> DishValues::most_for(int table, const std::vector<std::string>& components) const {
+  return most(table, components, false);
+}
+
+std::optional<int> DishValues::most_now_for(int table, const std::vector<std::string>& components) const {
+  return most(table, components, true);
+}
+
+std::optional<int> DishValues::most(int table, const std::vector<std::string>& components, bool now) const {
   if (!knows(table)) return std::nullopt;
   const World& world = worlds_.at(table);
+  const ComponentPrice& price_of = now ? world.price_now : world.price;
+  if (!price_of) return std::nullopt;
   int total = world.tip_per_dish;
   for (const std::string& component : components) {
-    const std::optional<int> price = world.price(component);
+    const std::optional<int> price = price_of(component);
     if (!price) return std::nullopt;
     total += *price;
   }

@@ -4,7 +4,9 @@
 // from which level each component's station is in the kitchen, and how fast the best kitchen
 // makes it. The kitchens know these; the sheet's checks (a target the customers can reach,
 // orders whose stations are open, patience and a clock long enough to serve) ask them through
-// this table. A world whose kitchen tells nothing is not checked.
+// this table. A world whose kitchen tells nothing is not checked. The kitchens also price each
+// component at the upgrades bought now, so the simulator knows what a level can pay the kitchen
+// as it is.
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +41,10 @@ class DishValues {
   // The most one dish made of `components` can earn, tip included; nothing when a component
   // has no price or the world is not known.
   std::optional<int> most_for(int table, const std::vector<std::string>& components) const;
+  // The price of each component at the upgrades bought now, and what a dish earns at most with
+  // them (nothing as above, or when the world gives no such prices).
+  void set_price_now(int table, ComponentPrice price_now);
+  std::optional<int> most_now_for(int table, const std::vector<std::string>& components) const;
 
   void set_components(int table, std::span<const KitchenComponent> components);
   // One component as its kitchen states it; null when the world's kitchen does not state it.
@@ -48,9 +54,11 @@ class DishValues {
  private:
   struct World {
     ComponentPrice price;
+    ComponentPrice price_now;
     int tip_per_dish = 0;
     std::span<const KitchenComponent> components;
   };
+  std::optional<int> most(int table, const std::vector<std::string>& components, bool now) const;
   std::map<int, World> worlds_;  // by table index
 };
 

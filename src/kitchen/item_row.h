@@ -34,4 +34,11 @@ inline std::optional<int> top_price_in(std::span<const ItemRow* const> rows, std
   return std::nullopt;
 }
 
+// The price at its upgrade level now of the row whose component is `component_id`, or nothing.
+inline std::optional<int> price_now_in(std::span<const ItemRow* const> rows, std::string_view component_id) {
+  for (const ItemRow* row : rows)
+    if (component_id == row->component_id) return row->price_at(row->level());
+  return std::nullopt;
+}
+
 }  // namespace game

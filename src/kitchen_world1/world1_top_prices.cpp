@@ -36,4 +36,13 @@ std::optional<int> top_price_of(std::string_view component_id) {
   return top_price_in(kItemRows, component_id);
 }
 
+std::optional<int> price_now_of(std::string_view component_id) {
+  if (component_id == "plate" || component_id == "plate2") return 0;
+  if (component_id == "coffee" || component_id == "bread") {
+    const IntPref& key = component_id == "coffee" ? Preferences::coffeeUpdate : Preferences::PieUpdate;
+    return kMakerRows[static_cast<std::size_t>(kitchen::level_of(key))].price;
+  }
+  return price_now_in(kItemRows, component_id);
+}
+
 }  // namespace game::world1

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
+#include "kitchen/kitchen_support.h"
 #include "kitchen_world2/world2_item_table.h"
 
 namespace game::world2 {
@@ -57,6 +59,31 @@ std::optional<int> top_price_of(std::string_view component_id) {
   for (const auto& [id, price] : prices) {
     if (component_id == id) return price;
   }
+  return std::nullopt;
+}
+
+std::optional<int> price_now_of(std::string_view component_id) {
+  // A base sells by its shape's working-space level, a topping by its own upgrade.
+  const auto by_level = [](std::span<const int> prices, const IntPref& key) {
+    return prices[static_cast<std::size_t>(kitchen::level_of(key, static_cast<int>(prices.size()) - 1))];
+  };
+  const std::pair<std::string_view, const ItemRow*> toppings[] = {
+      {"cheese", &kCheese.item},     {"cheese_rect", &kCheese.item}, {"ketchup", &kKetchup.item},
+      {"ketchup_rect", &kKetchup.item}, {"mushroom", &kMushroom.item}, {"olives", &kOlives.item},
+      {"capsicum", &kCapsicum.item}, {"sausage", &kSausage.item},
+  };
+  for (const auto& [id, row] : toppings)
+    if (component_id == id) return row->price_at(row->level());
+  const std::pair<std::string_view, int> sides[] = {
+      {"round_pizza", by_level(kPizzaBasePrice, Preferences::t2_round_pizza_update)},
+      {"rect_pizza", by_level(kPizzaBasePrice, Preferences::t2_rect_pizza_update)},
+      {"donut", by_level(kDonutPrice, Preferences::t2_donut_update)},
+      {"soup", by_level(kSoopPrice, Preferences::t2_soop_update)},
+      {"drink", by_level(kDrinkPrice, Preferences::t2_drink_update)},
+      {"sweet", by_level(kIceCreamPrice, Preferences::t2_sweet_update)},
+  };
+  for (const auto& [id, price] : sides)
+    if (component_id == id) return price;
   return std::nullopt;
 }
 

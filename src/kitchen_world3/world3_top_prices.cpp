@@ -41,4 +41,14 @@ std::optional<int> top_price_of(std::string_view component_id) {
   return top_price_in(t3::kItemRows, component_id);
 }
 
+std::optional<int> price_now_of(std::string_view component_id) {
+  if (component_id == "egg_plate" || component_id == "cake_plate" || component_id == "pie_plate") return 0;
+  // The blender and the fridge each sell by their own upgrade.
+  if (component_id == "t3_shake" || component_id == "t3_icecream") {
+    const IntPref& key = component_id == "t3_shake" ? Preferences::t3_shake_upgrade : Preferences::t3_ice_cream_upgrade;
+    return t3::kBatchRows[static_cast<std::size_t>(kitchen::level_of(key))].price;
+  }
+  return price_now_in(t3::kItemRows, component_id);
+}
+
 }  // namespace game::world3

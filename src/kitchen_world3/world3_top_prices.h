@@ -13,6 +13,8 @@ namespace game::world3 {
 // What a component sells for at its highest upgrade; nothing for an id that is not a world-3
 // component.
 std::optional<int> top_price_of(std::string_view component_id);
+// What a component sells for at the upgrades bought now; nothing as above.
+std::optional<int> price_now_of(std::string_view component_id);
 // When each world-3 component's station is there and how fast it is made.
 std::span<const KitchenComponent> kitchen_components();
 

@@ -31,6 +31,7 @@ void add_dish_values() {
   DishValues& values = runtime->global<DishValues>();
   for (const WorldScenes* world : all_world_scenes()) {
     if (world->top_price_of) values.set(world->table, world->top_price_of, Customer::kTipPerDish);
+    if (world->price_now_of) values.set_price_now(world->table, world->price_now_of);
     if (world->kitchen_components) values.set_components(world->table, world->kitchen_components());
   }
 }

@@ -37,7 +37,7 @@ struct GemPackOffer {
   int gems;
 };
 
-constexpr std::array<GemPackOffer, 3> kGemPacks{{{900, 5}, {2000, 12}, {3900, 25}}};
+constexpr std::array<GemPackOffer, 3> kGemPacks{{{800, 5}, {1850, 12}, {3650, 25}}};
 constexpr int kBundleDiscountPercent = 20;
 constexpr int kSpecialDiscountPercent = 40;
 constexpr float kPanelH = 560;  // clear of the screens' top bars

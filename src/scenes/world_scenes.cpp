@@ -20,14 +20,18 @@
 namespace game {
 namespace {
 
-// The game's own worlds: the kitchen, map controller, cards, top prices and stations of each.
+// The game's own worlds: the kitchen, map controller, cards, top prices, stations and prices
+// now of each.
 std::vector<const WorldScenes*>& registry() {
   static const WorldScenes kWorld1{0, world1_kitchen(), {"T1LevelManager", &attach_map_controller<T1LevelManager>},
-                                   kWorld1Cards, &world1::top_price_of, &world1::kitchen_components};
+                                   kWorld1Cards, &world1::top_price_of, &world1::kitchen_components,
+                                   &world1::price_now_of};
   static const WorldScenes kWorld2{1, world2_kitchen(), {"T2LevelManager", &attach_map_controller<T2LevelManager>},
-                                   kWorld2Cards, &world2::top_price_of, &world2::kitchen_components};
+                                   kWorld2Cards, &world2::top_price_of, &world2::kitchen_components,
+                                   &world2::price_now_of};
   static const WorldScenes kWorld3{2, world3_kitchen(), {"T3LevelManager", &attach_map_controller<T3LevelManager>},
-                                   kWorld3Cards, &world3::top_price_of, &world3::kitchen_components};
+                                   kWorld3Cards, &world3::top_price_of, &world3::kitchen_components,
+                                   &world3::price_now_of};
   static std::vector<const WorldScenes*> worlds{&kWorld1, &kWorld2, &kWorld3};
   return worlds;
 }

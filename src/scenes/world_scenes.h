@@ -46,6 +46,9 @@ struct WorldScenes {
   // served without, for the checks of the level data's stations, patience and clocks
   // (`economy/serving_checks.h`); null skips them.
   std::span<const KitchenComponent> (*kitchen_components)();
+  // A component's price at the upgrades bought now, for what a level can pay the kitchen as it
+  // is (the simulator's report); null: not known.
+  std::optional<int> (*price_now_of)(std::string_view component_id) = nullptr;
 };
 
 // The scenes of world `table`, or nullptr.

@@ -24,6 +24,14 @@ std::uint64_t try_seed(std::uint64_t seed, int level, int attempt) {
   return seed * 1000003ULL + static_cast<std::uint64_t>(level) * 101ULL + static_cast<std::uint64_t>(attempt);
 }
 
+// What a player does with the offers of a won level's result screen: puts off the rating
+// request and claims the bonus.
+void take_level_offers(Driver& driver) {
+  driver.advance(0.5);  // the dialogs pop in
+  for (const char* button : {"rate_us_close_button", "bonus_claim_button"})
+    if (engine::GameObject* b = driver.find(button); b && b->activeInHierarchy()) driver.press(b);
+}
+
 int level_count(int world) {
   const WorldFacts* scenes = world_facts(world - 1);
   return scenes ? scenes->level_count : 0;
@@ -53,8 +61,15 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
       row.result = runner.play(play, {}, outcome.error);
       if (!outcome.error.empty()) return outcome;
       row.tries = attempt;
+      if (attempt == 1) {
+        row.first_earned = row.result.earned;
+        row.first_most_pay = row.result.most_pay;
+      }
       outcome.game_seconds += row.result.game_seconds;
-      if (row.result.won) break;
+      if (row.result.won) {
+        take_level_offers(driver);
+        break;
+      }
     }
     row.coins_banked = Preferences::total_coins;
     row.xp_level = Preferences::MAIN_XP;
@@ -63,6 +78,8 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
   }
   return outcome;
 }
+
+bool checked_alone(int world) { return world == 1; }
 
 std::string campaign_problem(const CampaignReport& report, Pace pace) {
   std::vector<int> lost, idle_wins;

@@ -15,7 +15,10 @@ json row_json(const CampaignRow& row) {
   return {{"world", r.world},   {"level", r.level},   {"decided", r.decided},         {"won", r.won},
           {"target", r.target}, {"earned", r.earned}, {"tips", r.tips},               {"stars", r.stars},
           {"served", r.served}, {"total", r.total},   {"game_seconds", r.game_seconds}, {"tries", row.tries},
-          {"coins_banked", row.coins_banked},         {"xp_level", row.xp_level},
+          {"most_pay", r.most_pay},                   {"first_most_pay", row.first_most_pay},
+          {"first_earned", row.first_earned},         {"replays", row.replays},
+          {"coins_banked", row.coins_banked},
+          {"xp_level", row.xp_level},
           {"upgrades_bought", row.upgrades_bought}};
 }
 
@@ -34,6 +37,10 @@ CampaignRow row_from(const json& j) {
   r.total = j.at("total").get<int>();
   r.game_seconds = j.at("game_seconds").get<double>();
   row.tries = j.at("tries").get<int>();
+  r.most_pay = j.at("most_pay").get<int>();
+  row.first_most_pay = j.at("first_most_pay").get<int>();
+  row.first_earned = j.at("first_earned").get<int>();
+  row.replays = j.at("replays").get<int>();
   row.coins_banked = j.at("coins_banked").get<int>();
   row.xp_level = j.at("xp_level").get<int>();
   row.upgrades_bought = j.at("upgrades_bought").get<std::vector<std::string>>();

@@ -89,6 +89,7 @@ int run_campaign_seeds(const CampaignArgs& args, const SeedsRun& run, const std:
 
   const SeedsReport report{run, std::move(summary)};
   print_seeds_figures(out, report);
+  if (!checked_alone(run.world)) out << "not checked: " << kCheckedOnTheJourney << "\n";
   print_speed(out, game_seconds, wall);
   return finish_seeds(report, args.report, args.chart, out, err);
 }

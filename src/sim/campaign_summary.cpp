@@ -100,7 +100,8 @@ void CampaignSummary::add(const CampaignReport& report, Pace pace) {
   one.pace = report.pace;
   one.campaigns = 1;
   for (const CampaignRow& row : report.rows) one.levels[row.result.level].add(row);
-  if (auto problem = campaign_problem(report, pace); !problem.empty()) one.failures.push_back({report.seed, problem});
+  if (auto problem = campaign_problem(report, pace); !problem.empty() && checked_alone(report.world))
+    one.failures.push_back({report.seed, problem});
   pace_entry(report.pace).merge(one);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/pointer_dispatcher.h"
 #include "sim/driver.h"
 #include "sim/level_runner.h"
+#include "sim/upgrade_benefits.h"
 #include "sim/upgrade_shopper.h"
 #include "sim/world_skills.h"
 #include "state/preferences.h"
@@ -30,8 +31,9 @@ class Journey {
   Journey(const JourneyOptions& options, const JourneyProgress& progress, const std::string& assets)
       : options_(options), progress_(progress), driver_(DriverOptions{options.seed, {}, assets}), runner_(driver_),
         shopper_(driver_) {
-    shopper_.watch([this](const std::vector<CardOffer>& cards, int coins, int gems) {
-      affordability_.seen(cards, coins, gems);
+    Preferences::assist_pace = options.relaxed;  // set once, as a player does in the settings
+    shopper_.watch([this](const std::vector<CardOffer>& cards, const SpendableBank& bank) {
+      affordability_.seen(cards, bank);
     });
   }
 
@@ -43,6 +45,7 @@ class Journey {
     }
     outcome_.game_seconds = driver_.game_time();
     outcome_.affordability = affordability_.records();
+    outcome_.shop = shopper_.shop_purchases();
     for (const WorldPurchase& p : outcome_.purchases)
       for (CampaignReport& report : outcome_.reports)
         if (report.world == p.in_world) report.worlds_bought.push_back(p);
@@ -220,16 +223,25 @@ class Journey {
     return nullptr;
   }
 
-  // While a world is still to buy the player keeps its gems (they are scarce), and once the
-  // bank holds its coins, those too, instead of spending them on upgrades.
-  void save_for_the_next_world() {
+  // The player saves for the world after the one it plays once it could buy it (its XP level
+  // is high enough) and its kitchen has each station it can have: it keeps the world's coins
+  // and gems and spends only what is above them. Until then it keeps upgrading (upgrades
+  // bring XP); a world further on waits. Returns the world saved for, or nullptr.
+  const WorldFacts* save_for_the_next_world() {
     const WorldFacts* next = next_world_to_buy();
-    const bool coins_there = next && Preferences::total_coins >= next->price.coins;
-    shopper_.keep(coins_there ? next->price.coins : 0, next ? next->price.gems : 0);
+    const bool saving = next && next->table == playing_table_ + 1 &&
+                        Preferences::MAIN_XP >= next->price.min_xp_level && shopper_.kitchen_equipped();
+    shopper_.keep(saving ? next->price.coins : 0, saving ? next->price.gems : 0);
+    return saving ? next : nullptr;
   }
 
   std::vector<std::string> buy_upgrades_here() {
-    save_for_the_next_world();
+    // Saving with the world's coins in the bank but short of its gems: the gem page has them.
+    if (const WorldFacts* next = save_for_the_next_world()) {
+      const int gems_short = next->price.gems - Preferences::total_gems;
+      if (gems_short > 0 && Preferences::total_coins >= next->price.coins)
+        shopper_.buy_gems(gems_short, next->price.coins);
+    }
     return shopper_.buy_here();
   }
 
@@ -251,6 +263,7 @@ class Journey {
     report.world = table + 1;
     report.pace = pace_profile(options_.pace).name;
     report.seed = options_.seed;
+    playing_table_ = table;
     const int last = table == 0 && options_.last_world1_level > 0 ? options_.last_world1_level : scenes.level_count;
     bool going_on = true;
     for (int level = 1; level <= last && going_on; ++level) {
@@ -294,17 +307,46 @@ class Journey {
     return press_to("next_button", scenes.upgrade_scene) && upgrade_and_return(scenes);
   }
 
+  // On the upgrade screen, for a level lost twice: first what helps it most, even from the
+  // savings, then the usual.
+  bool upgrade_for(int table, int level, CampaignRow& row) {
+    auto bought = shopper_.buy_most_helpful(
+        [table, level](const std::string& key) { return dishes_helped(key, table, level); });
+    const auto more = buy_upgrades_here();
+    bought.insert(bought.end(), more.begin(), more.end());
+    row.upgrades_bought.insert(row.upgrades_bought.end(), bought.begin(), bought.end());
+    return true;
+  }
+
+  // From the map: plays the level before `level` once for its coins, upgrades after a win,
+  // and ends on the map again.
+  bool replay_for_coins(int table, int level, CampaignRow& row) {
+    const WorldFacts& scenes = *world_facts(table);
+    const engine::Ref<engine::GameObject> marker = scene_marker();
+    if (!press_level_button(level - 1) || !wait_for_new_scene(scenes.level_scene, marker)) return false;
+    std::string error;
+    const LevelPlay play{table + 1, level - 1, &pace_profile(options_.pace),
+                         try_seed(options_.seed, table + 1, level - 1, 1000 + ++row.replays)};
+    const LevelResult result = runner_.play_opened(play, {}, error);
+    if (!error.empty()) return fail(error);
+    if (!result.won) return press_to("failed_level_map_button", scenes.level_map);
+    return close_level_offers() && press_to("next_button", scenes.upgrade_scene) && upgrade_for(table, level, row) &&
+           press_to("play_button", scenes.level_map);
+  }
+
   bool play_level(int table, int level, CampaignRow& row, bool& won) {
     const WorldFacts& scenes = *world_facts(table);
     for (int visit = 1; visit <= options_.max_visits; ++visit) {
       if (visit > 1) {
         // Lost every try: the player upgrades the kitchen and comes back.
+        const std::size_t bought_before = row.upgrades_bought.size();
         if (!press_to("failed_level_map_button", scenes.level_map) ||
             !press_to("upgrades_button", scenes.upgrade_scene))
           return false;
-        const auto bought = buy_upgrades_here();
-        row.upgrades_bought.insert(row.upgrades_bought.end(), bought.begin(), bought.end());
-        if (!press_to("play_button", scenes.level_map)) return false;
+        if (!upgrade_for(table, level, row) || !press_to("play_button", scenes.level_map)) return false;
+        // Nothing it could buy: the player earns coins on the level before, and comes back.
+        if (row.upgrades_bought.size() == bought_before && level > 1 && !replay_for_coins(table, level, row))
+          return false;
       }
       const engine::Ref<engine::GameObject> marker = scene_marker();
       if (!press_level_button(level) || !wait_for_new_scene(scenes.level_scene, marker)) return false;
@@ -315,7 +357,10 @@ class Journey {
                              try_seed(options_.seed, table + 1, level, row.tries + 1)};
         row.result = runner_.play_opened(play, {}, error);
         if (!error.empty()) return fail(error);
-        ++row.tries;
+        if (++row.tries == 1) {
+          row.first_earned = row.result.earned;
+          row.first_most_pay = row.result.most_pay;
+        }
         if (row.result.won) {
           won = true;
           return true;
@@ -332,6 +377,7 @@ class Journey {
   UpgradeShopper shopper_;
   JourneyOutcome outcome_;
   AffordabilityLog affordability_;
+  int playing_table_ = 0;
   std::vector<std::string> pending_upgrades_;
 };
 

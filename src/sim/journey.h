@@ -17,15 +17,17 @@ namespace game::sim {
 struct JourneyOptions {
   std::uint64_t seed = 1;
   Pace pace = Pace::Expert;
-  int max_tries = 3;       // plays of a level in a row (replays) before the player upgrades
-  int max_visits = 3;      // such rounds before the player gives up on the level
+  int max_tries = 2;       // plays of a level in a row (replays) before the player upgrades
+  int max_visits = 5;      // such rounds before the player gives up on the level
   int last_world1_level = 0;  // 0 = every level of world 1
+  int relaxed = 100;          // the relaxed-pace setting the player chose, in percent
 };
 
 struct JourneyOutcome {
   std::vector<CampaignReport> reports;  // one per world played, in order, with the worlds bought meanwhile
   std::vector<WorldPurchase> purchases;
   std::vector<StepRecord> affordability;  // every upgrade step of the worlds played
+  ShopPurchases shop;                     // what was bought in the shop
   std::string stop_reason;  // why the journey ended before the last level of the last world
   bool stopped_as_asked = false;  // at the last level it was asked to play
   double game_seconds = 0;

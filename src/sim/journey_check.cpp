@@ -50,6 +50,10 @@ void wall_problems(int world, const WorldTally& w, const JourneyTargets& targets
     int count = 0;
     if (it != w.levels.begin()) neighbours += win_share(std::prev(it)->second), ++count;
     if (std::next(it) != w.levels.end()) neighbours += win_share(std::next(it)->second), ++count;
+    if (l.kitchen_short > 0)
+      problems.push_back(where(world, level) + ": in " + std::to_string(l.kitchen_short) + " of " +
+                         std::to_string(l.runs) + " journeys its orders could not pay the target with the kitchen "
+                         "the casual player had (it needs an upgrade the player could not afford)");
     if (count > 0 && wins.high < neighbours / count - targets.wall_drop)
       problems.push_back(where(world, level) + " is a wall: the casual player won it within " +
                          std::to_string(kTriesPerLevel) + " tries " + share_text(l.won_in_tries, l.runs) +
@@ -66,18 +70,22 @@ void three_star_problems(int world, const WorldTally& w, const JourneyTargets& t
                        percent(targets.three_stars_low) + "-" + percent(targets.three_stars_high));
 }
 
-void affordability_problems(const PaceTally& tally, std::vector<std::string>& problems) {
+void affordability_problems(const PaceTally& tally, const JourneyTargets& targets, std::vector<std::string>& problems) {
+  int offered = 0, beyond_the_bank = 0;
   for (const auto& [id, s] : tally.steps) {
     if (id.second != 0 || s.unlocked == 0) continue;  // an upgrade unlocks with its card's first step
-    const std::string step = id.first + " step " + std::to_string(id.second) + " (world " + std::to_string(s.world) + ")";
-    if (share_of(s.affordable_at_unlock, s.unlocked).low > 0.5)
-      problems.push_back(step + ": affordable as soon as it was offered in " +
-                         share_text(s.affordable_at_unlock, s.unlocked) + " journeys");
-    if (share_of(s.affordable_in_time, s.unlocked).high < 0.5)
-      problems.push_back(step + ": affordable within " + std::to_string(kAffordableWithinLevels) +
-                         " levels of being offered (and not at once) in only " +
-                         share_text(s.affordable_in_time, s.unlocked) + " journeys");
+    ++offered;
+    if (share_of(s.affordable_at_unlock, s.unlocked).value < 0.5) ++beyond_the_bank;
+    const int in_time = s.affordable_at_unlock + s.affordable_in_time;
+    if (share_of(in_time, s.unlocked).high < 0.5)
+      problems.push_back(id.first + " (world " + std::to_string(s.world) + "): affordable within " +
+                         std::to_string(kAffordableWithinLevels) + " levels of being offered in only " +
+                         share_text(in_time, s.unlocked) + " journeys");
   }
+  if (offered > 0 && beyond_the_bank < targets.upgrades_beyond_the_bank * offered)
+    problems.push_back("only " + std::to_string(beyond_the_bank) + " of the " + std::to_string(offered) +
+                       " upgrades offered were beyond what the casual player would spend when offered, in most "
+                       "journeys; below " + percent(targets.upgrades_beyond_the_bank));
 }
 
 }  // namespace
@@ -89,9 +97,9 @@ std::vector<std::string> pace_tally_problems(const PaceTally& tally, const Journ
   if (tally.pace == pace_profile(Pace::Casual).name) {
     for (const auto& [world, w] : tally.worlds) {
       wall_problems(world, w, targets, problems);
-      three_star_problems(world, w, targets, problems);
+      if (!targets.relaxed) three_star_problems(world, w, targets, problems);
     }
-    affordability_problems(tally, problems);
+    if (!targets.relaxed) affordability_problems(tally, targets, problems);
   }
   return problems;
 }

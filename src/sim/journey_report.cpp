@@ -47,7 +47,10 @@ void print_level(std::ostream& out, int level, const LevelTally& l) {
       << kTriesPerLevel << " tries " << share_text(l.won_in_tries, l.runs) << ", stars";
   for (std::size_t s = 0; s < l.stars.size(); ++s) out << ' ' << s << ':' << l.stars[s];
   out << ", tries " << std::fixed << std::setprecision(1) << l.tries.mean() << ", earned " << std::setprecision(0)
-      << l.earned.mean() << " (" << l.earned.least << "-" << l.earned.most << ")\n";
+      << l.earned.mean() << " (" << l.earned.least << "-" << l.earned.most << ")";
+  if (l.most_pay.count > 0) out << ", kitchen pays up to " << l.most_pay.least << "-" << l.most_pay.most;
+  if (l.kitchen_short > 0) out << ", SHORT in " << l.kitchen_short;
+  out << "\n";
 }
 
 void print_worlds(std::ostream& out, const PaceTally& tally) {
@@ -67,6 +70,14 @@ void print_purchases(std::ostream& out, const PaceTally& tally) {
     out << "world " << id.first << " while playing world " << id.second << ": in " << b.count << " of "
         << tally.journeys << " journeys, after level " << spread_text(b.after_level, 1) << ", at game minute "
         << spread_text(b.game_minutes, 1) << "\n";
+}
+
+void print_shop(std::ostream& out, const ShopTally& shop) {
+  out << "-- shop, per journey: gem packs " << spread_text(shop.gem_packs, 1) << ", gems bought "
+      << spread_text(shop.gems_bought, 1) << " for coins " << spread_text(shop.coins_for_gems, 0) << "; bundles "
+      << spread_text(shop.bundles, 1) << " (steps " << spread_text(shop.bundle_steps, 1) << "), daily specials "
+      << spread_text(shop.specials, 1) << "; coins on bundles and specials " << spread_text(shop.coins_on_offers, 0)
+      << "\n";
 }
 
 }  // namespace
@@ -95,6 +106,15 @@ void print_affordability(std::ostream& out, const PaceTally& tally) {
         << (std::to_string(s.affordable_in_time) + "/" + std::to_string(s.unlocked)) << "\n";
   }
   out << std::right;
+  int offered = 0, beyond = 0, in_time = 0;
+  for (const auto& [id, s] : tally.steps) {
+    if (id.second != 0 || s.unlocked == 0) continue;
+    ++offered;
+    beyond += 2 * s.affordable_at_unlock < s.unlocked ? 1 : 0;
+    in_time += 2 * (s.affordable_at_unlock + s.affordable_in_time) >= s.unlocked ? 1 : 0;
+  }
+  out << "upgrades offered: " << offered << "; beyond the bank when offered, in most journeys: " << beyond
+      << "; affordable within " << kAffordableWithinLevels << " levels, in most journeys: " << in_time << "\n";
 }
 
 void print_pace_tally(std::ostream& out, const PaceTally& tally) {
@@ -102,6 +122,7 @@ void print_pace_tally(std::ostream& out, const PaceTally& tally) {
       << " played every world to its last level\n";
   print_worlds(out, tally);
   print_purchases(out, tally);
+  print_shop(out, tally.shop);
   print_affordability(out, tally);
 }
 

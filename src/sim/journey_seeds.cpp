@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* kPrefix = "threetables-sim: ";
 
-struct JourneyJob {
-  Pace pace;
-  std::uint64_t seed;
-};
-
 // A line for the tally of one journey.
 void print_progress(std::ostream& out, const JourneyJob& job, const JourneyTally& tally, int done, int total) {
   out << "[" << std::setw(3) << done << "/" << total << "] seed " << job.seed << ", " << pace_profile(job.pace).name
@@ -39,48 +34,65 @@ void print_progress(std::ostream& out, const JourneyJob& job, const JourneyTally
 
 }  // namespace
 
-int run_journey_seeds(const CampaignArgs& args, const SeedsRun& run, const std::vector<Pace>& paces,
-                      std::ostream& out, std::ostream& err) {
-  const std::uint64_t per_pace = run.seeds.count();
-  const auto job_of = [&](std::size_t i) { return JourneyJob{paces[i / per_pace], run.seeds.first + i % per_pace}; };
-  const std::size_t total = paces.size() * per_pace;
-  const int at_a_time = args.jobs > 0 ? args.jobs : default_jobs();
-  const int world1_levels = args.last_level > 0 ? args.last_level : world_facts(0)->level_count;
-  out << "== the whole game from the start scene, " << seeds_asked_text(run) << ": " << total << " journeys, "
-      << std::min<std::size_t>(static_cast<std::size_t>(at_a_time), total) << " at a time\n";
-  out.flush();  // the journeys' processes start with a copy of what is not yet written
-
-  const auto wall_start = std::chrono::steady_clock::now();
-  std::vector<JourneyTally> by_pace(paces.size());  // merged as they end, the paces in the order asked
-  std::vector<std::string> failures;
-  int done = 0;
+JourneyBatch run_journeys(std::size_t total, const std::function<JourneyJob(std::size_t)>& job_of,
+                          const std::function<std::size_t(std::size_t)>& pace_of, std::size_t paces, int at_a_time,
+                          const JourneyPlan& plan, const JourneyDone& done) {
+  const int world1_levels = plan.last_world1_level > 0 ? plan.last_world1_level : world_facts(0)->level_count;
+  JourneyBatch batch;
+  batch.by_pace.resize(paces);  // merged as they end, the paces in the order asked
+  int finished = 0;
   ProcessJobs work;
   work.count = total;
   work.at_a_time = at_a_time;
   work.work = [&](std::size_t i) {
     const JourneyJob job = job_of(i);
     JourneyTally one;
-    one.add(run_journey({.seed = job.seed, .pace = job.pace, .last_world1_level = args.last_level}, {}), job.pace,
-            job.seed, world1_levels);
+    const JourneyOptions options{
+        .seed = job.seed, .pace = job.pace, .last_world1_level = plan.last_world1_level, .relaxed = plan.relaxed};
+    one.add(run_journey(options, {}), job.pace, job.seed, world1_levels);
     return one.to_json();
   };
   work.done = [&](std::size_t i, std::string text, const std::string& problem) {
     const JourneyJob job = job_of(i);
-    const std::string which = "journey of seed " + std::to_string(job.seed) + ", " + pace_profile(job.pace).name + " player";
     JourneyTally one;
     std::string error;
-    ++done;
+    ++finished;
     if (!problem.empty() || !JourneyTally::from_json(text, one, error) || one.paces().empty()) {
-      failures.push_back(which + ": " + (problem.empty() ? "its result could not be read: " + error : problem));
-      out << "[" << std::setw(3) << done << "/" << total << "] " << which << ": failed\n";
+      batch.failures.push_back("journey of seed " + std::to_string(job.seed) + ", " + pace_profile(job.pace).name +
+                               " player: " + (problem.empty() ? "its result could not be read: " + error : problem));
+      if (done) done(job, nullptr, finished, static_cast<int>(total));
       return;
     }
-    print_progress(out, job, one, done, static_cast<int>(total));
-    by_pace[i / per_pace].merge(one);
+    if (done) done(job, &one, finished, static_cast<int>(total));
+    batch.by_pace[pace_of(i)].merge(one);
   };
   run_in_processes(work);
+  return batch;
+}
+
+int run_journey_seeds(const CampaignArgs& args, const SeedsRun& run, const std::vector<Pace>& paces,
+                      std::ostream& out, std::ostream& err) {
+  const std::uint64_t per_pace = run.seeds.count();
+  const auto job_of = [&](std::size_t i) { return JourneyJob{paces[i / per_pace], run.seeds.first + i % per_pace}; };
+  const std::size_t total = paces.size() * per_pace;
+  const int at_a_time = args.jobs > 0 ? args.jobs : default_jobs();
+  out << "== the whole game from the start scene, " << seeds_asked_text(run)
+      << (run.relaxed < 100 ? ", relaxed pace " + std::to_string(run.relaxed) + " %" : std::string()) << ": " << total << " journeys, "
+      << std::min<std::size_t>(static_cast<std::size_t>(at_a_time), total) << " at a time\n";
+  out.flush();  // the journeys' processes start with a copy of what is not yet written
+
+  const auto wall_start = std::chrono::steady_clock::now();
+  const JourneyBatch batch = run_journeys(
+      total, job_of, [per_pace](std::size_t i) { return i / per_pace; }, paces.size(), at_a_time,
+      {args.last_level, run.relaxed},
+      [&out](const JourneyJob& job, const JourneyTally* one, int done, int all) {
+        if (one) return print_progress(out, job, *one, done, all);
+        out << "[" << std::setw(3) << done << "/" << all << "] journey of seed " << job.seed << ", "
+            << pace_profile(job.pace).name << " player: failed\n";
+      });
   JourneyTally tally;
-  for (const JourneyTally& one : by_pace) tally.merge(one);
+  for (const JourneyTally& one : batch.by_pace) tally.merge(one);
+  const std::vector<std::string>& failures = batch.failures;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
   for (const std::string& f : failures) err << kPrefix << f << "\n";
   if (!failures.empty()) return kExitFailed;

@@ -1,6 +1,8 @@
 #include "sim/journey_tally.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/version.h"
 #include "sim/tally_json.h"
@@ -19,9 +21,12 @@ ordered_json level_json(int level, const LevelTally& l) {
           {"journeys", l.runs},
           {"won_in_tries", share_json(l.won_in_tries, l.runs)},
           {"won", share_json(l.won, l.runs)},
+          {"won_at_first_try", share_json(l.won_at_first_try, l.runs)},
           {"stars", stars},
+          {"kitchen_short", share_json(l.kitchen_short, l.runs)},
           {"tries", spread_json(l.tries)},
-          {"earned", spread_json(l.earned)}};
+          {"earned", spread_json(l.earned)},
+          {"most_pay", spread_json(l.most_pay)}};
 }
 
 LevelTally level_from(const ordered_json& j) {
@@ -30,9 +35,12 @@ LevelTally level_from(const ordered_json& j) {
   l.runs = j.at("journeys").get<int>();
   l.won_in_tries = j.at("won_in_tries").at("count").get<int>();
   l.won = j.at("won").at("count").get<int>();
+  l.won_at_first_try = j.at("won_at_first_try").at("count").get<int>();
   for (std::size_t i = 0; i < l.stars.size(); ++i) l.stars[i] = j.at("stars").at(std::to_string(i)).at("count").get<int>();
+  l.kitchen_short = j.at("kitchen_short").at("count").get<int>();
   l.tries = spread_from(j.at("tries"));
   l.earned = spread_from(j.at("earned"));
+  l.most_pay = spread_from(j.at("most_pay"));
   return l;
 }
 
@@ -72,6 +80,21 @@ StepTally step_from(const ordered_json& j) {
   return s;
 }
 
+// The shop's spreads by name, in the order the report lists them.
+template <class Tally>
+auto shop_spreads(Tally& t) {
+  return std::array{std::pair{"gem_packs", &t.gem_packs},           std::pair{"gems_bought", &t.gems_bought},
+                    std::pair{"coins_for_gems", &t.coins_for_gems}, std::pair{"bundles", &t.bundles},
+                    std::pair{"bundle_steps", &t.bundle_steps},     std::pair{"specials", &t.specials},
+                    std::pair{"coins_on_offers", &t.coins_on_offers}, std::pair{"gems_on_offers", &t.gems_on_offers}};
+}
+
+ordered_json shop_json(const ShopTally& shop) {
+  ordered_json j = ordered_json::object();
+  for (const auto& [name, spread] : shop_spreads(shop)) j[name] = spread_json(*spread);
+  return j;
+}
+
 ordered_json pace_json(const PaceTally& p) {
   ordered_json worlds = ordered_json::array();
   for (const auto& [world, w] : p.worlds) {
@@ -104,6 +127,7 @@ ordered_json pace_json(const PaceTally& p) {
           {"worlds", worlds},
           {"worlds_bought", purchases},
           {"affordability", steps},
+          {"shop", shop_json(p.shop)},
           {"stopped", stopped},
           {"journey_notes", notes}};
 }
@@ -125,6 +149,7 @@ PaceTally pace_from(const ordered_json& j) {
     t.game_minutes = spread_from(b.at("game_minutes"));
   }
   for (const auto& s : j.at("affordability")) p.steps[{s.at("card").get<std::string>(), s.at("step").get<int>()}] = step_from(s);
+  for (const auto& [name, spread] : shop_spreads(p.shop)) *spread = spread_from(j.at("shop").at(name));
   for (const auto& r : j.at("stopped")) p.stop_reasons[r.at("reason").get<std::string>()] = r.at("journeys").get<int>();
   for (const auto& n : j.at("journey_notes"))
     p.notes.push_back({n.at("seed").get<unsigned long long>(), n.at("finished").get<bool>(),
@@ -194,6 +219,23 @@ void StepTally::merge(const StepTally& other) {
   bought_at.merge(other.bought_at);
 }
 
+void ShopTally::add(const ShopPurchases& s) {
+  gem_packs.add(s.gem_packs);
+  gems_bought.add(s.gems_bought);
+  coins_for_gems.add(s.coins_for_gems);
+  bundles.add(s.bundles);
+  bundle_steps.add(s.bundle_steps);
+  specials.add(s.specials);
+  coins_on_offers.add(s.spent_on_offers.coins);
+  gems_on_offers.add(s.spent_on_offers.gems);
+}
+
+void ShopTally::merge(const ShopTally& other) {
+  auto mine = shop_spreads(*this);
+  const auto theirs = shop_spreads(other);
+  for (std::size_t i = 0; i < mine.size(); ++i) mine[i].second->merge(*theirs[i].second);
+}
+
 void PaceTally::merge(const PaceTally& other) {
   journeys += other.journeys;
   finished += other.finished;
@@ -203,6 +245,7 @@ void PaceTally::merge(const PaceTally& other) {
   for (const auto& [id, b] : other.purchases) purchases[id].merge(b);
   for (const auto& [id, s] : other.steps) steps[id].merge(s);
   for (const auto& [reason, count] : other.stop_reasons) stop_reasons[reason] += count;
+  shop.merge(other.shop);
   // By seed, in whatever order the tallies come.
   const auto theirs = notes.insert(notes.end(), other.notes.begin(), other.notes.end());
   std::inplace_merge(notes.begin(), theirs, notes.end(),
@@ -232,6 +275,7 @@ void JourneyTally::add(const JourneyOutcome& outcome, Pace pace, unsigned long l
     t.game_minutes.add(b.game_minutes);
   }
   for (const StepRecord& r : outcome.affordability) p.steps[{r.key, r.step}].add(r);
+  p.shop.add(outcome.shop);
   if (!outcome.stop_reason.empty()) ++p.stop_reasons[outcome.stop_reason];
   JourneyNote note{seed, finished, outcome.stop_reason, outcome.error, journey_problems(outcome, pace, world1_levels)};
   // The idle player is not asked to play every world (journey_check.h).

@@ -55,6 +55,13 @@ struct StepTally {
   void merge(const StepTally& other);
 };
 
+// What the journeys bought in the shop, each a spread over the journeys.
+struct ShopTally {
+  Spread gem_packs, gems_bought, coins_for_gems, bundles, bundle_steps, specials, coins_on_offers, gems_on_offers;
+  void add(const ShopPurchases& shop);
+  void merge(const ShopTally& other);
+};
+
 // A journey the check speaks of: it failed, did not play as far as it was asked (when its
 // pace is to), or broke one of its own rules.
 struct JourneyNote {
@@ -74,6 +81,7 @@ struct PaceTally {
   std::map<std::pair<int, int>, PurchaseTally> purchases;  // by world bought and world played then
   std::map<std::pair<std::string, int>, StepTally> steps;  // by card key and step
   std::map<std::string, int> stop_reasons;                 // journeys that ended early, by why
+  ShopTally shop;
   std::vector<JourneyNote> notes;                          // by seed
 
   void merge(const PaceTally& other);

@@ -16,6 +16,7 @@ struct LevelResult {
   int stars = 0;
   int served = 0;
   int total = 0;
+  int most_pay = 0;  // what the orders pay at most with the kitchen as it is (every tip); 0: unknown
   double game_seconds = 0;
 };
 
@@ -23,6 +24,9 @@ struct LevelResult {
 struct CampaignRow {
   LevelResult result;
   int tries = 0;
+  int first_earned = 0;                      // on the first try
+  int first_most_pay = 0;                    // the first try's most_pay
+  int replays = 0;                           // of the level before, for coins, before it was won
   int coins_banked = 0;                      // saved coins after the level's last try
   int xp_level = 0;                          // the XP level then
   std::vector<std::string> upgrades_bought;  // bought before the level's first try

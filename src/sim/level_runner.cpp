@@ -4,6 +4,9 @@
 #include <map>
 
 #include "customers/customer.h"
+#include "economy/dish_values.h"
+#include "economy/economy_data.h"
+#include "economy/game_economy.h"
 #include "level/restaurant_manager.h"
 #include "level/ui_manager.h"
 #include "scenes/scene_list.h"
@@ -58,6 +61,24 @@ class ServedWatcher {
   int reported_ = 0;
 };
 
+// What the level's orders pay at most at the upgrades bought: every dish at its price now with
+// a timely order's tip; 0 when a dish cannot be priced.
+int most_pay_now(engine::Runtime& runtime, int table) {
+  const EconomyData& data = EconomyData::Current();
+  if (!GameEconomy::instance || !data.ok()) return 0;
+  const DishValues& values = runtime.global<DishValues>();
+  int total = 0;
+  for (const auto& customer : GameEconomy::instance->customer_list) {
+    for (const std::string& id : customer) {
+      const std::vector<std::string>* components = data.catalogue->components_of(table, id);
+      const std::optional<int> most = components ? values.most_now_for(table, *components) : std::nullopt;
+      if (!most) return 0;
+      total += *most;
+    }
+  }
+  return total;
+}
+
 LevelResult read_result(const LevelPlay& play, RestaurantManager& rm, double seconds) {
   LevelResult r;
   r.world = play.world;
@@ -95,6 +116,7 @@ LevelResult LevelRunner::play_opened(const LevelPlay& play, const LevelEvents& e
     error = "the level scene of world " + std::to_string(play.world) + " has no level driver";
     return {};
   }
+  const int most_pay = most_pay_now(driver_.runtime(), play.world - 1);
   Bot bot(driver_, *play.pace, play.seed, make_world_skills(play.world - 1, *play.pace));
   if (events.action) bot.set_trace(events.action);
   ServedWatcher watcher(driver_);
@@ -108,7 +130,9 @@ LevelResult LevelRunner::play_opened(const LevelPlay& play, const LevelEvents& e
     error = "the level scene was left before its result";
     return {};
   }
-  return read_result(play, *rm, driver_.now());
+  LevelResult result = read_result(play, *rm, driver_.now());
+  result.most_pay = most_pay;
+  return result;
 }
 
 }  // namespace game::sim

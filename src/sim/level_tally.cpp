@@ -12,6 +12,10 @@ void LevelTally::add(const CampaignRow& row) {
   ++stars[static_cast<std::size_t>(std::clamp(row.result.stars, 0, 3))];
   tries.add(row.tries);
   earned.add(row.result.earned);
+  if (row.first_most_pay > 0) {
+    most_pay.add(row.first_most_pay);
+    kitchen_short += row.first_most_pay < row.result.target ? 1 : 0;
+  }
   target = row.result.target;
 }
 
@@ -21,8 +25,10 @@ void LevelTally::merge(const LevelTally& other) {
   won += other.won;
   won_at_first_try += other.won_at_first_try;
   for (std::size_t i = 0; i < stars.size(); ++i) stars[i] += other.stars[i];
+  kitchen_short += other.kitchen_short;
   tries.merge(other.tries);
   earned.merge(other.earned);
+  most_pay.merge(other.most_pay);
   if (other.runs > 0) target = other.target;
 }
 

@@ -17,7 +17,8 @@ struct LevelTally {
   int won = 0;            // won at all
   int won_at_first_try = 0;
   std::array<int, 4> stars{};  // of the last try
-  Spread tries, earned;
+  int kitchen_short = 0;       // plays whose kitchen could not pay the target at the first try
+  Spread tries, earned, most_pay;  // most_pay: what the orders paid at most with the first try's kitchen
   int target = 0;
 
   void add(const CampaignRow& row);

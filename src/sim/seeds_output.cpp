@@ -74,8 +74,15 @@ std::vector<std::string> seeds_problems(const SeedsReport& report) {
     return problems;
   }
   std::vector<std::string> problems;
-  for (const PaceTally& pace : tally->paces())
-    for (const std::string& p : pace_tally_problems(pace)) problems.push_back(pace.pace + ": " + p);
+  for (const PaceTally& pace : tally->paces()) {
+    JourneyTargets targets;
+    targets.relaxed = report.run.relaxed < 100;
+    for (const std::string& p : pace_tally_problems(pace, targets)) problems.push_back(pace.pace + ": " + p);
+    if (report.run.relaxed < 100 && pace.pace == pace_profile(Pace::Casual).name)
+      for (const auto& [world, w] : pace.worlds)
+        if (auto p = relaxed_pace_problem(w.levels); !p.empty())
+          problems.push_back("world " + std::to_string(world) + ": " + p);
+  }
   return problems;
 }
 

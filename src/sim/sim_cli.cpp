@@ -50,7 +50,7 @@ void add_campaign(CLI::App& app, CampaignArgs& args) {
   campaign->add_option("--chart", args.chart, "write an SVG chart of targets and earnings");
   campaign->add_option("--relaxed", args.relaxed,
                        "play at a relaxed pace (100, 75 or 50 percent); at 75 or 50 the casual player must win every "
-                       "level at its first try in 14 of 15 campaigns over --seeds")
+                       "level at its first try in 14 of 15 campaigns (or journeys) over --seeds")
       ->check(CLI::IsMember({100, 75, 50}));
 }
 

@@ -97,8 +97,6 @@ std::string validate_campaign(const CampaignArgs& args) {
   if (!world) return "unknown world '" + args.world + "' (" + world_numbers() + ", or all)";
   if (auto p = level_problem(*world == 0 ? 1 : *world, args.last_level, true); !p.empty()) return p;
   if (auto p = pace_problem(args.pace, true); !p.empty()) return p;
-  if (*world == 0 && args.relaxed != 100)
-    return "--relaxed plays one world's campaign; the whole game from the start scene is played at full pace";
   if (!args.seeds.empty()) {
     std::string problem;
     const auto seeds = parse_seed_range(args.seeds, problem);
@@ -120,6 +118,7 @@ void print_row(std::ostream& out, const CampaignRow& row) {
       << r.earned << ", " << r.stars << (r.stars == 1 ? " star, " : " stars, ") << row.tries
       << (row.tries == 1 ? " try, " : " tries, ") << "served " << r.served << "/" << r.total << ", coins "
       << row.coins_banked << ", XP level " << row.xp_level << (r.won ? "" : ", LOST");
+  if (row.replays > 0) out << ", " << row.replays << " replays of the level before";
   if (!row.upgrades_bought.empty()) {
     out << ", bought";
     for (const auto& key : row.upgrades_bought) out << ' ' << key;
@@ -242,7 +241,9 @@ int run_journey_command(const CampaignArgs& args, std::ostream& out, std::ostrea
       print_row(out, row);
     };
     progress.world_bought = [&out](const WorldPurchase& p) { print_purchase(out, p); };
-    JourneyOutcome outcome = run_journey({.seed = args.seed, .pace = pace, .last_world1_level = args.last_level}, progress);
+    const JourneyOptions options{
+        .seed = args.seed, .pace = pace, .last_world1_level = args.last_level, .relaxed = args.relaxed};
+    JourneyOutcome outcome = run_journey(options, progress);
     game_seconds += outcome.game_seconds;
     if (!outcome.error.empty()) {
       err << kPrefix << outcome.error << "\n";
@@ -300,9 +301,11 @@ int run_campaign_command(const CampaignArgs& args, std::ostream& out, std::ostre
       err << kPrefix << outcome.error << "\n";
       return kExitFailed;
     }
-    if (auto problem = campaign_problem(outcome.report, pace); !problem.empty()) problems.push_back(problem);
+    if (auto problem = campaign_problem(outcome.report, pace); !problem.empty() && checked_alone(world))
+      problems.push_back(problem);
     reports.push_back(std::move(outcome.report));
   }
+  if (!checked_alone(world)) out << "not checked: " << kCheckedOnTheJourney << "\n";
   return finish_campaign(args, reports, problems, game_seconds, wall_start, out, err);
 }
 

@@ -32,7 +32,7 @@ struct CampaignArgs {
   int jobs = 0;                 // campaigns at a time with `seeds`; 0 = the number of cores
   std::string report;
   std::string chart;
-  int relaxed = 100;  // as for play; a world's campaign only
+  int relaxed = 100;  // as for play
 };
 
 int run_play(const PlayArgs& args, std::ostream& out, std::ostream& err);

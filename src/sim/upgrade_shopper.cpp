@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <set>
 
 #include "platform/image.h"
 #include "platform/text.h"
+#include "shop/gem_pack.h"
+#include "shop/shop.h"
 #include "state/preferences.h"
+#include "upgrades/daily_special.h"
 #include "upgrades/table_upgrade.h"
 #include "upgrades/upgrade.h"
+#include "upgrades/upgrade_bundle.h"
 #include "upgrades/upgrade_ui_manager.h"
 #include "worlds/world_facts.h"
 
@@ -102,7 +107,9 @@ void UpgradeShopper::show_watch() {
     for (const CardStep& step : table.steps) offer.steps.push_back({step.coins, step.gems});
     cards.push_back(std::move(offer));
   }
-  watch_(cards, std::max(0, coins_shown() - keep_coins_), std::max(0, gems_shown() - keep_gems_));
+  SpendableBank bank{spendable_coins(), spendable_gems(), {}};
+  for (const GemPack* pack : driver_.find_objects<GemPack>()) bank.gem_packs.push_back({pack->coins_price, pack->gems});
+  watch_(cards, bank);
 }
 
 // Presses the card's buy button; true (with its key noted) when the bank paid for it.
@@ -115,20 +122,125 @@ bool UpgradeShopper::buy(Upgrade& card, std::vector<std::string>& bought) {
   return true;
 }
 
+bool UpgradeShopper::kitchen_equipped() const {
+  const auto* ui = driver_.find_object<UpgradeUIManager>();
+  if (!ui) return true;
+  for (Upgrade* card : driver_.find_objects<Upgrade>())
+    if (is_under(card->gameObject(), ui->kitchen_panel.get()) && !card->is_locked && card->upgradeNumber == 0) return false;
+  return true;
+}
+
+bool UpgradeShopper::open_shop_page(const char* header_button, const char* tab) {
+  if (!driver_.press(driver_.find(header_button))) return false;
+  driver_.advance(0.4);  // the panel pops in
+  return !tab || driver_.press(driver_.find(tab));
+}
+
+void UpgradeShopper::close_shop() {
+  const Shop* shop = driver_.find_object<Shop>();
+  if (shop && shop->is_open()) driver_.press(driver_.find("shop_close_button"));
+  driver_.advance(0.8);  // the shrink, after which the cards take presses again
+}
+
+// The daily special and the bundles, each when what the player would spend covers it.
+void UpgradeShopper::buy_offers(std::vector<std::string>& bought) {
+  auto affordable = [this](CoinsGems price) { return price.coins <= spendable_coins() && price.gems <= spendable_gems(); };
+  auto paid = [this](CoinsGems price) {
+    shop_purchases_.spent_on_offers.coins += price.coins;
+    shop_purchases_.spent_on_offers.gems += price.gems;
+  };
+  if (const DailySpecial* special = driver_.find_object<DailySpecial>()) {
+    const std::optional<OfferStep> step = special->step();
+    const CoinsGems price = special->price();
+    if (step && !special->bought_today() && affordable(price)) {
+      const std::string key = step->card->table->stored_level->key();
+      const int before = coins_shown();
+      if (open_shop_page("coins_btn", "special_button") && driver_.press(driver_.find("daily_special_buy")) &&
+          Preferences::total_coins < before) {
+        bought.push_back(key);
+        ++shop_purchases_.specials;
+        paid(price);
+      }
+      close_shop();
+      show_watch();
+    }
+  }
+  for (const UpgradeBundle* bundle : driver_.find_objects<UpgradeBundle>()) {
+    const std::vector<OfferStep> steps = bundle->steps();
+    const CoinsGems price = bundle->price();
+    if (steps.empty() || !affordable(price)) continue;
+    const std::string buy_button = bundle->gameObject().name + "_buy";
+    const int before = coins_shown();
+    if (open_shop_page("coins_btn", "bundle_button") && driver_.press(driver_.find(buy_button)) &&
+        Preferences::total_coins < before) {
+      for (const OfferStep& step : steps) bought.push_back(step.card->table->stored_level->key());
+      ++shop_purchases_.bundles;
+      shop_purchases_.bundle_steps += static_cast<int>(steps.size());
+      paid(price);
+    }
+    close_shop();
+    show_watch();
+  }
+}
+
+bool UpgradeShopper::buy_gems(int gems, int coins_to_keep) {
+  std::vector<GemPack*> packs = driver_.find_objects<GemPack>();
+  std::sort(packs.begin(), packs.end(), [](const GemPack* a, const GemPack* b) { return a->gems < b->gems; });
+  for (const GemPack* pack : packs) {
+    if (pack->gems < gems || pack->coins_price + coins_to_keep > coins_shown()) continue;
+    const int gems_before = gems_shown(), price = pack->coins_price, got = pack->gems;
+    const bool pressed =
+        open_shop_page("gems_btn", nullptr) && driver_.press(driver_.find(pack->gameObject().name + "_buy"));
+    close_shop();
+    if (!pressed || gems_shown() <= gems_before) return false;
+    ++shop_purchases_.gem_packs;
+    shop_purchases_.gems_bought += got;
+    shop_purchases_.coins_for_gems += price;
+    return true;
+  }
+  return false;
+}
+
 std::vector<std::string> UpgradeShopper::buy_here() {
   claim_level_up_reward();
   show_watch();
   std::vector<std::string> bought;
+  buy_offers(bought);
   std::set<Upgrade*> refused;
   while (static_cast<int>(bought.size()) < kMaxPurchasesPerVisit) {
-    const int coins = std::max(0, coins_shown() - keep_coins_), gems = std::max(0, gems_shown() - keep_gems_);
+    // The cheapest card the coins pay for; short of gems only, the player buys them.
     Upgrade* cheapest = nullptr;
     for (Upgrade* card : driver_.find_objects<Upgrade>())
-      if (!refused.count(card) && buyable(*card, coins, gems) && (!cheapest || card->coinPrice < cheapest->coinPrice))
+      if (!refused.count(card) && buyable(*card, spendable_coins(), card->gemPrice) &&
+          (!cheapest || card->coinPrice < cheapest->coinPrice))
         cheapest = card;
     if (!cheapest) break;
+    if (cheapest->gemPrice > spendable_gems() &&
+        !buy_gems(cheapest->gemPrice - spendable_gems(), cheapest->coinPrice + keep_coins_)) {
+      refused.insert(cheapest);
+      continue;
+    }
     if (!buy(*cheapest, bought)) refused.insert(cheapest);
   }
+  return bought;
+}
+
+std::vector<std::string> UpgradeShopper::buy_most_helpful(const std::function<int(const std::string& key)>& helps) {
+  claim_level_up_reward();
+  show_watch();
+  Upgrade* best = nullptr;
+  int best_score = 0;
+  for (Upgrade* card : driver_.find_objects<Upgrade>()) {
+    if (!buyable(*card, coins_shown(), gems_shown())) continue;
+    const int score = helps(card_name(*card));
+    if (score <= 0) continue;
+    if (!best || score > best_score || (score == best_score && card->coinPrice < best->coinPrice)) {
+      best = card;
+      best_score = score;
+    }
+  }
+  std::vector<std::string> bought;
+  if (best) buy(*best, bought);
   return bought;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Spends banked coins between levels the way a player does: opens the world's upgrade
 // screen, reads the cards and presses the buy button of the cheapest affordable card, again
-// and again while one is affordable.
+// and again while one is affordable. In the shop it first takes the daily special and a
+// bundle when it can pay for them, and it buys gems with coins when the card it could pay
+// for in coins lacks only gems.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,10 +33,23 @@ struct CardOffer {
   bool buyable = false;  // unlocked and not at its last step
 };
 
-// What the screen showed: every card and what of the bank the player would spend on
-// upgrades (what it keeps aside not counted), when the screen opens (after the level-up
+// What of the bank the player would spend on upgrades (what it keeps aside not counted), and
+// the gem packs the shop sells for coins.
+struct SpendableBank {
+  int coins = 0, gems = 0;
+  std::vector<Price> gem_packs;
+};
+
+// What the screen showed: every card and the bank, when the screen opens (after the level-up
 // reward is claimed) and after each purchase.
-using ShopperWatch = std::function<void(const std::vector<CardOffer>& cards, int coins, int gems)>;
+using ShopperWatch = std::function<void(const std::vector<CardOffer>& cards, const SpendableBank& bank)>;
+
+struct ShopPurchases {
+  int gem_packs = 0, gems_bought = 0, coins_for_gems = 0;
+  int bundles = 0, bundle_steps = 0;
+  int specials = 0;
+  Price spent_on_offers;  // bundles and specials
+};
 
 class UpgradeShopper {
  public:
@@ -44,12 +60,23 @@ class UpgradeShopper {
   std::vector<std::string> shop(int world, std::string& error);
   // Buys on the upgrade screen that is open now.
   std::vector<std::string> buy_here();
+  // Buys the one affordable card that `helps` scores highest (above 0; the cheaper of equals),
+  // whatever is kept; nothing when none scores. Returns its key.
+  std::vector<std::string> buy_most_helpful(const std::function<int(const std::string& key)>& helps);
   // Leaves this much of the bank unspent from now on (a player saving for something else).
   void keep(int coins, int gems) {
     keep_coins_ = coins;
     keep_gems_ = gems;
   }
   void watch(ShopperWatch watch) { watch_ = std::move(watch); }
+  // On the gem page: the smallest gem pack that brings `gems` more when `coins_to_keep` of the
+  // bank are left after it (what is kept aside counts as spendable here). False when none does.
+  bool buy_gems(int gems, int coins_to_keep);
+  // On the upgrade screen that is open now: every open card of the kitchen panel (the
+  // stations) has a step bought.
+  bool kitchen_equipped() const;
+  // What the player bought in the shop so far.
+  const ShopPurchases& shop_purchases() const { return shop_purchases_; }
 
  private:
   void claim_level_up_reward();
@@ -58,9 +85,16 @@ class UpgradeShopper {
   int gems_shown() const;
   void show_watch();
   bool buy(Upgrade& card, std::vector<std::string>& bought);
+  int spendable_coins() const { return std::max(0, coins_shown() - keep_coins_); }
+  int spendable_gems() const { return std::max(0, gems_shown() - keep_gems_); }
+  // The shop pop-up of the screen, open on a page, and closed again.
+  bool open_shop_page(const char* header_button, const char* tab);
+  void close_shop();
+  void buy_offers(std::vector<std::string>& bought);
 
   Driver& driver_;
   ShopperWatch watch_;
+  ShopPurchases shop_purchases_;
   int keep_coins_ = 0;
   int keep_gems_ = 0;
 };

@@ -109,7 +109,7 @@ GAME_UPGRADE_CARD(SteamerUpgrade, cards::kSteamer)
 inline constexpr std::array<CardSlot, 7> kWorld1KitchenCards{{
     GAME_CARD_SLOT(KababStoveUpgrade, "Kebab Stove", "kebab_stove", 1),
     GAME_CARD_SLOT(KababPlateUpgrade, "Kebab Plate", "kebab_plate", 1),
-    GAME_CARD_SLOT(CoffeeMachineUpgrade, "Coffee Machine", "coffee_machine", 1),
+    GAME_CARD_SLOT(CoffeeMachineUpgrade, "Coffee Machine", "coffee_machine", 3),
     GAME_CARD_SLOT(BbqStoveUpgrade, "BBQ Stove", "bbq_stove", 4),
     GAME_CARD_SLOT(BbqPlateUpgrade, "BBQ Plate", "bbq_plate", 4),
     GAME_CARD_SLOT(SteamerUpgrade, "Steamer", "steamer", 4),

@@ -158,10 +158,10 @@ inline constexpr std::array<CardSlot, 7> kWorld3KitchenCards{{
     GAME_CARD_SLOT(T3FryingPanUpgrade, "Frying Pan", "frying_pan", 1),
     GAME_CARD_SLOT(T3EggPlatesUpgrade, "Egg Plates", "egg_plates", 1),
     GAME_CARD_SLOT(T3ShakespaceUpgrade, "Blender", "blender", 1),
-    GAME_CARD_SLOT(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 4),
-    GAME_CARD_SLOT(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 4),
-    GAME_CARD_SLOT(T3PieSpaceUpgrade, "Pie Oven", "t3_pie_oven", 8),
-    GAME_CARD_SLOT(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 24),
+    GAME_CARD_SLOT(T3PanCakeSpaceUpgrade, "Griddle", "griddle", 18),
+    GAME_CARD_SLOT(T3CakePlatesUpgrade, "Pancake Plates", "pancake_plates", 18),
+    GAME_CARD_SLOT(T3PieSpaceUpgrade, "Pie Oven", "t3_pie_oven", 18),
+    GAME_CARD_SLOT(T3IceCreampaceUpgrade, "Ice Cream Fridge", "ice_cream_fridge", 25),
 }};
 inline constexpr std::array<CardSlot, 13> kWorld3IngredientCards{{
     GAME_CARD_SLOT(T3EggUpgrade, "Egg", "egg", 1),

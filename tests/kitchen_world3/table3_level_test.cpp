@@ -23,6 +23,7 @@
 #include "sim/driver.h"
 #include "sim/level_runner.h"
 #include "sim/save_progress.h"
+#include "sim/upgrade_setup.h"
 #include "state/preferences.h"
 
 namespace game::testing {
@@ -155,8 +156,10 @@ TEST_F(Table3Level, AShakeOrCupPickedUpMidJumpFollowsThePointerAndIsServed) {
   }
 }
 
+// With the kitchen a player has by then: level 30 asks for more than a bare kitchen pays.
 TEST_F(Table3Level, TheExpertBotWinsALevelWithEveryLine) {
   sim::set_up_progress_for(driver.prefs(), 3, 30);
+  sim::apply_upgrade_levels(driver.prefs(), sim::parse_upgrade_setup("all").levels);
   std::string error;
   const sim::LevelResult result =
       sim::LevelRunner(driver).play({3, 30, &sim::pace_profile(sim::Pace::Expert), 7}, {}, error);

@@ -126,7 +126,7 @@ TEST_F(ShopOffersTest, GemPackPaysCoinsFirstAndNeedsEnoughOfThem) {
     int coins_before, coins_after, gems_added;
   };
   const std::vector<PackCase> cases{
-      {"gem_pack_1", 900, 0, 5}, {"gem_pack_2", 2500, 500, 12}, {"gem_pack_3", 3900, 0, 25}, {"gem_pack_3", 3899, 3899, 0},
+      {"gem_pack_1", 800, 0, 5}, {"gem_pack_2", 2500, 650, 12}, {"gem_pack_3", 3650, 0, 25}, {"gem_pack_3", 3649, 3649, 0},
   };
   for (const PackCase& c : cases) {
     SCOPED_TRACE(std::string(c.pack) + " with " + std::to_string(c.coins_before) + " coins");
@@ -150,7 +150,7 @@ TEST_F(ShopOffersTest, TradingCoinsForGemsAndBackOnlyLoses) {
   for (const GemPack* pack : driver.find_objects<GemPack>())
     cheapest_gem_pack = std::min(cheapest_gem_pack, static_cast<double>(pack->coins_price) / pack->gems);
   EXPECT_EQ(driver.find_objects<GemPack>().size(), 3u);
-  EXPECT_GT(cheapest_gem_pack, dearest_coin_pack * 1.1);  // coins a gem costs, against coins a gem pays
+  EXPECT_GT(cheapest_gem_pack, dearest_coin_pack * 1.04);  // coins a gem costs, against coins a gem pays
 }
 
 TEST_F(ShopOffersTest, TheKitchenBundleSellsTheNextStepOfEveryOpenKitchenCardForLess) {

@@ -7,6 +7,8 @@
 #include "sim/campaign.h"
 #include "sim/campaign_batch.h"
 #include "sim/campaign_summary.h"
+#include "sim/journey_check.h"
+#include "sim/journey_seeds.h"
 
 namespace game::sim {
 // Listings name the pace rather than print its bytes.
@@ -114,15 +116,48 @@ void expect_relaxed_pace_check_passes(int world) {
 
 TEST(World1Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(1); }
 
-TEST(World2Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(2); }
+TEST(CampaignCheck, OnlyWorldOneIsCheckedFromAFreshInstall) {
+  EXPECT_TRUE(checked_alone(1));
+  EXPECT_FALSE(checked_alone(2));
+  EXPECT_FALSE(checked_alone(3));
+}
 
-TEST(World3Campaign, PassesTheEconomyCheckAtEveryPaceOverSeveralSeeds) { expect_economy_check_passes(3); }
+// The journey's economy at a pace over seeds, played side by side; every target must hold.
+void expect_journey_check_passes(Pace pace, int seeds) {
+#ifdef TT_SANITIZED
+  GTEST_SKIP() << "pure economy: checked in the release tree";
+#endif
+  const JourneyBatch batch = run_journeys(
+      static_cast<std::size_t>(seeds), [pace](std::size_t i) { return JourneyJob{pace, kFirstSeed + i}; },
+      [](std::size_t) { return std::size_t{0}; }, 1, std::min(default_jobs(), seeds), {});
+  ASSERT_EQ(batch.failures, std::vector<std::string>{});
+  ASSERT_EQ(batch.by_pace.front().paces().size(), 1u);
+  const PaceTally& tally = batch.by_pace.front().paces().front();
+  EXPECT_EQ(tally.journeys, seeds);
+  EXPECT_EQ(tally.worlds.size(), 3u) << "every world is played";
+  EXPECT_EQ(pace_tally_problems(tally), std::vector<std::string>{});
+}
+
+TEST(JourneyEconomy, TheCasualPlayerMeetsEveryTargetOverFiveSeeds) { expect_journey_check_passes(Pace::Casual, 5); }
+
+TEST(JourneyEconomy, TheExpertWinsEveryLevelOfEveryWorld) { expect_journey_check_passes(Pace::Expert, 2); }
 
 TEST(World1Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(1); }
 
-TEST(World2Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(2); }
-
-TEST(World3Campaign, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) { expect_relaxed_pace_check_passes(3); }
+// Worlds 2 and 3 at three quarters of the pace as a player reaches them: on the journey, over
+// fifteen seeds, every level of every world is won at its first try in at least fourteen.
+TEST(JourneyEconomy, AtARelaxedPaceTheCasualPlayerWinsEveryLevelAtItsFirstTry) {
+#ifdef TT_SANITIZED
+  GTEST_SKIP() << "pure economy: checked in the release tree";
+#endif
+  const JourneyBatch batch = run_journeys(
+      kRelaxedSeeds, [](std::size_t i) { return JourneyJob{Pace::Casual, kFirstSeed + i}; },
+      [](std::size_t) { return std::size_t{0}; }, 1, std::min(default_jobs(), 15), {0, 75});
+  ASSERT_EQ(batch.failures, std::vector<std::string>{});
+  const PaceTally& tally = batch.by_pace.front().paces().front();
+  EXPECT_EQ(tally.worlds.size(), 3u) << "every world is played";
+  for (const auto& [world, w] : tally.worlds) EXPECT_EQ(relaxed_pace_problem(w.levels), "") << "world " << world;
+}
 
 }  // namespace
 }  // namespace game::sim::testing

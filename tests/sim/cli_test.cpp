@@ -38,8 +38,6 @@ TEST(SimCli, RefusesBadArgumentsWithExitCode2AndAClearMessage) {
       {"unknown pace", {"play", "--world", "1", "--level", "1", "--pace", "fast"}, "unknown pace 'fast'"},
       {"no world", {"play", "--level", "1"}, "--world"},
       {"a pace that is not a choice", {"play", "--world", "1", "--level", "1", "--relaxed", "80"}, "--relaxed"},
-      {"the journey at a relaxed pace", {"campaign", "--world", "all", "--relaxed", "75"},
-       "the whole game from the start scene is played at full pace"},
       {"not a number", {"play", "--world", "one", "--level", "1"}, "--world"},
       {"no command", {}, "subcommand"},
       {"missing upgrades file", {"play", "--world", "1", "--level", "1", "--upgrades", (dir / "nope.json").string()},

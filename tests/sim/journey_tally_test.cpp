@@ -41,14 +41,33 @@ CardOffer card(const std::string& key, int level, int step, bool buyable, std::v
   return {key, 1, level, 3, step, std::move(steps), buyable};
 }
 
+TEST(AffordabilityLog, GemsShortAreBoughtWithCoinsFromTheCheapestPacks) {
+  const std::vector<Price> packs{{900, 5}, {2000, 12}, {3900, 25}};
+  struct Case {
+    int coins, gems;
+    Price price;
+    bool covered;
+  };
+  const std::vector<Case> cases = {
+      {600, 10, {600, 10}, true},  {1499, 6, {600, 10}, false}, {1500, 6, {600, 10}, true},
+      {2399, 0, {600, 10}, false}, {2400, 0, {600, 10}, true},  // two packs of 5 cost less than one of 12
+      {3299, 0, {600, 13}, false}, {3300, 0, {600, 13}, true},  // three of 5
+      {7199, 0, {600, 40}, false}, {7200, 0, {600, 40}, true},  // 25 and three of 5
+      {500, 0, {0, 1}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AffordabilityLog::covers(c.coins, c.gems, c.price, packs), c.covered) << c.coins << " coins, " << c.gems;
+}
+
 TEST(AffordabilityLog, AStepIsAffordableOnceWhatWasSavedSinceItWasOfferedCoversItsPrice) {
   AffordabilityLog log;
-  log.seen({card("kebab", 2, 0, false), card("salad", 2, 0, false, {{200, 0}})}, 500, 0);  // still locked
-  log.seen({card("kebab", 3, 0, true), card("salad", 3, 0, false, {{200, 0}})}, 100, 0);   // offered, beyond the bank
-  log.seen({card("kebab", 4, 0, true), card("salad", 4, 0, true, {{200, 0}})}, 250, 0);    // salad at once
-  log.seen({card("kebab", 5, 0, true), card("salad", 5, 1, true, {{200, 0}})}, 120, 0);    // salad bought: 250 saved
-  log.seen({card("kebab", 6, 1, true), card("salad", 6, 1, true, {{200, 0}})}, 50, 0);     // kebab bought
-  log.seen({card("kebab", 7, 1, true), card("salad", 7, 1, true, {{200, 0}})}, 600, 0);
+  auto bank = [](int coins) { return SpendableBank{coins, 0, {}}; };
+  log.seen({card("kebab", 2, 0, false), card("salad", 2, 0, false, {{200, 0}})}, bank(500));  // still locked
+  log.seen({card("kebab", 3, 0, true), card("salad", 3, 0, false, {{200, 0}})}, bank(100));   // offered, beyond the bank
+  log.seen({card("kebab", 4, 0, true), card("salad", 4, 0, true, {{200, 0}})}, bank(250));    // salad at once
+  log.seen({card("kebab", 5, 0, true), card("salad", 5, 1, true, {{200, 0}})}, bank(120));    // salad bought: 250 saved
+  log.seen({card("kebab", 6, 1, true), card("salad", 6, 1, true, {{200, 0}})}, bank(50));     // kebab bought
+  log.seen({card("kebab", 7, 1, true), card("salad", 7, 1, true, {{200, 0}})}, bank(600));
   const std::vector<StepRecord> records = log.records();
   ASSERT_EQ(records.size(), 3u);
   const StepRecord& kebab0 = records[0];
@@ -193,8 +212,13 @@ TEST(JourneyCheck, NamesEveryFigureWhoseIntervalLiesOutsideItsTarget) {
          s.affordable_at_unlock = 15;
          s.affordable_in_time = 0;
        },
-       {"kabab_update step 0 (world 1): affordable as soon as it was offered in 15/15",
-        "kabab_update step 0 (world 1): affordable within 5 levels"}},
+       {"only 0 of the 1 upgrades offered were beyond what the casual player would spend when offered"}},
+      {"an upgrade out of reach",
+       [](PaceTally& t) { t.steps[{"kabab_update", 0}].affordable_in_time = 2; },
+       {"kabab_update (world 1): affordable within 5 levels of being offered in only 2/15"}},
+      {"a level that asks more than the kitchen pays",
+       [](PaceTally& t) { t.worlds[1].levels[7].kitchen_short = 1; },
+       {"world 1 level 7: in 1 of 15 journeys its orders could not pay the target"}},
       {"a later step is only reported",
        [](PaceTally& t) {
          StepTally& s = t.steps[{"kabab_update", 1}];
