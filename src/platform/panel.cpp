@@ -21,14 +21,10 @@ Panel* Panel::find(Scene& scene, std::string_view name) {
   return nullptr;
 }
 
-// Runs every frame on screens with a banner, so it looks without making a list.
+// Runs every frame on screens with a banner: the scene's list of panels, not a search.
 bool Panel::any_dialog_shown(Scene& scene) {
-  for (const auto& object : scene.objects()) {
-    for (const auto& component : object->components()) {
-      const Panel* panel = component->as<Panel>();
-      if (panel && panel->kind == Kind::Dialog && panel->shown()) return true;
-    }
-  }
+  for (const Ref<Panel>& panel : scene.panels())
+    if (panel && panel->kind == Kind::Dialog && panel->shown()) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/box_area.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/panel.h"
 #include "platform/runtime.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Scene::register_component(Component& component) {
     areas_.emplace_back(area);
   }
   if (auto* animator = component.as<Animator>()) animators_.emplace_back(animator);
+  if (auto* panel = component.as<Panel>()) panels_.emplace_back(panel);
 }
 
 void Scene::wake(Component& component) {
@@ -209,6 +211,7 @@ void Scene::end_of_frame() {
   std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
   std::erase_if(areas_, [](const auto& a) { return !a; });
   std::erase_if(animators_, [](const auto& a) { return !a; });
+  std::erase_if(panels_, [](const auto& p) { return !p; });
   std::erase_if(pending_start_, [](const auto& c) { return !c; });
   updaters_stale_ = true;
 }
@@ -335,6 +338,7 @@ void Scene::adopt_persistent_objects(Scene& old_scene) {
   std::erase_if(old_scene.objects_, [](const auto& o) { return !o; });
   std::erase_if(old_scene.areas_, [&](const auto& a) { return a && &a->scene() == this; });
   std::erase_if(old_scene.animators_, [&](const auto& a) { return a && &a->scene() == this; });
+  std::erase_if(old_scene.panels_, [&](const auto& p) { return p && &p->scene() == this; });
   old_scene.contacts_.clear();
   old_scene.pointer_.release_capture();
 }

@@ -21,6 +21,7 @@ class Runtime;
 class Camera;
 class BoxArea;
 class Animator;
+class Panel;
 
 // Keys the game reacts to: the back key (Esc) and pause (Space or P on a desktop).
 enum class Key { Back, Pause };
@@ -105,8 +106,9 @@ class Scene {
   // Takes over the objects of another scene that are marked to survive loads.
   void adopt_persistent_objects(Scene& old_scene);
 
-  // Live areas and animators, registered when attached (so no frame searches for them).
+  // Live areas, animators and panels, registered when attached (so no frame searches for them).
   const std::vector<Ref<BoxArea>>& areas() const { return areas_; }
+  const std::vector<Ref<Panel>>& panels() const { return panels_; }
 
  private:
   friend class GameObject;
@@ -146,6 +148,7 @@ class Scene {
   std::uint64_t area_count_ = 0;
   mutable Ref<Camera> main_camera_;
   std::vector<Ref<Animator>> animators_;
+  std::vector<Ref<Panel>> panels_;
   bool tearing_down_ = false;
 
   ContactTracker contacts_;
