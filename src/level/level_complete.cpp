@@ -5,11 +5,11 @@
 #include <string>
 
 #include "economy/game_economy.h"
-#include "level/dialogs.h"
 #include "level/hud_prefs.h"
 #include "level/ui_manager.h"
 #include "platform/required_references.h"
 #include "presentation/assists.h"
+#include "presentation/dialogs.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "rewards/deeds.h"
 #include "state/game_manager_old.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/game_economy.h"
-#include "level/dialogs.h"
 #include "level/hud_prefs.h"
 #include "level/level_exit.h"
 #include "level/ui_manager.h"
@@ -11,6 +10,7 @@
 #include "platform/required_references.h"
 #include "platform/runtime.h"
 #include "presentation/assists.h"
+#include "presentation/dialogs.h"
 #include "presentation/sounds_manager.h"
 #include "rewards/xp_rule.h"
 #include "state/game_manager_old.h"

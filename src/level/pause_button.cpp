@@ -1,10 +1,10 @@
 #include "level/pause_button.h"
 
 #include "ads/brisko_ads.h"
-#include "level/dialogs.h"
 #include "platform/pointer_dispatcher.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "presentation/dialogs.h"
 #include "presentation/sounds_manager.h"
 
 namespace game {

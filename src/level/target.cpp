@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "level/dialogs.h"
 #include "platform/required_references.h"
 #include "platform/tween.h"
+#include "presentation/dialogs.h"
 
 namespace game {
 

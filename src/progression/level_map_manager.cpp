@@ -4,18 +4,17 @@
 #include <string>
 
 #include "economy/game_economy.h"
-#include "state/game_manager_old.h"
-#include "worlds/world_facts.h"
-#include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "progression/ad_requests.h"
 #include "presentation/assists.h"
-#include "progression/dialog_display.h"
+#include "presentation/dialogs.h"
+#include "progression/ad_requests.h"
 #include "progression/loading_scene.h"
+#include "state/game_manager_old.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -113,10 +112,10 @@ void LevelMapManager::show_level_notice(int level, const std::string& problem) {
   std::string shown = problem;
   if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
   set_text(level_notice_txt, shown + ".");
-  open_dialog(level_notice);
+  show_dialog(level_notice);
 }
 
-void LevelMapManager::CloseLevelNotice() { close_dialog(level_notice); }
+void LevelMapManager::CloseLevelNotice() { hide_dialog(level_notice); }
 
 void LevelMapManager::open_level_scene(const WorldFacts& scenes) {
   if (scenes.loading.level_start == WorldLoading::kDirect) {
@@ -143,10 +142,8 @@ void LevelMapManager::UPGRADES() { open_upgrade_scene(false, false); }
 
 void LevelMapManager::CloseShop() {
   if (!shop_panel) return;
-  if (auto* animator = shop_panel->GetComponent<engine::Animator>()) animator->enabled = false;
-  const float z = shop_panel->transform().localScale().z;
   shop_close_.cancel();
-  shop_close_ = engine::tween::scale(*shop_panel, {0, 0, z}, kShopCloseSeconds).ease(engine::Ease::InBounce);
+  shop_close_ = close_dialog(*shop_panel, kShopCloseSeconds, engine::Ease::InBounce);
 }
 
 void LevelMapManager::MenuButton() { engine::Runtime::current()->LoadScene("MainMenu"); }

@@ -5,7 +5,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
-#include "progression/dialog_display.h"
+#include "presentation/dialogs.h"
 #include "progression/t1_level_manager.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "rewards/deeds.h"
@@ -47,7 +47,7 @@ void WorldSelection::WorldSelect(int n) {
   }
   if (*world->price.open_flag != 0) return;  // a stored value other than 0 or 1 does nothing
   DisableAllButtons();
-  open_dialog(c->dialog);
+  show_dialog(c->dialog);
   const bool can_buy = Preferences::MAIN_XP >= world->price.min_xp_level;
   if (c->unlock_now) c->unlock_now->SetActive(can_buy);
   if (c->xp_notice) c->xp_notice->SetActive(!can_buy);
@@ -63,7 +63,7 @@ void WorldSelection::open_map(const WorldFacts& world) {
   engine::log_info("world selection: world {} has no level scene in this build; showing the renovation notice",
                    world.table + 1);
   DisableAllButtons();
-  open_dialog(under_renovation_dialogue);
+  show_dialog(under_renovation_dialogue);
 }
 
 void WorldSelection::Unlock(int n) {
@@ -71,7 +71,7 @@ void WorldSelection::Unlock(int n) {
   const Card* c = card(n);
   if (!world || !c || !world->is_for_sale()) return;
   if (world->bought()) {  // bought already: nothing more to pay
-    close_dialog(c->dialog);
+    hide_dialog(c->dialog);
     return;
   }
   const WorldPrice& price = world->price;
@@ -83,14 +83,14 @@ void WorldSelection::Unlock(int n) {
   show_open_picture(*c);
   set_touchable(c->picture, true);
   deeds::mark(AchievmentAndMissionHandler::New_World, 1);
-  close_dialog(c->dialog);
+  hide_dialog(c->dialog);
 }
 
 void WorldSelection::CloseDialogue(int n) {
-  if (const Card* c = card(n)) close_dialog(c->dialog);
+  if (const Card* c = card(n)) hide_dialog(c->dialog);
 }
 
-void WorldSelection::CloseUnderRenovation() { close_dialog(under_renovation_dialogue); }
+void WorldSelection::CloseUnderRenovation() { hide_dialog(under_renovation_dialogue); }
 
 void WorldSelection::set_touchable(const engine::Ref<engine::GameObject>& picture, bool touchable) {
   if (!picture) return;

@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+#include "presentation/dialogs.h"
 #include "rewards/achievment_and_mission_handler.h"
 #include "rewards/deeds.h"
 #include "state/preferences.h"
@@ -80,7 +81,7 @@ void SpinWheel::ClaimSpinReward(int coins, int gems) {
   if (!ClaimObj) return;
   claiming_ = false;
   ClaimObj->SetActive(true);
-  engine::tween::scale(*ClaimObj, {1, 1, 1}, 2.0).ease(engine::Ease::OutBounce);
+  grow_dialog(*ClaimObj, 2.0, engine::Ease::OutBounce);
 }
 
 void SpinWheel::ClaimSpinClick() {
@@ -96,7 +97,7 @@ void SpinWheel::ClaimSpinClick() {
   if (ClaimObj) {
     scene().tweens().cancel(*ClaimObj, engine::TweenProperty::Scale);
     const engine::Ref<SpinWheel> self(*this);
-    engine::tween::scale(*ClaimObj, {0, 0, 0}, 0.5).on_complete([self] {
+    close_dialog(*ClaimObj, 0.5, engine::Ease::Linear).on_complete([self] {
       if (self) self->claiming_ = false;
     });
   }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "kitchen/table_shop_manager.h"
-#include "level/dialogs.h"
 #include "level/level_complete.h"
 #include "level/other_ui.h"
 #include "level/pause_button.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "presentation/brisko.h"
+#include "presentation/dialogs.h"
 #include "scenes/object_builders.h"
 #include "scenes/shop_panel_prefab.h"
 #include "scenes/ui_prefabs.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "level/dialogs.h"
 #include "platform/audio_source.h"
 #include "platform/runtime.h"
 #include "presentation/brisko.h"
+#include "presentation/dialogs.h"
 
 namespace game::ui {
 

@@ -1,7 +1,7 @@
 #include "shop/shop.h"
 
-#include "platform/animator.h"
 #include "platform/scene.h"
+#include "presentation/dialogs.h"
 
 namespace game {
 
@@ -16,23 +16,13 @@ bool Shop::is_open() const {
 }
 
 void Shop::OpenShop() {
-  if (shop) {
-    if (auto* animator = shop->GetComponent<engine::Animator>()) {
-      animator->Rebind();
-      animator->enabled = true;
-    } else {
-      shop->transform().setLocalScale({1, 1, 1});
-    }
-  }
+  show_dialog(shop);
   OpenCoinpanel();
   if (scene().name() == kWorldSelection) set_world_pictures_pressable(false);
 }
 
 void Shop::Close_shop() {
-  if (shop) {
-    if (auto* animator = shop->GetComponent<engine::Animator>()) animator->enabled = false;
-    shop->transform().setLocalScale({0, 0, 1});
-  }
+  hide_dialog(shop);
   if (scene().name() == kWorldSelection) set_world_pictures_pressable(true);
 }
 

@@ -4,10 +4,10 @@
 
 #include "ads/brisko_ads.h"
 #include "economy/game_economy.h"
-#include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "presentation/brisko.h"
+#include "presentation/dialogs.h"
 #include "progression/loading_scene.h"
 #include "shop/shop.h"
 #include "state/game_manager_old.h"
@@ -120,9 +120,8 @@ void UpgradeUIManager::gems_btn_fun() {
 
 void UpgradeUIManager::CLoseShop() {
   if (!coins_shop_panel) return;
-  if (auto* animator = coins_shop_panel->GetComponent<engine::Animator>()) animator->enabled = false;
   close_tween_.cancel();
-  close_tween_ = engine::tween::scale(*coins_shop_panel, {0, 0, 1}, 0.75).ease(engine::Ease::OutElastic);
+  close_tween_ = close_dialog(*coins_shop_panel, 0.75, engine::Ease::OutElastic);
 }
 
 // The world whose upgrade screen this is; the shop of every map opens world 1's.

@@ -32,7 +32,7 @@ TEST_F(RewardsTest, ASpinStopsOnItsSectorAndItsPrizeIsClaimedOnce) {
   EXPECT_EQ(shown("spin_claim_gems"), prize.gems > 0);
   wait(2);
   ASSERT_TRUE(driver.press(driver.find("spin_claim_button")));
-  driver.press(driver.find("spin_claim_button"));  // during the shrink
+  EXPECT_FALSE(driver.press(driver.find("spin_claim_button"))) << "the shrinking panel took a press";
   wait(1);
   wheel().ClaimSpinClick();  // after it
   EXPECT_EQ(Preferences::total_coins, prize.coins);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/game_economy.h"
+#include "platform/pointer_dispatcher.h"
 #include "progression/loading_scene.h"
 #include "state/game_manager_old.h"
 #include "state/preferences.h"
@@ -50,22 +51,30 @@ TEST_F(UpgradeScreenTest, RequestedShopOpensOnTheGemPageAndClearsTheRequest) {
   EXPECT_FALSE(shown("ingrediatns_panel"));
 }
 
-// The close springs back elastically but never past nothing: the panel is not drawn mirrored.
+// The close springs back elastically but never past nothing: the panel is not drawn mirrored,
+// and from the press on none of its buttons takes a press until it opens again.
 TEST_F(UpgradeScreenTest, TheShopsCloseShrinksToNothingWithoutTurningThePanelOver) {
   GameManager_old::Instance().shop_open = true;
   driver.load_scene("UpgradeScene");
   driver.advance(0.5);
   engine::GameObject& panel = *driver.find("coins_shop_panel");
   ASSERT_EQ(panel.transform().localScale().x, 1);
+  const engine::Vec2 gem_tab = driver.screen_point_of(*driver.find("gems_button"));
   ASSERT_TRUE(driver.press(driver.find("shop_close_button")));
   float smallest = 1;
   for (double end = driver.now() + 1.0; driver.now() < end; driver.step(1)) {
     const engine::Vec3 s = panel.transform().lossyScale();
     smallest = std::min({smallest, s.x, s.y});
+    const engine::GameObject* hit = engine::PointerDispatcher::hit_test(driver.scene(), gem_tab);
+    ASSERT_FALSE(hit && hit->transform().IsChildOf(panel)) << "at " << driver.now() << " s: " << hit->name;
   }
   EXPECT_EQ(smallest, 0);
   EXPECT_EQ(panel.transform().localScale().x, 0);
   EXPECT_EQ(panel.transform().localScale().y, 0);
+
+  driver.find_object<UpgradeUIManager>()->CoinShop();
+  driver.advance(0.5);
+  EXPECT_TRUE(driver.press(driver.find("gems_button")));
 }
 
 TEST_F(UpgradeScreenTest, PlayFromTheWorldOneScreenGoesThroughTheLoadingScreen) {

@@ -1,4 +1,4 @@
-#include "level/dialogs.h"
+#include "presentation/dialogs.h"
 
 #include "platform/animator.h"
 #include "platform/canvas_group.h"
@@ -33,7 +33,14 @@ void hide_dialog(engine::GameObject& dialog) {
 
 engine::TweenHandle close_dialog(engine::GameObject& dialog, double seconds, engine::Ease ease) {
   set_pressable(dialog, false);
-  return engine::tween::scale(dialog, {0, 0, 1}, seconds).ease(ease);
+  stop_dialog_animation(dialog);
+  const float depth = dialog.transform().localScale().z;
+  return engine::tween::scale(dialog, {0, 0, depth}, seconds).ease(ease);
+}
+
+engine::TweenHandle grow_dialog(engine::GameObject& dialog, double seconds, engine::Ease ease) {
+  set_pressable(dialog, true);
+  return engine::tween::scale(dialog, {1, 1, 1}, seconds).ease(ease);
 }
 
 void stop_dialog_animation(engine::GameObject& dialog) {
