@@ -13,7 +13,8 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer, ArtSources sources)
     : renderer_(renderer),
       table_(sources.table ? sources.table : game_picture_table()),
       atlas_(renderer),
-      placeholder_(renderer) {
+      placeholder_(renderer),
+      sizes_at_once_(sources.sizes_at_once) {
   if (!table_) return;  // already reported when it was read
   emoji_font_.reset(TTF_OpenFont(sources.emoji_font_path.c_str(), PictureComposer::kEmojiPointSize));
   if (!emoji_font_) {
@@ -46,16 +47,18 @@ const Picture& ArtLibrary::sized(std::string_view id, bool greyed, int width, in
   probe_ += '@' + std::to_string(width) + 'x' + std::to_string(height);
   if (auto it = cache_.find(probe_); it != cache_.end()) return used(it->second);
   if (painting_.contains(probe_)) return own;
-  if (asked_.size() > kMaxWatchedSizes) asked_.clear();  // passing sizes of animations
-  Asked& asked = asked_[probe_];
-  asked.frames = asked.last_frame + 1 == frame ? asked.frames + 1 : 1;
-  asked.last_frame = frame;
-  if (asked.frames < kSteadyFrames) return own;
-  asked_.erase(probe_);
-  if (worker_ && worker_->running()) {
-    worker_->ask({probe_, entry, width, height, greyed});
-    painting_.insert(probe_);
-    return own;
+  if (!sizes_at_once_) {
+    if (asked_.size() > kMaxWatchedSizes) asked_.clear();  // passing sizes of animations
+    Asked& asked = asked_[probe_];
+    asked.frames = asked.last_frame + 1 == frame ? asked.frames + 1 : 1;
+    asked.last_frame = frame;
+    if (asked.frames < kSteadyFrames) return own;
+    asked_.erase(probe_);
+    if (worker_ && worker_->running()) {
+      worker_->ask({probe_, entry, width, height, greyed});
+      painting_.insert(probe_);
+      return own;
+    }
   }
   SurfacePtr surface = composer_->compose(*entry, width, height);
   if (!surface) return own;

@@ -34,6 +34,9 @@ struct ArtSources {
   std::string emoji_font_path = TT_EMOJI_FONT_PATH;
   // Null: the game's table (assets/art), read once per run.
   std::shared_ptr<const PictureTable> table;
+  // One frame drawn alone (a screenshot): each size is painted when first asked for, on this
+  // thread, so the frame shows what the window shows once it has settled.
+  bool sizes_at_once = false;
 };
 
 class ArtLibrary {
@@ -111,6 +114,7 @@ class ArtLibrary {
   std::uint64_t generation_ = 0;
   std::uint64_t scene_ = 1;
   std::uint64_t settle_at_frame_ = 0;  // 0: nothing to drop
+  bool sizes_at_once_ = false;
 };
 
 }  // namespace frontend

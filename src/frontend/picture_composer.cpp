@@ -196,10 +196,33 @@ void PictureComposer::draw_layer(SDL_Surface& canvas, const PictureLayer& layer,
   }
 }
 
+namespace {
+
+// One axis of a frame's rectangle: its insets from the two edges grow by the smaller scale `least`
+// and the shape takes what is left, so a rim is as thick across as along.
+void keep_insets(float canvas_side, float entry_side, float scale, float least, float& centre, float& side) {
+  const float before = entry_side / 2 + centre - side / 2, after = entry_side / 2 - centre - side / 2;
+  const float drawn = std::max(0.0f, canvas_side - (before + after) * least);
+  side = drawn / scale;
+  centre = (before * least + drawn / 2 - canvas_side / 2) / scale;
+}
+
+}  // namespace
+
 void PictureComposer::compose_into(SDL_Surface& canvas, const PictureEntry& entry, int depth) {
   const float sx = static_cast<float>(canvas.w) / static_cast<float>(entry.width);
   const float sy = static_cast<float>(canvas.h) / static_cast<float>(entry.height);
-  for (const PictureLayer& layer : entry.layers) draw_layer(canvas, layer, depth + 1, sx, sy);
+  const float least = std::min(sx, sy);
+  for (const PictureLayer& layer : entry.layers) {
+    if (!entry.keeps_edges || layer.kind != LayerKind::Shape || layer.shape != ShapeKind::Rect) {
+      draw_layer(canvas, layer, depth + 1, sx, sy);
+      continue;
+    }
+    PictureLayer framed = layer;
+    keep_insets(static_cast<float>(canvas.w), static_cast<float>(entry.width), sx, least, framed.x, framed.width);
+    keep_insets(static_cast<float>(canvas.h), static_cast<float>(entry.height), sy, least, framed.y, framed.height);
+    draw_layer(canvas, framed, depth + 1, sx, sy);
+  }
 }
 
 SurfacePtr PictureComposer::compose(const PictureEntry& entry) { return compose(entry, entry.width, entry.height); }

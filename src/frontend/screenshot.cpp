@@ -22,7 +22,7 @@ bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::
     return false;
   }
   {
-    SceneRenderer renderer(target.renderer());
+    SceneRenderer renderer(target.renderer(), TT_FONT_PATH, ArtSources{.emoji_font_path = TT_EMOJI_FONT_PATH, .table = nullptr, .sizes_at_once = true});
     renderer.draw(runtime.scene());
     if (const auto notice = store_notice(*runtime.services().prefs)) MessagePanel(target.renderer()).draw_banner(*notice);
     SDL_RenderPresent(target.renderer());

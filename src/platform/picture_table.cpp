@@ -206,10 +206,11 @@ class EntryReader {
       const json& f = v["fit"];
       if (f == "contain") {
         entry.fit = PictureFit::Contain;
-      } else if (f == "stretch") {
+      } else if (f == "stretch" || f == "frame") {
         entry.fit = PictureFit::Stretch;
+        entry.keeps_edges = f == "frame";
       } else {
-        return fail(at + "/fit", "expected \"contain\" or \"stretch\"", f);
+        return fail(at + "/fit", "expected \"contain\", \"stretch\" or \"frame\"", f);
       }
     }
     if (v.contains("greys_parent")) {

@@ -48,6 +48,9 @@ struct PictureEntry {
   std::string file;            // where it was defined, for messages
   int width = 128, height = 128;
   PictureFit fit = PictureFit::Contain;
+  // A frame ("fit": "frame") fills its box as a stretched picture does, but its rectangles
+  // keep their distances from the edges in proportion, so a rim stays as thick on every side.
+  bool keeps_edges = false;
   // A lock drawn over a station greys the station it covers (see the renderer).
   bool greys_parent = false;
   std::vector<PictureLayer> layers;

@@ -86,6 +86,51 @@ TEST_F(ArtLibraryTest, APictureAskedForAtOneSizeFrameAfterFrameIsPaintedAtThatSi
   for (int w = 10; w < 40; ++w) EXPECT_EQ(&art.sized("order_popup", false, w, w / 2, ++frame), &art.picture("order_popup"));
 }
 
+// A button's rim drawn as a rectangle inside another, painted four times as wide as its canvas:
+// a frame keeps the rim as thick at the ends as along the top, a stretched picture widens it.
+TEST_F(ArtLibraryTest, AFrameKeepsItsRimAsThickOnEverySideWhenPaintedWider) {
+  struct Case {
+    const char* fit;
+    int end_rim;
+  };
+  for (const Case c : {Case{"frame", 4}, Case{"stretch", 16}}) {
+    PictureTable table;
+    std::string error;
+    const std::string text = std::string(R"({"pictures": {"b": {"canvas": [40, 20], "fit": ")") + c.fit +
+                             R"(", "layers": [{"shape": "rect", "w": 40, "h": 20, "tint": "#000000"},
+                                              {"shape": "rect", "w": 32, "h": 12, "tint": "#ffffff"}]}}})";
+    ASSERT_TRUE(table.add_text(text, "art.json", error)) << error;
+    FontPtr font(TTF_OpenFont(TT_EMOJI_FONT_PATH, PictureComposer::kEmojiPointSize));
+    PictureComposer composer(table, font.get());
+    const SurfacePtr wide = composer.compose(*table.find("b"), 160, 20);
+    ASSERT_TRUE(wide);
+    const auto dark = [&](int x, int y) {
+      const auto* p = static_cast<const std::uint8_t*>(wide->pixels) + y * wide->pitch + x * 4;
+      return p[0] < 128;
+    };
+    const auto run = [](auto&& is_dark, int length) {
+      int n = 0;
+      while (n < length && is_dark(n)) ++n;
+      return n;
+    };
+    EXPECT_EQ(run([&](int x) { return dark(x, 10); }, 160), c.end_rim) << c.fit << ": the rim at the ends";
+    EXPECT_EQ(run([&](int y) { return dark(80, y); }, 20), 4) << c.fit << ": the rim along the top";
+  }
+}
+
+// A screenshot draws one frame alone: every size is painted when it is first asked for.
+TEST_F(ArtLibraryTest, AScreenshotsPicturesArePaintedAtTheirSizeInTheirFirstFrame) {
+  OffscreenTarget target;
+  ArtSources sources;
+  sources.sizes_at_once = true;
+  ArtLibrary art(target.renderer(), sources);
+  ASSERT_TRUE(art.uses_emoji());
+  const Picture& sized = art.sized("plate", false, 79, 50, 1);
+  EXPECT_EQ(sized.region.width, 79);
+  EXPECT_EQ(sized.region.height, 50);
+  EXPECT_EQ(art.painting(), 0u);
+}
+
 TEST_F(ArtLibraryTest, ANewSceneFreesTheAtlasPagesOfWhatItDoesNotShow) {
   OffscreenTarget target;
   ArtLibrary art(target.renderer());
