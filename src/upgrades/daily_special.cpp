@@ -55,7 +55,11 @@ void DailySpecial::Update() {
     price_text->text = !sold && s ? game::price_text(price()) + " (" + std::to_string(discount_percent) + "% off)" : "";
   if (picture && s) picture->sprite = s->picture();
   if (picture) picture->gameObject().SetActive(!sold && s.has_value());
-  if (buy_button) buy_button->interactable = !sold && s && can_pay(price());
+  if (buy_button) {
+    // Sold today or nothing left to sell: no BUY that looks pressable and does nothing.
+    buy_button->gameObject().SetActive(!sold && s.has_value());
+    buy_button->interactable = !sold && s && can_pay(price());
+  }
 }
 
 }  // namespace game

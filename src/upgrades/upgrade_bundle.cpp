@@ -30,7 +30,11 @@ void UpgradeBundle::Update() {
   if (contents_text) contents_text->text = now.empty() ? "Opens with two upgrades to buy" : contents;
   if (price_text)
     price_text->text = now.empty() ? "" : game::price_text(cost) + " (" + std::to_string(discount_percent) + "% off)";
-  if (buy_button) buy_button->interactable = !now.empty() && can_pay(cost);
+  if (buy_button) {
+    // Nothing to sell: no BUY that looks pressable and does nothing.
+    buy_button->gameObject().SetActive(!now.empty());
+    buy_button->interactable = !now.empty() && can_pay(cost);
+  }
 }
 
 }  // namespace game

@@ -190,6 +190,7 @@ TEST_F(ShopOffersTest, TheKitchenBundleSellsTheNextStepOfEveryOpenKitchenCardFor
   driver.load_scene("UpgradeScene");
   open_page(driver, "bundle_button");
   EXPECT_EQ(text_of("kitchen_bundle_contents"), "Opens with two upgrades to buy");
+  EXPECT_FALSE(driver.find("kitchen_bundle_buy")->activeInHierarchy()) << "a BUY with nothing to sell";
   EXPECT_FALSE(driver.press(driver.find("kitchen_bundle_buy")));
   EXPECT_EQ(Preferences::steamer_update, 1);
 }
@@ -215,6 +216,7 @@ TEST_F(ShopOffersTest, TheDailySpecialSellsOneStepADayAtADeepDiscount) {
   EXPECT_EQ(Preferences::total_gems, 100 - price.gems);
   EXPECT_EQ(Preferences::shop_special_day, DailySpecial::today());
   EXPECT_EQ(text_of("daily_special_name"), "Sold out today: come back tomorrow");
+  EXPECT_FALSE(driver.find("daily_special_buy")->activeInHierarchy()) << "a BUY with nothing to sell";
   EXPECT_FALSE(driver.press(driver.find("daily_special_buy")));
 
   // The next day brings the next card's special.
