@@ -181,10 +181,11 @@ int refuse(const Start& refused, const fs::path& log, const Options& options, fr
 void add_flags(CLI::App& app, Options& options) {
   app.set_version_flag("--version", engine::version_line("threetables"), "Print the version (and the commit) and exit");
   app.add_option("--world", options.world,
-                 "Start a level of this restaurant: 1, 2 or 3 (without --world and --level: the start screen)")
+                 "Start a level of this restaurant: " + game::world_numbers_text() +
+                     " (without --world and --level: the start screen)")
       ->check(CLI::Range(1, static_cast<int>(game::all_worlds().size())));
   app.add_option("--level", options.level,
-                 "Level to start (world 1: 1-40, worlds 2 and 3: 1-50; default: the highest unlocked)");
+                 "Level to start (" + game::level_ranges_text() + "; default: the highest unlocked)");
   app.add_option("--prefs", options.prefs, "Saved-game file (default: $XDG_DATA_HOME/threetables/prefs.sqlite3)");
   app.add_option("--seed", options.seed, "Seed of the game's random numbers (default: from the clock)");
   app.add_option("--screenshot", options.screenshot,

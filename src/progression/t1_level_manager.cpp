@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "progression/world_selection.h"
 #include "state/preferences.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,8 @@ void set_text(const engine::Ref<engine::Text>& text, int value) {
 }  // namespace
 
 void T1LevelManager::before_map_start() {
-  if (scene().name() == "LevelMap") return;  // the claim is offered on the world-selection screen
+  // The claim is offered on the world-selection screen, not on the map.
+  if (scene().name() == world_facts(table())->level_map) return;
   XpNextReward();
   ClaimOpening();
 }

@@ -13,6 +13,7 @@
 #include "scenes/process_wide_objects.h"
 #include "scenes/settings_dialog_prefab.h"
 #include "scenes/ui_prefabs.h"
+#include "worlds/world_facts.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,13 @@ const std::array<MenuButton, 5> kButtons{{
     {"ads_button", "AD", {-560, -300, 120, 60}, -560, 120, "button_gold", kWhite, &MainMenu::AdsButton, false},
 }};
 
+// "Kebab & BBQ  -  Pizzeria  -  Breakfast"
+std::string restaurant_line() {
+  std::string line;
+  for (const WorldFacts* world : all_worlds()) line += (line.empty() ? "" : "  -  ") + std::string(world->card.menu_name);
+  return line;
+}
+
 }  // namespace
 
 void build_main_menu_scene(engine::Scene& scene) {
@@ -56,8 +64,7 @@ void build_main_menu_scene(engine::Scene& scene) {
   ui::image(scene, "background", canvas, {0, 0, 1280, 720}, "menu_background");
   ui::text(scene, "title", canvas, {0, 250, 900, 90}, "THREE TABLES", 72).color = kTitleColor;
   const ui::TextSize size(scene);
-  ui::text(scene, "subtitle", canvas, {0, size(175, 150), 900, 40}, "Kebab & BBQ  -  Pizzeria  -  Breakfast", 26).color =
-      kTitleColor;
+  ui::text(scene, "subtitle", canvas, {0, size(175, 150), 900, 40}, restaurant_line(), 26).color = kTitleColor;
 
   auto& menu = scene.CreateObject("MainMenu").AddComponent<MainMenu>();
   const engine::Ref<MainMenu> menu_ref(menu);
@@ -70,10 +77,12 @@ void build_main_menu_scene(engine::Scene& scene) {
     if (b.own_click) ui::button(scene, b.name, canvas, box, b.label, b.sprite, press, b.color);
     else ui::click_button(scene, b.name, canvas, box, b.label, b.sprite, press, b.color);
   }
-  const std::array<const char*, 3> restaurants{"restaurant_kebab", "restaurant_pizzeria", "restaurant_breakfast"};
-  for (std::size_t i = 0; i < restaurants.size(); ++i)
-    ui::image(scene, std::string("menu_picture_") + std::to_string(i + 1), canvas,
-              {-220 + 220 * static_cast<float>(i), -265, 120, 120}, restaurants[i]);
+  // One picture a restaurant, in a row centred under the buttons.
+  const auto& worlds = all_worlds();
+  for (std::size_t i = 0; i < worlds.size(); ++i)
+    ui::image(scene, "menu_picture_" + std::to_string(i + 1), canvas,
+              {220 * (static_cast<float>(i) - static_cast<float>(worlds.size() - 1) / 2), -265, 120, 120},
+              worlds[i]->card.open_picture);
   // Top left, across from the settings: the dessert table, a break from the kitchens.
   ui::click_button(scene, "dessert_button", canvas, {size(-540, -525), 300, size(170, 220), 60}, "DESSERT", "button_gold", [] {
     if (auto* runtime = engine::Runtime::current()) runtime->LoadScene(kDessertTableScene);

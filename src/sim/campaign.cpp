@@ -79,7 +79,10 @@ CampaignOutcome run_campaign(const CampaignOptions& options, const CampaignProgr
   return outcome;
 }
 
-bool checked_alone(int world) { return world == 1; }
+bool checked_alone(int world) {
+  const WorldFacts* facts = world_facts(world - 1);
+  return facts && !facts->is_for_sale();
+}
 
 std::string campaign_problem(const CampaignReport& report, Pace pace) {
   std::vector<int> lost, idle_wins;

@@ -43,9 +43,9 @@ std::string campaign_problem(const CampaignReport& report, Pace pace);
 // 15 campaigns (the same share of any number). Empty when it holds.
 std::string relaxed_pace_problem(const std::map<int, LevelTally>& casual_levels);
 
-// Whether a world's campaign from a fresh install is held to those rules: world 1, which a
-// player starts that way. A player reaches worlds 2 and 3 through the journey with the coins,
-// gems and XP it brings, so their economy is checked there (campaign --world all).
+// Whether a world's campaign from a fresh install is held to those rules: a world open from the
+// start, which a player starts that way. A player reaches a world for sale through the journey
+// with the coins, gems and XP it brings, so its economy is checked there (campaign --world all).
 bool checked_alone(int world);
 constexpr const char* kCheckedOnTheJourney =
     "a fresh start of this world lacks what a player brings to it: its economy is checked on the journey "

@@ -59,6 +59,9 @@ std::vector<Invariant> level_invariants();
 std::vector<Invariant> kitchen_invariants();
 // The worlds' own checks, which their registrations name (`sim/world_registry.h`).
 std::vector<Invariant> pizza_kitchen_invariants();
+// An oven holds a pizza, not a cooking item, and a pizza is worth its base as well as what
+// lies on it: the pizza kitchen's own checks look at those, the shared kitchen's pass over them.
+bool pizza_kitchen_checks_its_own(const engine::Component& part);
 std::vector<Invariant> breakfast_kitchen_invariants();
 // The names of every invariant, the saved-coins ledger's included.
 std::vector<std::string> all_invariant_names();

@@ -12,11 +12,10 @@
 #include "kitchen/item.h"
 #include "kitchen/plate.h"
 #include "kitchen/stove.h"
-#include "kitchen_world2/t2_pizza_plate.h"
-#include "kitchen_world2/t2_stove_pizza.h"
 #include "platform/box_area.h"
 #include "sim/invariants.h"
 #include "sim/invariants_support.h"
+#include "sim/world_registry.h"
 
 namespace game::sim {
 
@@ -25,10 +24,17 @@ namespace {
 using engine::GameObject;
 using Problem = std::optional<std::string>;
 
+// A stove or plate that a world's own invariants check instead (`WorldBot::checks_its_own`).
+bool checked_by_its_world(const engine::Component& part) {
+  for (const WorldBot* world : all_world_bots())
+    if (world->checks_its_own && world->checks_its_own(part)) return true;
+  return false;
+}
+
 Problem stove_busy_exactly_when_occupied(const FrameView& view) {
   const auto items = view.scene.FindObjectsOfType<CookingItem>(true);
   for (const Stove* stove : view.scene.FindObjectsOfType<Stove>(true)) {
-    if (dynamic_cast<const T2StovePizza*>(stove)) continue;  // holds a pizza: a pizza-kitchen check
+    if (checked_by_its_world(*stove)) continue;
     int lying = 0;
     for (const CookingItem* item : items)
       if (item->StoveType.get() == stove) ++lying;
@@ -86,7 +92,7 @@ std::optional<Value> value_of_placed(const GameObject& placed,
 Problem plate_matches_its_items(const FrameView& view) {
   const auto sources = source_values(view.scene);
   for (const Plate* plate : view.scene.FindObjectsOfType<Plate>(true)) {
-    if (!plate->pos_obj || dynamic_cast<const T2PizzaPlate*>(plate)) continue;  // a pizza also has its base
+    if (!plate->pos_obj || checked_by_its_world(*plate)) continue;
     Value sum;
     for (const GameObject* placed : plate->pos_obj->transform().children()) {
       if (placed->is_destroying()) continue;

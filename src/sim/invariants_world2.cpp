@@ -152,6 +152,10 @@ Problem oven_and_place_flags_clear(StaleFlags& flags, const FrameView& view) {
 
 }  // namespace
 
+bool pizza_kitchen_checks_its_own(const engine::Component& part) {
+  return dynamic_cast<const T2StovePizza*>(&part) || dynamic_cast<const T2PizzaPlate*>(&part);
+}
+
 std::vector<Invariant> pizza_kitchen_invariants() {
   return {
       {"a pizza is worth its base and toppings at their upgrade levels", pizza_worth_its_base_and_toppings},

@@ -1,9 +1,10 @@
 #pragma once
-// Steps the worlds' planners take the same way: taking the first fitting entry of what is in
-// view, picking the food nearest to burning, binning burnt food.
+// What the worlds' planners hold and the steps they take the same way: taking the first fitting
+// entry of what is in view, picking the food nearest to burning, binning burnt food.
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kitchen/bin.h"
@@ -13,6 +14,20 @@
 #include "sim/seen_customers.h"
 
 namespace game::sim {
+
+// What a world's planner holds while it plans one frame: the kitchen in view, whether the
+// player plans ahead, and the actions it adds.
+template <class View>
+class PlannerBase {
+ public:
+  PlannerBase(View view, bool plans_ahead, std::vector<BotAction>& out)
+      : view_(std::move(view)), plans_ahead_(plans_ahead), out_(out) {}
+
+ protected:
+  View view_;
+  bool plans_ahead_;
+  std::vector<BotAction>& out_;
+};
 
 // Whether every element of `small` is in `big`.
 inline bool is_subset(const std::set<std::string>& small, const std::set<std::string>& big) {
@@ -89,6 +104,72 @@ bool gather_orders(const std::vector<SeenCustomer>& customers, KindOf kind_of, K
   }
   return true;
 }
+
+// The planner of a kitchen whose main dishes are built on plates while its other dishes stand
+// ready to hand out (worlds of kebabs or breakfasts): the dishes wanted, the plates given to
+// them, and the steps such kitchens take alike. `IsPlated` tells a plated kind, `PlateKind` is
+// the member of a seen plate that names its kind.
+template <class View, class Kind, bool (*IsPlated)(Kind), auto PlateKind>
+class PlatedPlanner : public PlannerBase<View> {
+ public:
+  using PlannerBase<View>::PlannerBase;
+
+ protected:
+  using Need = OrderNeed<Kind>;
+  using SeenPlate = typename decltype(View::plates)::value_type;
+
+  // Finished plates and ready items go to the customers waiting for them; then every open
+  // plated dish gets the fullest plate of its kind that can still become it.
+  void serve_ready_and_assign_plates() {
+    serve_finished_plates();
+    serve_ready_items();
+    assign_plates();
+  }
+
+  std::vector<Need> needs_;
+  std::vector<bool> plate_taken_;
+
+ private:
+  void serve_finished_plates() {
+    const auto& plates = this->view_.plates;
+    for (Need& need : needs_) {
+      if (!IsPlated(need.kind)) continue;
+      const int p = take_first(plates, plate_taken_,
+                               [&need](const SeenPlate& plate) { return plate.ready && plate.id == need.id; });
+      if (p < 0) continue;
+      need.plate = p;
+      if (need.who)
+        this->out_.push_back(BotAction::drag(plates[static_cast<std::size_t>(p)].plate->gameObject(),
+                                             need.who->customer->gameObject(), "serve " + need.id));
+    }
+  }
+
+  void serve_ready_items() {
+    const auto& items = this->view_.ready_items;
+    std::vector<bool> used(items.size(), false);
+    for (Need& need : needs_) {
+      if (IsPlated(need.kind)) continue;
+      const int i = take_first(items, used, [&need](const auto* item) { return item->ID == need.id; });
+      if (i < 0) continue;
+      need.served_from_stock = true;
+      if (need.who)
+        this->out_.push_back(BotAction::drag(items[static_cast<std::size_t>(i)]->gameObject(),
+                                             need.who->customer->gameObject(), "serve " + need.id));
+    }
+  }
+
+  void assign_plates() {
+    for (Need& need : needs_) {
+      if (need.plate >= 0 || !IsPlated(need.kind)) continue;
+      const int best = fullest_plate(this->view_.plates, plate_taken_, [&need](const SeenPlate& plate) {
+        return plate.*PlateKind == need.kind && is_subset(plate.items, need.parts);
+      });
+      if (best < 0) continue;
+      plate_taken_[static_cast<std::size_t>(best)] = true;
+      need.plate = best;
+    }
+  }
+};
 
 // Every burnt item dragged to the bin.
 inline void bin_burnt(const Bin* bin, const std::vector<CookingItem*>& burnt, std::vector<BotAction>& out) {

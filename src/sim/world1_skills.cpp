@@ -14,6 +14,7 @@
 #include "kitchen_world1/world1_plate.h"
 #include "sim/world1_view.h"
 #include "sim/skill_steps.h"
+#include "state/preferences.h"
 
 namespace game::sim {
 
@@ -22,20 +23,16 @@ namespace {
 // A burn countdown this far along means the food is about to burn.
 constexpr float kNearlyBurnt = 0.55f;
 
-using Need = OrderNeed<Line>;
-
 int plated(Line line) { return static_cast<int>(line); }
+bool on_a_plate(Line line) { return plated(line) < kPlatedLines; }
 
-class Planner {
+class Planner : PlatedPlanner<World1View, Line, &on_a_plate, &SeenPlate::line> {
  public:
-  Planner(World1View view, bool plans_ahead, std::vector<BotAction>& out)
-      : view_(std::move(view)), plans_ahead_(plans_ahead), out_(out) {}
+  using PlatedPlanner::PlatedPlanner;
 
   void run() {
     gather_needs();
-    serve_finished_plates();
-    serve_ready_items();
-    assign_plates();
+    serve_ready_and_assign_plates();
     plate_main_items();
     throw_away_burnt();
     // Food takes longest: a skewer or a loaf is started before sides are added.
@@ -49,9 +46,6 @@ class Planner {
  private:
   void gather_needs();
   void add_lesson_need();
-  void serve_finished_plates();
-  void serve_ready_items();
-  void assign_plates();
   void plate_main_items();
   void throw_away_burnt();
   void add_sides();
@@ -61,11 +55,6 @@ class Planner {
   void clear_junk_plates();
   std::optional<Line> line_under_hint() const;
 
-  World1View view_;
-  bool plans_ahead_;
-  std::vector<BotAction>& out_;
-  std::vector<Need> needs_;
-  std::vector<bool> plate_taken_;
   std::vector<bool> main_used_;
 };
 
@@ -97,45 +86,6 @@ std::optional<Line> Planner::line_under_hint() const {
     if (!best || d < best_distance) best = static_cast<Line>(line), best_distance = d;
   }
   return best;
-}
-
-void Planner::serve_finished_plates() {
-  for (Need& need : needs_) {
-    if (need.kind != Line::Kebab && need.kind != Line::Bbq) continue;
-    const int p = take_first(view_.plates, plate_taken_,
-                             [&need](const SeenPlate& plate) { return plate.ready && plate.id == need.id; });
-    if (p < 0) continue;
-    need.plate = p;
-    if (need.who)
-      out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
-                                     need.who->customer->gameObject(), "serve " + need.id));
-  }
-}
-
-void Planner::serve_ready_items() {
-  std::vector<bool> used(view_.ready_items.size(), false);
-  for (Need& need : needs_) {
-    if (need.kind != Line::Coffee && need.kind != Line::Bread) continue;
-    const int i = take_first(view_.ready_items, used, [&need](const ReadyToServeItem* item) { return item->ID == need.id; });
-    if (i < 0) continue;
-    need.served_from_stock = true;
-    if (need.who)
-      out_.push_back(BotAction::drag(view_.ready_items[static_cast<std::size_t>(i)]->gameObject(),
-                                     need.who->customer->gameObject(), "serve " + need.id));
-  }
-}
-
-// Every open dish gets the fullest plate of its line that can still become it.
-void Planner::assign_plates() {
-  for (Need& need : needs_) {
-    if (need.plate >= 0 || (need.kind != Line::Kebab && need.kind != Line::Bbq)) continue;
-    const int best = fullest_plate(view_.plates, plate_taken_, [&need](const SeenPlate& plate) {
-      return plate.line == need.kind && is_subset(plate.items, need.parts);
-    });
-    if (best < 0) continue;
-    plate_taken_[best] = true;
-    need.plate = best;
-  }
 }
 
 // The food nearest to burning goes first; food on a burner can wait.
@@ -234,6 +184,26 @@ void Planner::clear_junk_plates() {
 void World1Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
   if (!stations_.current()) stations_ = World1Stations::find(driver);
   Planner(World1View::look(stations_), plans_ahead_, actions).run();
+}
+
+// Stations (more, faster) and ingredients (dearer) alike, by the components they serve.
+std::span<const CardBenefit> world1_card_benefits() {
+  static constexpr CardBenefit kBenefits[] = {
+    {&Preferences::kababStoveUpdate, {"kebab"}},
+    {&Preferences::bbqStoveUpdate, {"bbq"}},
+    {&Preferences::kababPlateUpdate, {"plate"}},
+    {&Preferences::bbqPlateUpdate, {"plate2"}},
+    {&Preferences::steamer_update, {"kebab", "bbq"}},  // keeps cooked meat warm
+    {&Preferences::coffeeUpdate, {"coffee"}},
+    {&Preferences::PieUpdate, {"bread"}},
+    {&Preferences::kabab_Update, {"kebab"}},
+    {&Preferences::bbq_Update, {"bbq"}},
+    {&Preferences::salad1_Update, {"salad1"}},
+    {&Preferences::salad2_Update, {"salad2"}},
+    {&Preferences::sause1_Update, {"sause1"}},
+    {&Preferences::sause2_Update, {"sause2"}},
+  };
+  return kBenefits;
 }
 
 }  // namespace game::sim

@@ -2,6 +2,9 @@
 // The world-1 skills: cook kebabs and BBQ skewers for the orders in view, plate them with
 // their sides, serve plates, drinks and loaves to the customers who ordered them, keep food
 // from burning and throw burnt food away.
+#include <span>
+
+#include "sim/upgrade_benefits.h"
 #include "sim/world1_view.h"
 #include "sim/world_skills.h"
 
@@ -18,5 +21,8 @@ class World1Skills : public WorldSkills {
   bool plans_ahead_;
   World1Stations stations_;
 };
+
+// What each of the world's upgrade cards helps, for the journey's player who lost a level.
+std::span<const CardBenefit> world1_card_benefits();
 
 }  // namespace game::sim

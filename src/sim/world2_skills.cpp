@@ -15,6 +15,7 @@
 #include "kitchen_world2/t2_plate_donut.h"
 #include "kitchen_world2/t2_stove_pizza.h"
 #include "sim/skill_steps.h"
+#include "state/preferences.h"
 
 namespace game::sim {
 
@@ -46,10 +47,9 @@ std::size_t index(Shape shape) { return static_cast<std::size_t>(shape); }
 std::size_t index(Kind kind) { return static_cast<std::size_t>(kind); }
 const char* shape_name(Shape shape) { return shape == Shape::Rect ? "rect" : "round"; }
 
-class Planner {
+class Planner : PlannerBase<World2View> {
  public:
-  Planner(World2View view, bool plans_ahead, std::vector<BotAction>& out)
-      : view_(std::move(view)), plans_ahead_(plans_ahead), out_(out) {}
+  using PlannerBase::PlannerBase;
 
   void run() {
     gather_needs();
@@ -83,9 +83,6 @@ class Planner {
   void add_topping(const SeenPizza& pizza, Kind kind, const std::string& why);
   int open_pizza_needs(Shape shape) const;
 
-  World2View view_;
-  bool plans_ahead_;
-  std::vector<BotAction>& out_;
   std::vector<Need> needs_;
   std::vector<bool> pizza_used_;
 };
@@ -299,6 +296,29 @@ void Planner::clear_blocked_places() {
 void World2Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
   if (!stations_.current()) stations_ = World2Stations::find(driver);
   Planner(World2View::look(stations_), plans_ahead_, actions).run();
+}
+
+// Stations (more, faster) and ingredients (dearer) alike, by the components they serve.
+std::span<const CardBenefit> world2_card_benefits() {
+  static constexpr CardBenefit kBenefits[] = {
+    {&Preferences::t2_furncae_update, {"round_pizza", "rect_pizza"}},
+    {&Preferences::t2_round_pizza_update, {"round_pizza"}},
+    {&Preferences::t2_rect_pizza_update, {"rect_pizza"}},
+    {&Preferences::t2_barrels_update, {"drink"}},
+    {&Preferences::t2_donut_fryer_update, {"donut"}},
+    {&Preferences::t2_soop_space_update, {"soup"}},
+    {&Preferences::t2_cheese_update, {"cheese", "cheese_rect"}},
+    {&Preferences::t2_ketchup_update, {"ketchup", "ketchup_rect"}},
+    {&Preferences::t2_mushroom_update, {"mushroom"}},
+    {&Preferences::t2_olives_update, {"olives"}},
+    {&Preferences::t2_capsicum_update, {"capsicum"}},
+    {&Preferences::t2_sausage_update, {"sausage"}},
+    {&Preferences::t2_drink_update, {"drink"}},
+    {&Preferences::t2_donut_update, {"donut"}},
+    {&Preferences::t2_soop_update, {"soup"}},
+    {&Preferences::t2_sweet_update, {"sweet"}},
+  };
+  return kBenefits;
 }
 
 }  // namespace game::sim

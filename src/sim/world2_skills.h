@@ -2,6 +2,9 @@
 // The world-2 skills: build the pizzas in view with their toppings, bake them and keep baked
 // ones on places rather than let them burn, serve them; fry donuts onto their plates, start
 // soup batches, hand out drinks and ice cream, and throw burnt food away.
+#include <span>
+
+#include "sim/upgrade_benefits.h"
 #include "sim/world2_view.h"
 #include "sim/world_skills.h"
 
@@ -18,5 +21,8 @@ class World2Skills : public WorldSkills {
   bool plans_ahead_;
   World2Stations stations_;
 };
+
+// What each of the world's upgrade cards helps, for the journey's player who lost a level.
+std::span<const CardBenefit> world2_card_benefits();
 
 }  // namespace game::sim

@@ -10,6 +10,7 @@
 #include "kitchen_world3/t3_serving_item.h"
 #include "kitchen_world3/t3_topping.h"
 #include "sim/skill_steps.h"
+#include "state/preferences.h"
 
 namespace game::sim {
 
@@ -18,21 +19,16 @@ namespace {
 // A burn countdown this far along means the food is about to burn.
 constexpr float kNearlyBurnt = 0.55f;
 
-using Need = OrderNeed<Dish>;
-
 bool plated(Dish dish) { return static_cast<int>(dish) < kPlatedDishes; }
 bool cooked_on_stove(Dish dish) { return static_cast<int>(dish) < kCookedDishes; }
 
-class Planner {
+class Planner : PlatedPlanner<World3View, Dish, &plated, &World3Plate::dish> {
  public:
-  Planner(World3View view, bool plans_ahead, std::vector<BotAction>& out)
-      : view_(std::move(view)), plans_ahead_(plans_ahead), out_(out) {}
+  using PlatedPlanner::PlatedPlanner;
 
   void run() {
     gather_needs();
-    serve_finished_plates();
-    serve_ready_items();
-    assign_plates();
+    serve_ready_and_assign_plates();
     plate_cooked_food();
     throw_away_burnt();
     // What takes longest starts first: food, pies and batches before sides and toppings.
@@ -48,9 +44,6 @@ class Planner {
 
  private:
   void gather_needs();
-  void serve_finished_plates();
-  void serve_ready_items();
-  void assign_plates();
   void plate_cooked_food();
   void throw_away_burnt();
   void cook_more();
@@ -62,11 +55,6 @@ class Planner {
   void clear_junk_plates();
   int open_needs(Dish dish) const;
 
-  World3View view_;
-  bool plans_ahead_;
-  std::vector<BotAction>& out_;
-  std::vector<Need> needs_;
-  std::vector<bool> plate_taken_;
   std::vector<bool> food_used_;
 };
 
@@ -80,43 +68,6 @@ int Planner::open_needs(Dish dish) const {
   return static_cast<int>(std::count_if(needs_.begin(), needs_.end(), [dish](const Need& n) {
     return n.kind == dish && !n.served_from_stock && n.plate < 0;
   }));
-}
-
-void Planner::serve_finished_plates() {
-  for (Need& need : needs_) {
-    if (!plated(need.kind)) continue;
-    const int p = take_first(view_.plates, plate_taken_,
-                             [&need](const World3Plate& plate) { return plate.ready && plate.id == need.id; });
-    if (p < 0) continue;
-    need.plate = p;
-    out_.push_back(BotAction::drag(view_.plates[static_cast<std::size_t>(p)].plate->gameObject(),
-                                   need.who->customer->gameObject(), "serve " + need.id));
-  }
-}
-
-void Planner::serve_ready_items() {
-  std::vector<bool> used(view_.ready_items.size(), false);
-  for (Need& need : needs_) {
-    if (plated(need.kind)) continue;
-    const int i = take_first(view_.ready_items, used, [&need](const T3ServingItem* item) { return item->ID == need.id; });
-    if (i < 0) continue;
-    need.served_from_stock = true;
-    out_.push_back(BotAction::drag(view_.ready_items[static_cast<std::size_t>(i)]->gameObject(),
-                                   need.who->customer->gameObject(), "serve " + need.id));
-  }
-}
-
-// Every open dish gets the fullest plate of its line that can still become it.
-void Planner::assign_plates() {
-  for (Need& need : needs_) {
-    if (need.plate >= 0 || !plated(need.kind)) continue;
-    const int best = fullest_plate(view_.plates, plate_taken_, [&need](const World3Plate& plate) {
-      return plate.dish == need.kind && is_subset(plate.items, need.parts);
-    });
-    if (best < 0) continue;
-    plate_taken_[best] = true;
-    need.plate = best;
-  }
 }
 
 // The food nearest to burning goes first.
@@ -232,6 +183,33 @@ void Planner::clear_junk_plates() {
 void World3Skills::plan(Driver& driver, std::vector<BotAction>& actions) {
   if (!stations_.current()) stations_ = World3Stations::find(driver);
   Planner(World3View::look(stations_), plans_ahead_, actions).run();
+}
+
+// Stations (more, faster) and ingredients (dearer) alike, by the components they serve.
+std::span<const CardBenefit> world3_card_benefits() {
+  static constexpr CardBenefit kBenefits[] = {
+    {&Preferences::t3_egg_pans_spaces_upgrade, {"egg"}},
+    {&Preferences::t3_egg_plate_spaces_upgrade, {"egg_plate"}},
+    {&Preferences::t3_shake_spaces_upgrade, {"t3_shake"}},
+    {&Preferences::t3_pan_cake_space_upgrade, {"cake"}},
+    {&Preferences::t3_pan_cake_plate_upgrade, {"cake_plate"}},
+    {&Preferences::t3_pie_spaces_upgrade, {"pie"}},
+    {&Preferences::t3_icecream_spaces_upgrade, {"t3_icecream"}},
+    {&Preferences::t3_egg_upgrade, {"egg"}},
+    {&Preferences::t3_bread_upgrade, {"bread"}},
+    {&Preferences::t3_steak_upgrade, {"steak"}},
+    {&Preferences::t3_fries_upgrade, {"fries"}},
+    {&Preferences::t3_pan_cake_upgrade, {"cake"}},
+    {&Preferences::t3_pancake_fruits_upgrade, {"fruits"}},
+    {&Preferences::t3_pancake_icecream_upgrade, {"cake_icecream"}},
+    {&Preferences::t3_pie_upgrade, {"pie"}},
+    {&Preferences::t3_mango_upgrade, {"mango"}},
+    {&Preferences::t3_strawberry_upgrade, {"strawberry"}},
+    {&Preferences::t3_pie_cream_upgrade, {"cream"}},
+    {&Preferences::t3_shake_upgrade, {"t3_shake"}},
+    {&Preferences::t3_ice_cream_upgrade, {"t3_icecream"}},
+  };
+  return kBenefits;
 }
 
 }  // namespace game::sim

@@ -2,6 +2,9 @@
 // The world-3 skills: fry eggs and cook pancakes for the orders in view, plate them with
 // their sides and toppings, bake pies and top them, keep shakes and ice-cream cups coming,
 // serve everything to the customers who ordered it and throw burnt food away.
+#include <span>
+
+#include "sim/upgrade_benefits.h"
 #include "sim/world3_view.h"
 #include "sim/world_skills.h"
 
@@ -18,5 +21,8 @@ class World3Skills : public WorldSkills {
   bool plans_ahead_;
   World3Stations stations_;
 };
+
+// What each of the world's upgrade cards helps, for the journey's player who lost a level.
+std::span<const CardBenefit> world3_card_benefits();
 
 }  // namespace game::sim

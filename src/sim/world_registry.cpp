@@ -15,9 +15,10 @@ std::unique_ptr<WorldSkills> make(const PaceProfile& pace) {
   return std::make_unique<Skills>(pace.plans_ahead);
 }
 
-constexpr WorldBot kWorld1{0, &make<World1Skills>, nullptr};
-constexpr WorldBot kWorld2{1, &make<World2Skills>, &pizza_kitchen_invariants};
-constexpr WorldBot kWorld3{2, &make<World3Skills>, &breakfast_kitchen_invariants};
+constexpr WorldBot kWorld1{0, &make<World1Skills>, nullptr, nullptr, &world1_card_benefits};
+constexpr WorldBot kWorld2{1, &make<World2Skills>, &pizza_kitchen_invariants, &pizza_kitchen_checks_its_own,
+                           &world2_card_benefits};
+constexpr WorldBot kWorld3{2, &make<World3Skills>, &breakfast_kitchen_invariants, nullptr, &world3_card_benefits};
 
 std::vector<const WorldBot*>& registry() {
   static std::vector<const WorldBot*> bots{&kWorld1, &kWorld2, &kWorld3};

@@ -3,11 +3,13 @@
 // three: its facts (`worlds/world_facts.h`), what the scenes build for it
 // (`scenes/world_scenes.h`) and what the simulator knows of it (below).
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "scenes/world_scenes.h"
 #include "sim/invariants.h"
 #include "sim/pace_profile.h"
+#include "sim/upgrade_benefits.h"
 #include "worlds/world_facts.h"
 
 namespace game::sim {
@@ -21,6 +23,12 @@ struct WorldBot {
   // The monkey's checks of the world's own items (they pass in scenes without those items);
   // null when it has none beyond the shared kitchen's.
   std::vector<Invariant> (*invariants)();
+  // A stove or plate of the world whose contents its own invariants check in place of the
+  // shared kitchen's; null when the shared checks hold for all of them.
+  bool (*checks_its_own)(const engine::Component& part) = nullptr;
+  // What each of the world's upgrade cards helps: a player who lost a level twice buys first
+  // the card that helps most of its dishes. Null: no card is preferred, the usual order holds.
+  std::span<const CardBenefit> (*card_benefits)() = nullptr;
 };
 
 // The bot's part of world `table`, or nullptr.

@@ -80,7 +80,7 @@ constexpr WorldFacts kWorld1Facts{
     .ratings = &P::Level_Rating,
     .won_paces = &P::Level_Pace,
     .price = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr},
-    .card = {"KEBAB & BBQ", "Kebabs, tikka, BBQ and coffee", "restaurant_kebab", "restaurant_kebab"},
+    .card = {"KEBAB & BBQ", "Kebabs, tikka, BBQ and coffee", "restaurant_kebab", "restaurant_kebab", "Kebab & BBQ"},
     .map = {"KEBAB & BBQ STREET", "map_background", {0.36f, 0.22f, 0.13f, 1}, {0.75f, 0.55f, 0.35f, 1}, true, true},
     .upgrade_title = "KEBAB & BBQ UPGRADES",
     .upgrade_close_to_map = false,

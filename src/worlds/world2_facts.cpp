@@ -82,7 +82,7 @@ constexpr WorldFacts kWorld2Facts{
     .ratings = &P::T2Level_Rating,
     .won_paces = &P::T2Level_Pace,
     .price = {&P::Table2_Unlocked, 2500, 10, 4, "T3DialogueBox", "t3_unlock_now", "t3_unlock_at_xp4"},
-    .card = {"PIZZERIA", "Pizza, donuts, soup and ice cream", "restaurant_pizzeria_locked", "restaurant_pizzeria"},
+    .card = {"PIZZERIA", "Pizza, donuts, soup and ice cream", "restaurant_pizzeria_locked", "restaurant_pizzeria", "Pizzeria"},
     .map = {"PIZZERIA", "map_background", {0.2f, 0.32f, 0.18f, 1}, {0.8f, 0.35f, 0.3f, 1}, true, false},
     .upgrade_title = "PIZZERIA UPGRADES",
     .upgrade_close_to_map = false,

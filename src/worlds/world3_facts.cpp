@@ -39,7 +39,7 @@ constexpr WorldFacts kWorld3Facts{
     .ratings = &P::T3Level_Rating,
     .won_paces = &P::T3Level_Pace,
     .price = {&P::Table3_Unlocked, 2500, 10, 4, "T2DialogueBox", "t2_unlock_now", "t2_unlock_at_xp4"},
-    .card = {"BREAKFAST", "Eggs, pancakes, pies and shakes", "restaurant_breakfast_locked", "restaurant_breakfast"},
+    .card = {"BREAKFAST", "Eggs, pancakes, pies and shakes", "restaurant_breakfast_locked", "restaurant_breakfast", "Breakfast"},
     // Rewards do not redraw this map's top bar, so it offers the gems video.
     .map = {"BREAKFAST KITCHEN", "map_background", {0.2f, 0.28f, 0.42f, 1}, {0.95f, 0.8f, 0.4f, 1}, false, false},
     .upgrade_title = "BREAKFAST UPGRADES",

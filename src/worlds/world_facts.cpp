@@ -12,6 +12,16 @@ std::vector<const WorldFacts*>& registry() {
   return worlds;
 }
 
+// "a", "a and b", "a, b and c" (with `last` for "and").
+std::string spoken_list(const std::vector<std::string>& items, const char* last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? std::string(" ") + last + " " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
 template <class Scene>
 const WorldFacts* world_where(Scene scene_of, std::string_view scene) {
   for (const WorldFacts* world : registry())
@@ -42,6 +52,28 @@ std::vector<std::string> order_ids_of(const WorldFacts& world) {
   for (const OrderIdRun& run : world.order_ids)
     for (int i = 1; i <= run.count; ++i) ids.push_back(run.prefix + std::to_string(i));
   return ids;
+}
+
+std::string world_numbers_text() {
+  std::vector<std::string> numbers;
+  for (const WorldFacts* world : registry()) numbers.push_back(std::to_string(world->table + 1));
+  return spoken_list(numbers, "or");
+}
+
+std::string level_ranges_text() {
+  std::string text;
+  const auto& worlds = registry();
+  for (std::size_t first = 0; first < worlds.size();) {
+    const int levels = worlds[first]->level_count;
+    std::vector<std::string> numbers;
+    std::size_t next = first;
+    for (; next < worlds.size() && worlds[next]->level_count == levels; ++next)
+      numbers.push_back(std::to_string(next + 1));
+    text += (first > 0 ? ", " : "") + std::string(numbers.size() == 1 ? "world " : "worlds ") +
+            spoken_list(numbers, "and") + ": 1-" + std::to_string(levels);
+    first = next;
+  }
+  return text;
 }
 
 void add_world(const WorldFacts& world) {

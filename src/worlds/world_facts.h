@@ -5,7 +5,7 @@
 // screens, the level, the economy check, both programs, the simulator and the monkey read it
 // and loop over the registered worlds. What the scenes build for a world (its kitchen, its
 // upgrade cards) is registered beside it in `scenes/world_scenes.h`, the bot's skills in
-// `sim/world_bots.h`.
+// `sim/world_registry.h`.
 #include <array>
 #include <span>
 #include <string>
@@ -46,6 +46,7 @@ struct WorldCard {
   const char* tagline;
   const char* closed_picture;
   const char* open_picture;
+  const char* menu_name;  // in the main menu's line of restaurants: "Kebab & BBQ"
 };
 
 // The level map's look, and its rewards: coin videos and achievement rewards redraw the top
@@ -136,6 +137,11 @@ const WorldFacts* world_of_upgrade_scene(std::string_view scene);
 const WorldFacts* world_of_level_map(std::string_view scene);
 // The order ids a world must define, in matching order.
 std::vector<std::string> order_ids_of(const WorldFacts& world);
+// The registered worlds' numbers as a help text says them: "1, 2 or 3".
+std::string world_numbers_text();
+// Each registered world's levels as a help text says them, neighbours with as many levels
+// together: "world 1: 1-40, worlds 2 and 3: 1-50".
+std::string level_ranges_text();
 
 // Registers one more world after the three of the game. Its table must be the next index and
 // its rows must outlive every use (static data); a wrong table is a programming fault and

@@ -27,6 +27,8 @@ TEST(UpgradeBenefits, CountTheDishesOfTheLevelThatUseWhatACardImproves) {
   EXPECT_EQ(dishes_helped("coffee_update", 0, 1), 1);
   EXPECT_EQ(dishes_helped("bbq_update", 0, 1), 0);
   EXPECT_EQ(dishes_helped("no_such_card", 0, 1), 0);
+  EXPECT_EQ(dishes_helped("kabab_update", 1, 1), 0);  // a card of another world
+  EXPECT_GT(dishes_helped("t2_cheese_update", 1, 1), 0);
   EXPECT_EQ(dishes_helped("kabab_update", 0, 999), 0);
 }
 

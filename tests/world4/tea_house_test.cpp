@@ -9,6 +9,8 @@
 #include "sanitized.h"
 #include "level/restaurant_manager.h"
 #include "platform/button.h"
+#include "platform/text.h"
+#include "sim/campaign.h"
 #include "sim/driver.h"
 #include "sim/journey.h"
 #include "sim/level_runner.h"
@@ -129,6 +131,19 @@ TEST_F(TeaHouseTest, TheBotWinsEveryLevel) {
     EXPECT_TRUE(result.won) << result.earned << " of " << result.target;
   }
   EXPECT_EQ(kLevelLock, 3);
+}
+
+// What the main menu, the programs' help and the economy check say of the worlds comes from
+// the rows.
+TEST_F(TeaHouseTest, TheMainMenuTheHelpTextsAndTheEconomyCheckTakeItFromItsRow) {
+  driver.load_scene("MainMenu");
+  EXPECT_NE(driver.find("menu_picture_4"), nullptr);
+  EXPECT_EQ(driver.find("subtitle")->GetComponent<engine::Text>()->text,
+            "Kebab & BBQ  -  Pizzeria  -  Breakfast  -  Tea House");
+  EXPECT_EQ(world_numbers_text(), "1, 2, 3 or 4");
+  EXPECT_EQ(level_ranges_text(), "world 1: 1-40, worlds 2 and 3: 1-50, world 4: 1-3");
+  EXPECT_TRUE(sim::checked_alone(1));
+  EXPECT_FALSE(sim::checked_alone(kWorld));  // for sale: a player meets it on the journey
 }
 
 // The whole game through the menus goes on into the tea house once the breakfast kitchen is

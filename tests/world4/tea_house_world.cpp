@@ -47,7 +47,7 @@ constexpr WorldFacts kFacts{
     .ratings = &kRatings,
     .won_paces = &kWonPaces,
     .price = {&kOpenFlag, 300, 1, 2, "TeaHouseDialogueBox", "tea_unlock_now", "tea_unlock_at_xp"},
-    .card = {"TEA HOUSE", "Tea, brewed while you wait", "coffee_machine_0", "coffee_full_0"},
+    .card = {"TEA HOUSE", "Tea, brewed while you wait", "coffee_machine_0", "coffee_full_0", "Tea House"},
     .map = {"TEA HOUSE LANE", "map_background", {0.3f, 0.2f, 0.3f, 1}, {0.7f, 0.6f, 0.4f, 1}, true, false},
     .upgrade_title = "TEA HOUSE UPGRADES",
     .upgrade_close_to_map = true,
