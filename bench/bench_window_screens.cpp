@@ -451,6 +451,15 @@ int main(int argc, char** argv) {
     if (tour.empty()) return 2;
     return run_tour(tour, std::atoi(args[2].c_str()), std::atof(args[3].c_str()));
   }
+  constexpr const char* kUsage = "usage: bench_window_screens [--tour-rounds N] [--rounds N] [--per-screen S] [--only SCREEN|tours]\n";
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (args.size() % 2 != 0) {
+    std::fprintf(stderr, "%s needs a value\n%s", args.back().c_str(), kUsage);
+    return 2;
+  }
   // A save, settings and log of the run's own, for every child.
   std::string pattern = (fs::temp_directory_path() / "tt-screens-XXXXXX").string();
   if (const char* dir = ::mkdtemp(pattern.data())) {
@@ -463,7 +472,7 @@ int main(int argc, char** argv) {
     else if (args[i] == "--per-screen") o.per_screen = std::atof(args[i + 1].c_str());
     else if (args[i] == "--only") o.only = args[i + 1];
     else {
-      std::fprintf(stderr, "unknown option %s\n", args[i].c_str());
+      std::fprintf(stderr, "unknown option %s\n%s", args[i].c_str(), kUsage);
       return 2;
     }
   }
