@@ -448,10 +448,12 @@ TEST_F(ProgramTest, TheWindowIsTitledFromTheSettingsAndTheTerminalStaysQuiet) {
   Xvfb x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   write_file(dir_ / "threetables" / "settings.json", R"({"game": {"title": "Grill of the Valley"}})");
-  const std::string look = "for i in $(seq 50); do sleep 0.1; xwininfo -display " + x.display() +
+  // A loaded machine may take seconds to open the window: look for up to 30 s, then let the
+  // game run on a moment and end it as a desktop does (SIGTERM is a quit request).
+  const std::string look = "for i in $(seq 300); do sleep 0.1; xwininfo -display " + x.display() +
                            " -root -tree 2>/dev/null | grep -q 'Grill of the Valley' && echo titled >title.txt && break; done";
   const int code = run("LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + x.display() + " env -u SDL_AUDIODRIVER " + bin() +
-                           " --run-for 4 & game=$!; " + look + "; wait $game",
+                           " --run-for 60 & game=$!; " + look + "; sleep 1; kill -TERM $game; wait $game",
                        dir_);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(read_file(dir_ / "title.txt"), "titled\n");
