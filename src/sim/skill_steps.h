@@ -106,8 +106,8 @@ bool gather_orders(const std::vector<SeenCustomer>& customers, KindOf kind_of, K
 }
 
 // The planner of a kitchen whose main dishes are built on plates while its other dishes stand
-// ready to hand out (worlds of kebabs or breakfasts): the dishes wanted, the plates given to
-// them, and the steps such kitchens take alike. `IsPlated` tells a plated kind, `PlateKind` is
+// ready to hand out: the dishes wanted, the plates given to them, and the steps such kitchens
+// take alike. `IsPlated` tells a plated kind, `PlateKind` is
 // the member of a seen plate that names its kind.
 template <class View, class Kind, bool (*IsPlated)(Kind), auto PlateKind>
 class PlatedPlanner : public PlannerBase<View> {
