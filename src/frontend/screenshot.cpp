@@ -22,7 +22,9 @@ bool take_screenshot(engine::Runtime& runtime, double after_seconds, const std::
     return false;
   }
   {
-    SceneRenderer renderer(target.renderer(), TT_FONT_PATH, ArtSources{.emoji_font_path = TT_EMOJI_FONT_PATH, .table = nullptr, .sizes_at_once = true});
+    ArtSources art;
+    art.sizes_at_once = true;  // one frame alone: painted as the settled window shows it
+    SceneRenderer renderer(target.renderer(), TT_FONT_PATH, art);
     renderer.draw(runtime.scene());
     if (const auto notice = store_notice(*runtime.services().prefs)) MessagePanel(target.renderer()).draw_banner(*notice);
     SDL_RenderPresent(target.renderer());
