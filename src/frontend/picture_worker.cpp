@@ -36,7 +36,6 @@ void PictureWorker::ask(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    ++in_flight_;
   }
   wake_.notify_one();
 }
@@ -45,13 +44,7 @@ std::vector<PictureWorker::Done> PictureWorker::take_done() {
   std::vector<Done> taken;
   std::lock_guard lock(mutex_);
   taken.swap(done_);
-  in_flight_ -= taken.size();
   return taken;
-}
-
-std::size_t PictureWorker::in_flight() const {
-  std::lock_guard lock(mutex_);
-  return in_flight_;
 }
 
 void PictureWorker::work() {

@@ -42,19 +42,16 @@ class PictureWorker {
   void ask(Job job);
   // What was painted since the last call, without waiting.
   std::vector<Done> take_done();
-  // Jobs asked for and not yet taken back.
-  std::size_t in_flight() const;
 
  private:
   void work();
 
   FontPtr font_;
   std::unique_ptr<PictureComposer> composer_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
-  std::size_t in_flight_ = 0;
   bool stopping_ = false;
   std::thread thread_;
 };
