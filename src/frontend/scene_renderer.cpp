@@ -317,15 +317,9 @@ bool SceneRenderer::locked_under(const engine::GameObject& object) {
 }
 
 bool SceneRenderer::place(const Item& item, Placement& out) const {
-  const engine::Vec3 p = item.component->transform().position();
-  if (item.screen_space) {
-    out = {{p.x + engine::kScreenWidth / 2, engine::kScreenHeight / 2 - p.y}, 1.0f};
-    return true;
-  }
-  if (!camera_ || camera_->orthographicSize <= 0) return false;
-  const engine::Vec3 s = camera_->WorldToScreenPoint(p);
-  out = {{s.x, s.y}, engine::kScreenHeight / (2 * camera_->orthographicSize)};
-  return true;
+  const std::optional<ScreenPlace> at = screen_place(item.component->transform().position(), item.screen_space, camera_);
+  if (at) out = *at;
+  return at.has_value();
 }
 
 void SceneRenderer::draw_item(const Item& item) {

@@ -60,10 +60,7 @@ class SceneRenderer {
     bool greyed;  // a lock over it says the station is not bought yet
     int clip;     // index in clips_ of the mask it is drawn inside, or -1
   };
-  struct Placement {
-    SDL_FPoint center;
-    float unit;  // pixels per unit of the component's size
-  };
+  using Placement = ScreenPlace;
 
   void collect(const engine::GameObject& object, const engine::Canvas* canvas, int canvas_order, int clip);
   void add(Kind kind, const engine::Component& component, const engine::Canvas* canvas, int order, int clip,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -28,6 +29,13 @@ TextLineAlign line_align(engine::TextAlign align) {
 }
 
 }  // namespace
+
+std::optional<ScreenPlace> screen_place(engine::Vec3 position, bool screen_space, const engine::Camera* camera) {
+  if (screen_space) return ScreenPlace{{position.x + engine::kScreenWidth / 2, engine::kScreenHeight / 2 - position.y}, 1.0f};
+  if (!camera || camera->orthographicSize <= 0) return std::nullopt;
+  const engine::Vec3 s = camera->WorldToScreenPoint(position);
+  return ScreenPlace{{s.x, s.y}, engine::kScreenHeight / (2 * camera->orthographicSize)};
+}
 
 TTF_Font* FontShelf::font(int pixel_size) {
   pixel_size = std::clamp(pixel_size, 4, 200);

@@ -13,14 +13,26 @@
 #include <unordered_map>
 
 #include "frontend/sdl_handles.h"
+#include "platform/math.h"
 
 namespace engine {
+class Camera;
 class Text;
 }
 
 namespace frontend {
 
 enum class TextLineAlign { Center, Left, Right };
+
+// Where a point of the scene lies on the 1280x720 screen, and how many screen pixels one unit
+// of a component's size takes there: canvas pixels on a screen canvas, the main camera's view
+// in the world. The renderer places every item with it, the measurer every text.
+struct ScreenPlace {
+  SDL_FPoint center;
+  float unit;
+};
+// Nothing for a point of the world without a camera that shows it.
+std::optional<ScreenPlace> screen_place(engine::Vec3 position, bool screen_space, const engine::Camera* camera);
 
 // The text font at each pixel size, opened on first use.
 class FontShelf {

@@ -1,6 +1,5 @@
 #include "frontend/text_measurer.h"
 
-#include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -26,19 +25,9 @@ TextMeasurer::TextMeasurer(std::string font_path, float text_scale)
 std::optional<TextMeasurer::Extent> TextMeasurer::measure(const engine::Text& text) {
   const engine::GameObject& object = text.gameObject();
   if (text.text.empty() || !text.enabled || !object.activeInHierarchy()) return std::nullopt;
-  const engine::Vec3 p = text.transform().position();
-  SDL_FPoint center{};
-  float unit = 1;
-  if (on_screen_canvas(object)) {
-    center = {p.x + engine::kScreenWidth / 2, engine::kScreenHeight / 2 - p.y};
-  } else {
-    const engine::Camera* camera = object.scene().mainCamera();
-    if (!camera || camera->orthographicSize <= 0) return std::nullopt;
-    const engine::Vec3 s = camera->WorldToScreenPoint(p);
-    center = {s.x, s.y};
-    unit = engine::kScreenHeight / (2 * camera->orthographicSize);
-  }
-  const auto request = fitter_.request(text, center, unit, text_scale_);
+  const auto at = screen_place(text.transform().position(), on_screen_canvas(object), object.scene().mainCamera());
+  if (!at) return std::nullopt;
+  const auto request = fitter_.request(text, at->center, at->unit, text_scale_);
   if (!request) return std::nullopt;
   const Size size = rendered_size(text, *request);
   if (size.width <= 0) return std::nullopt;
