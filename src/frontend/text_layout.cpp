@@ -1,6 +1,7 @@
 #include "frontend/text_layout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -94,11 +95,14 @@ std::optional<TextRequest> TextFitter::request(const engine::Text& text, SDL_FPo
   if (text_scale <= 1) return text_request(text, center, unit, 1);
   const auto at_one = text_request(text, center, unit, 1);
   if (!at_one) return text_request(text, center, unit, text_scale);
-  std::string key = text.text;
-  key += '|' + std::to_string(at_one->font_px) + '|' + std::to_string(std::lround(at_one->ratio * 1000)) + '|' +
-         std::to_string(std::lround(at_one->box.w)) + 'x' + std::to_string(std::lround(at_one->box.h)) + '|' +
-         std::to_string(text.wrap) + '|' + std::to_string(std::lround(text_scale * 1000));
-  auto it = scales_.find(key);
+  key_.assign(text.text);
+  for (const long part : {static_cast<long>(at_one->font_px), std::lround(at_one->ratio * 1000), std::lround(at_one->box.w),
+                          std::lround(at_one->box.h), static_cast<long>(text.wrap), std::lround(text_scale * 1000)}) {
+    char digits[24];
+    key_ += '|';
+    key_.append(digits, std::to_chars(digits, digits + sizeof digits, part).ptr);
+  }
+  auto it = scales_.find(key_);
   if (it == scales_.end()) {
     float chosen = 1;
     // Wrapped or not, as its box allows: a line that has the room for a second line may take it.
@@ -109,7 +113,7 @@ std::optional<TextRequest> TextFitter::request(const engine::Text& text, SDL_FPo
         break;
       }
     }
-    it = scales_.emplace(std::move(key), chosen).first;
+    it = scales_.emplace(key_, chosen).first;
   }
   return text_request(text, center, unit, it->second);
 }

@@ -85,6 +85,7 @@ class TextFitter {
 
   FontOf font_of_;
   std::unordered_map<std::string, float> scales_;  // by text, size, box and asked scale
+  std::string key_;  // reused every frame, so a text met before allocates nothing
 };
 
 struct TextPlacement {
