@@ -29,6 +29,13 @@ namespace {
 
 engine::Rect rect_of(const SDL_FRect& r) { return {{r.x, r.y}, {r.x + r.w, r.y + r.h}}; }
 
+// One line a fault, for a failure's message.
+std::string listed(const std::vector<game::sim::LayoutFault>& faults) {
+  std::string lines;
+  for (const auto& fault : faults) lines += fault.describe() + "\n";
+  return lines;
+}
+
 game::sim::TextMeasure measure_with(TextMeasurer& measurer) {
   return [&measurer](const engine::Text& text) -> std::optional<game::sim::TextExtent> {
     const auto extent = measurer.measure(text);
@@ -96,9 +103,10 @@ void build_faulty_screen(engine::Scene& scene) {
 class LayoutCheckTest : public testing::SdlTest {
  protected:
   // A measurer of its own each time: its fonts must close before the session ends.
-  static std::vector<game::sim::LayoutFault> faults_of(engine::Scene& scene) {
+  static std::vector<game::sim::LayoutFault> faults_of(engine::Scene& scene, const std::string& screen = "test screen",
+                                                       const engine::Panel* opened = nullptr) {
     TextMeasurer measurer;
-    return game::sim::check_screen(scene, measure_with(measurer), "test screen");
+    return game::sim::check_screen(scene, measure_with(measurer), screen, opened);
   }
 };
 
@@ -121,12 +129,10 @@ TEST_F(LayoutCheckTest, EachRuleNamesTheObjectWhatItMeetsAndBothRectangles) {
       {"two touchable objects overlap", "Canvas/left_button", "Canvas/right_button"},
       {"a touchable object of the screen lies over a dialog", "Canvas/over_cover", "Canvas/cover_dialog"},
   };
-  std::string listed;
-  for (const auto& f : faults) listed += f.describe() + "\n";
-  EXPECT_EQ(faults.size(), std::size(wanted)) << listed;
+  EXPECT_EQ(faults.size(), std::size(wanted)) << listed(faults);
   for (const Want& want : wanted) {
     const auto it = std::find_if(faults.begin(), faults.end(), [&](const auto& f) { return f.rule == want.rule; });
-    ASSERT_NE(it, faults.end()) << want.rule << "\n" << listed;
+    ASSERT_NE(it, faults.end()) << want.rule << "\n" << listed(faults);
     EXPECT_EQ(it->path, want.path);
     EXPECT_EQ(it->other_path, want.other);
     EXPECT_EQ(it->screen, "test screen");
@@ -151,12 +157,11 @@ TEST_F(LayoutCheckTest, ADialogThePlayerOpensMustLieOverTheOnesAlreadyOpen) {
     }
   });
   engine::Scene& scene = *runtime->scene();
-  TextMeasurer measurer;
-  const auto faults = game::sim::check_screen(scene, measure_with(measurer), "s", engine::Panel::find(scene, "shop_dialog"));
+  const auto faults = faults_of(scene, "s", engine::Panel::find(scene, "shop_dialog"));
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0].rule, "the dialog opened lies under another one");
   EXPECT_EQ(faults[0].other_path, "Canvas/reward_dialog");
-  EXPECT_TRUE(game::sim::check_screen(scene, measure_with(measurer), "s", engine::Panel::find(scene, "reward_dialog")).empty());
+  EXPECT_TRUE(faults_of(scene, "s", engine::Panel::find(scene, "reward_dialog")).empty());
 }
 
 TEST_F(LayoutCheckTest, ADialogOverABannerIsAFaultUntilTheBannerMakesWay) {
@@ -193,12 +198,8 @@ TEST_F(LayoutCheckTest, TheNoticeOfAPageThatDidNotOpenShowsALongAddressWhole) {
   for (const bool on_clipboard : {true, false}) {
     engine::WebPageNotice::Show(driver.scene(), address, on_clipboard);
     driver.step(2);
-    TextMeasurer measurer;
-    const auto faults = game::sim::check_screen(driver.scene(), measure_with(measurer), "notice",
-                                                engine::Panel::find(driver.scene(), "web_page_notice"));
-    std::string listed;
-    for (const auto& f : faults) listed += f.describe() + "\n";
-    EXPECT_TRUE(faults.empty()) << listed;
+    const auto faults = faults_of(driver.scene(), "notice", engine::Panel::find(driver.scene(), "web_page_notice"));
+    EXPECT_TRUE(faults.empty()) << listed(faults);
   }
 }
 
@@ -230,11 +231,8 @@ TEST_F(LayoutCheckTest, TheHouseAdvertsOfTheSettingsShowWhole) {
     for (const bool rewarded : {false, true}) {
       engine::HouseAdOverlay& advert = engine::HouseAdOverlay::Build(driver.scene(), game, rewarded, 3, 5);
       driver.step(2);
-      TextMeasurer measurer;
-      const auto faults = game::sim::check_screen(driver.scene(), measure_with(measurer), game.title);
-      std::string listed;
-      for (const auto& f : faults) listed += f.describe() + "\n";
-      EXPECT_TRUE(faults.empty()) << listed;
+      const auto faults = faults_of(driver.scene(), game.title);
+      EXPECT_TRUE(faults.empty()) << listed(faults);
       driver.scene().Destroy(advert.gameObject());
       driver.step(1);
     }
@@ -248,10 +246,8 @@ TEST_P(EveryScreen, HasNothingCutOffCoveredOrOutOfReach) {
   TextMeasurer measurer(TT_FONT_PATH, GetParam());
   const game::sim::LayoutReport report = game::sim::check_every_screen(measure_with(measurer), static_cast<int>(std::lround(GetParam() * 100)));
   EXPECT_GT(report.screens, 100);
-  std::string listed;
-  for (const auto& fault : report.faults) listed += fault.describe() + "\n";
   EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults on " << report.screens << " screens:\n"
-                                     << listed;
+                                     << listed(report.faults);
 }
 
 // Large text is real: a text a player reads grows to at least 90 % of the chosen size (135 %
