@@ -67,13 +67,8 @@ std::optional<int> price_now_of(std::string_view component_id) {
   const auto by_level = [](std::span<const int> prices, const IntPref& key) {
     return prices[static_cast<std::size_t>(kitchen::level_of(key, static_cast<int>(prices.size()) - 1))];
   };
-  const std::pair<std::string_view, const ItemRow*> toppings[] = {
-      {"cheese", &kCheese.item},     {"cheese_rect", &kCheese.item}, {"ketchup", &kKetchup.item},
-      {"ketchup_rect", &kKetchup.item}, {"mushroom", &kMushroom.item}, {"olives", &kOlives.item},
-      {"capsicum", &kCapsicum.item}, {"sausage", &kSausage.item},
-  };
-  for (const auto& [id, row] : toppings)
-    if (component_id == id) return row->price_at(row->level());
+  if (const ToppingRow* topping = topping_of_component(component_id))
+    return topping->item.price_at(topping->item.level());
   const std::pair<std::string_view, int> sides[] = {
       {"round_pizza", by_level(kPizzaBasePrice, Preferences::t2_round_pizza_update)},
       {"rect_pizza", by_level(kPizzaBasePrice, Preferences::t2_rect_pizza_update)},
