@@ -137,7 +137,7 @@ void RestaurantManager::ReceiveCallFromCustomer() {
     if (customer_inout >= 0) {
       ui_manager->ShowRemainingCustomer(customer_inout);
       UpdateCUstomerCounter(customer_inout);
-              customer_manager->SendCustomer(CustomerOrderList[static_cast<std::size_t>(customer_counter)]);
+      customer_manager->SendCustomer(CustomerOrderList[static_cast<std::size_t>(customer_counter)]);
     }
     customer_counter += 1;
     return;
@@ -159,8 +159,6 @@ void RestaurantManager::UpdateCUstomerCounter(int customer_rem) {
 
 // ---- routing ----
 
-// A carried item put back is released without being handed on; a copy its release made is
-// not wanted either.
 void RestaurantManager::ListRequiredReferences(engine::RequiredReferences& refs) const {
   refs.need(ui_manager, "ui_manager");
   refs.need(customer_manager, "customer_manager");
@@ -171,6 +169,8 @@ void RestaurantManager::ListRequiredReferences(engine::RequiredReferences& refs)
   refs.need(!routing_rows.empty(), "routing_rows");
 }
 
+// A carried item put back is released without being handed on; a copy its release made is
+// not wanted either.
 void RestaurantManager::ReceiveItem(engine::GameObject& item) {
   const engine::PointerDispatcher& pointer = scene().pointer();
   if (pointer.release_cancelled()) {
@@ -229,8 +229,8 @@ void RestaurantManager::declare_win(int earnings) {
   if (const WorldFacts* world = world_facts(current_table())) Preferences::record_won_pace(*world->won_paces, level, pace);
   Preferences::total_coins += earnings;
   ui_manager->ShowWonAtPace(pace);
-      ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
-                                  award.value);
+  ui_manager->ShowLevelComplete(total_customers, customer_served, earnings, ui_manager->Give_Tip_Earnings(),
+                                award.value);
 }
 
 RestaurantManager::StarAward RestaurantManager::stars_for(int level, int surplus) {
