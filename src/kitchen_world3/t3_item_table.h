@@ -8,7 +8,6 @@
 namespace game::t3 {
 
 // Offered from the "T3Level_Locking" of the row.
-
 inline constexpr ItemRow kEgg{"egg", &Preferences::t3_egg_upgrade, {8, 10, 12}, 1, 0};
 inline constexpr ItemRow kToast{"bread", &Preferences::t3_bread_upgrade, {5, 7, 9}, 1, 9};
 inline constexpr ItemRow kSteak{"steak", &Preferences::t3_steak_upgrade, {4, 6, 8}, 1, 10};

@@ -39,7 +39,6 @@ constexpr double kTextFadeSeconds = 4.0;
 constexpr double kDragSeconds = 1.0;
 constexpr float kHintAboveAnchor = 40;  // screen pixels between the anchor and a text hint's box
 
-// The world's lessons: world 2's ids start "T2_"; world 1 has the others.
 // Where an anchor points now: at what it stands for, or nowhere while that is gone.
 engine::GameObject* pointed_at(engine::GameObject* anchor) {
   if (!anchor) return nullptr;

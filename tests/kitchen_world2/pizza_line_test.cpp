@@ -175,9 +175,8 @@ struct OvenCase {
   float burning_time;
 };
 
-// A better oven bakes faster and waits longer; a stored level the oven does not know keeps
-// the scene's times rather than reading past the table.
-// A stored level beyond the table counts as its nearest end.
+// A better oven bakes faster and waits longer; a stored level outside the table counts as its
+// nearest end.
 TEST_F(World2KitchenTest, OvenTimesFollowItsUpgradeLevel) {
   for (const OvenCase c : {OvenCase{0, 7, 4}, OvenCase{1, 5, 5}, OvenCase{2, 4, 6}, OvenCase{3, 3, 7},
                            OvenCase{4, 3, 7}, OvenCase{-1, 7, 4}}) {
