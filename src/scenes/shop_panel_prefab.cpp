@@ -106,45 +106,44 @@ engine::AnimationClip opening_clip() {
   return clip;
 }
 
-void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_coins) {
+// One pack's card: its picture, what it gives and a buy button showing its price. The caller
+// sets the pack's terms.
+template <class Pack>
+Pack& build_pack_card(engine::Scene& scene, engine::GameObject& page, std::size_t i, const std::string& kind,
+                      const std::string& gives, const std::string& costs) {
   const ShopLayout at(scene);
+  const std::string name = kind + "_pack_" + std::to_string(i + 1);
+  const float x = (static_cast<float>(i) - 1) * at.pack_spacing();
+  engine::Image& card = ui::image(scene, name, page, {x, 0, at.pack_w(), 300}, "shop_pack_panel", kPackColor);
+  auto& pack = card.gameObject().AddComponent<Pack>();
+  ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_" + kind + "s_" + std::to_string(i + 1));
+  ui::text(scene, name + "_" + kind + "s", card.gameObject(), {0, -20, at.pack_w() - 20, 36}, gives, 26);
+  const engine::Ref<Pack> pack_ref(pack);
+  ui::button(scene, name + "_buy", card.gameObject(), {0, -100, at.pack_buy_w(), 56}, costs, "button_green", [pack_ref] {
+    if (pack_ref) pack_ref->Buy();
+  });
+  return pack;
+}
+
+void build_coin_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_coins) {
   for (std::size_t i = 0; i < kCoinPacks.size(); ++i) {
     const CoinPackOffer offer = kCoinPacks[i];
-    const std::string name = "coin_pack_" + std::to_string(i + 1);
-    const float x = (static_cast<float>(i) - 1) * at.pack_spacing();
-    engine::Image& card = ui::image(scene, name, page, {x, 0, at.pack_w(), 300}, "shop_pack_panel", kPackColor);
-    auto& pack = card.gameObject().AddComponent<CoinPack>();
+    auto& pack = build_pack_card<CoinPack>(scene, page, i, "coin", std::to_string(offer.coins) + " coins",
+                                           std::to_string(offer.gems) + " gems");
     pack.gems_price = offer.gems;
     pack.coins = offer.coins;
     pack.pay_coins = pay_coins;
-    ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_coins_" + std::to_string(i + 1));
-    ui::text(scene, name + "_coins", card.gameObject(), {0, -20, at.pack_w() - 20, 36}, std::to_string(offer.coins) + " coins", 26);
-    const engine::Ref<CoinPack> pack_ref(pack);
-    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, at.pack_buy_w(), 56}, std::to_string(offer.gems) + " gems",
-               "button_green", [pack_ref] {
-                 if (pack_ref) pack_ref->Buy();
-               });
   }
 }
 
 void build_gem_page(engine::Scene& scene, engine::GameObject& page, const std::function<bool(int)>& pay_gems) {
-  const ShopLayout at(scene);
   for (std::size_t i = 0; i < kGemPacks.size(); ++i) {
     const GemPackOffer offer = kGemPacks[i];
-    const std::string name = "gem_pack_" + std::to_string(i + 1);
-    const float x = (static_cast<float>(i) - 1) * at.pack_spacing();
-    engine::Image& card = ui::image(scene, name, page, {x, 0, at.pack_w(), 300}, "shop_pack_panel", kPackColor);
-    auto& pack = card.gameObject().AddComponent<GemPack>();
+    auto& pack = build_pack_card<GemPack>(scene, page, i, "gem", std::to_string(offer.gems) + " gems",
+                                          std::to_string(offer.coins) + " coins");
     pack.coins_price = offer.coins;
     pack.gems = offer.gems;
     pack.pay_gems = pay_gems;
-    ui::image(scene, name + "_picture", card.gameObject(), {0, 60, 120, 120}, "shop_gems_" + std::to_string(i + 1));
-    ui::text(scene, name + "_gems", card.gameObject(), {0, -20, at.pack_w() - 20, 36}, std::to_string(offer.gems) + " gems", 26);
-    const engine::Ref<GemPack> pack_ref(pack);
-    ui::button(scene, name + "_buy", card.gameObject(), {0, -100, at.pack_buy_w(), 56}, std::to_string(offer.coins) + " coins",
-               "button_green", [pack_ref] {
-                 if (pack_ref) pack_ref->Buy();
-               });
   }
 }
 
