@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 using engine::Scene;
 
 // ---------------------------------------------------------------------------------------
@@ -41,14 +42,6 @@ constexpr engine::Vec3 kHidden{0, 0, 1};
 
 const engine::Color kDim{0, 0, 0, 0.55f};
 const engine::Color kTitle{0.35f, 0.22f, 0.12f, 1};
-
-template <class Fn>
-std::function<void()> on(AssistSettings& page, Fn fn) {
-  const engine::Ref<AssistSettings> ref(page);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
-}
 
 float row_y(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 

@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 
 constexpr int kCanvasOrder = 100;
 // At 100 % text, and what large text is given at 150 %.
@@ -22,14 +23,6 @@ constexpr float kPanelW = 660, kPanelW150 = 920, kPanelH = 420, kPanelH150 = 480
 constexpr float kTitleY = 150, kBodyY = 70;
 const engine::Color kPanelColor{0.98f, 0.93f, 0.82f, 1};
 const engine::Color kShadeColor{0, 0, 0, 0.45f};
-
-template <class Fn>
-std::function<void()> on(PopUpScript& popups, Fn fn) {
-  const engine::Ref<PopUpScript> ref(popups);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
-}
 
 GameObject& panel(engine::Scene& scene, GameObject& root, const std::string& name, const std::string& title,
                   const std::string& body) {

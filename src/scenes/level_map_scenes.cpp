@@ -24,6 +24,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 
 // ---------------------------------------------------------------------------------------
 // Layout (pixels of the 1280x720 canvas, origin at the centre, y up)
@@ -68,14 +69,6 @@ std::vector<float> strip_positions(int levels) {
   std::vector<float> positions;
   for (int i = 0; i < levels; ++i) positions.push_back(std::clamp(kShownAt - button_x(i), far_end, 0.0f));
   return positions;
-}
-
-template <class Fn>
-std::function<void()> on(LevelMapManager& manager, Fn fn) {
-  const engine::Ref<LevelMapManager> ref(manager);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
 }
 
 // Child 0 the number (the button's label), child 1 the star holder, child 2 the lock.

@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 using engine::Scene;
 
 // ---------------------------------------------------------------------------------------
@@ -35,14 +36,6 @@ constexpr const char* kMusicOn = "settings_music_on";
 constexpr const char* kMusicOff = "settings_music_off";
 constexpr const char* kSoundOn = "settings_sound_on";
 constexpr const char* kSoundOff = "settings_sound_off";
-
-template <class Page, class Fn>
-std::function<void()> on(Page& page, Fn fn) {
-  const engine::Ref<Page> ref(page);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
-}
 
 // The label of a button, at a size that fits its longest text.
 void label_size(engine::Button& button, float size) {

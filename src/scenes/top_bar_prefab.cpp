@@ -9,19 +9,12 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 
 constexpr float kBarY = 320;
 const engine::Color kBarColor{0.35f, 0.25f, 0.2f, 1};
 const engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
-
-template <class Fn>
-std::function<void()> on(LevelMapManager& manager, Fn fn) {
-  const engine::Ref<LevelMapManager> ref(manager);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
-}
 
 engine::Text& currency_button(engine::Scene& scene, GameObject& canvas, const std::string& name, float x,
                               const std::string& icon, std::function<void()> action) {

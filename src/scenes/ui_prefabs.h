@@ -32,6 +32,15 @@ struct TextSize {
   float scale;
 };
 
+// A press that calls `fn` on `target` while it lives, and does nothing once it is gone.
+template <class T, class Fn>
+std::function<void()> on(T& target, Fn fn) {
+  const engine::Ref<T> ref(target);
+  return [ref, fn] {
+    if (ref) fn(*ref);
+  };
+}
+
 engine::GameObject& group(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float x = 0,
                           float y = 0);
 engine::Image& image(engine::Scene& scene, const std::string& name, engine::GameObject& parent, Box box,

@@ -24,6 +24,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using ui::on;
 
 // ---------------------------------------------------------------------------------------
 // Layout: the pictures in world units (camera half-height 5), the rest in canvas pixels.
@@ -61,14 +62,6 @@ CardPlace card_place(int index, int count) {
   const float step = std::min(kCardStep, kScreenWorldWidth / static_cast<float>(count));
   const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
   return {x, step / kCardStep};
-}
-
-template <class Fn>
-std::function<void()> on(WorldSelection& selection, Fn fn) {
-  const engine::Ref<WorldSelection> ref(selection);
-  return [ref, fn] {
-    if (ref) fn(*ref);
-  };
 }
 
 // A picture: a sprite, a touch area and a button that chooses the restaurant.
