@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/math.h"
