@@ -18,12 +18,13 @@ namespace {
 
 constexpr std::size_t kMaxComponents = 5;  // an order bubble draws at most five layers per dish
 
-// Upgrade keys that pick component pictures, with their highest value, in world `table`.
-std::map<std::string, int, std::less<>> picture_keys(int table) {
-  std::map<std::string, int, std::less<>> keys;
+// The upgrade key `key` of world `table` that picks component pictures; null when the world
+// has no such key.
+const PictureKey* picture_key(int table, std::string_view key) {
   if (const WorldFacts* world = world_facts(table))
-    for (const PictureKey& key : world->picture_keys) keys.emplace(key.key, key.highest);
-  return keys;
+    for (const PictureKey& known : world->picture_keys)
+      if (key == known.key) return &known;
+  return nullptr;
 }
 
 const std::string* entry_at(const std::vector<std::string>& list, int index) {
@@ -205,7 +206,7 @@ class OrderCatalogueParser {
   }
 
   bool CheckKey(int table, const std::string& at, const std::string& key) {
-    if (picture_keys(table).contains(key)) return true;
+    if (picture_key(table, key)) return true;
     return Fail(at, quoted(key) + " is not an upgrade key of world " + std::to_string(table + 1) +
                         " (or \"none\" / \"always 0\")");
   }
@@ -219,7 +220,7 @@ class OrderCatalogueParser {
   // A name from the file as a message shows it: quoted, and short whatever its length.
   static std::string quoted(const std::string& name) { return engine::shown_json(json(name)); }
 
-  static int MaxOf(int table, const std::string& key) { return picture_keys(table).find(key)->second; }
+  static int MaxOf(int table, const std::string& key) { return picture_key(table, key)->highest; }
 
   bool Fail(const std::string& at, const std::string& what) {
     where_fault_ = at;
