@@ -1,7 +1,6 @@
 #include "sim/campaign_summary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -14,8 +13,6 @@ namespace game::sim {
 namespace {
 
 using nlohmann::ordered_json;
-
-constexpr double kZ = 1.959963984540054;  // the 97.5th percentile of the normal distribution
 
 ordered_json level_json(int level, const LevelTally& l) {
   ordered_json stars = ordered_json::object();
@@ -65,18 +62,6 @@ void put_share(std::ostringstream& out, int count, int runs) {
 }
 
 }  // namespace
-
-Share share_of(int count, int runs) {
-  Share s{count, runs, 0, 0, 0};
-  if (runs <= 0) return s;
-  const double n = runs, p = count / n, z2 = kZ * kZ;
-  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-  const double half = kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  s.value = p;
-  s.low = std::max(0.0, centre - half);
-  s.high = std::min(1.0, centre + half);
-  return s;
-}
 
 void PaceSummary::merge(const PaceSummary& other) {
   campaigns += other.campaigns;

@@ -17,15 +17,6 @@
 
 namespace game::sim {
 
-// A share of `count` in `runs` with its 95 % Wilson score interval, which stays inside 0..1
-// and is honest for few runs and for shares of 0 or 1.
-struct Share {
-  int count = 0;
-  int runs = 0;
-  double value = 0, low = 0, high = 0;
-};
-Share share_of(int count, int runs);
-
 // A campaign that failed its pace's check (campaign_problem).
 struct CampaignFailure {
   unsigned long long seed = 0;

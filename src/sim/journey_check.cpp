@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "sim/campaign_summary.h"
+#include "sim/spread.h"
 
 namespace game::sim {
 

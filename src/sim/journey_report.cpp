@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "sim/campaign_summary.h"
+#include "sim/spread.h"
 
 namespace game::sim {
 

@@ -6,6 +6,12 @@
 
 namespace game::sim {
 
+namespace {
+
+constexpr double kZ = 1.959963984540054;  // the 97.5th percentile of the normal distribution
+
+}  // namespace
+
 double on_sum_grid(double value) { return std::round(value * 256.0) / 256.0; }
 
 void Spread::add(double value) {
@@ -49,8 +55,19 @@ double t_quantile_975(long long degrees) {
   if (degrees < 1) return 0;
   if (degrees <= 30) return kTable[static_cast<std::size_t>(degrees - 1)];
   // Beyond the table, the normal quantile with the first correction term in 1/degrees.
-  const double z = 1.959963984540054;
-  return z + (z * z * z + z) / (4.0 * static_cast<double>(degrees));
+  return kZ + (kZ * kZ * kZ + kZ) / (4.0 * static_cast<double>(degrees));
+}
+
+Share share_of(int count, int runs) {
+  Share s{count, runs, 0, 0, 0};
+  if (runs <= 0) return s;
+  const double n = runs, p = count / n, z2 = kZ * kZ;
+  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+  s.value = p;
+  s.low = std::max(0.0, centre - half);
+  s.high = std::min(1.0, centre + half);
+  return s;
 }
 
 }  // namespace game::sim

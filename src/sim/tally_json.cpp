@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "sim/campaign_summary.h"
-
 namespace game::sim {
 
 double rounded_figure(double v) { return std::round(v * 10000.0) / 10000.0; }
