@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/driver.h"
+#include "upgrades/card_offer.h"
 
 namespace game {
 class Upgrade;
@@ -17,10 +18,8 @@ class Upgrade;
 
 namespace game::sim {
 
-struct Price {
-  int coins = 0, gems = 0;
-  friend bool operator==(const Price&, const Price&) = default;
-};
+// What a card step, a gem pack or an offer of the shop costs.
+using Price = CoinsGems;
 
 // A card as the upgrade screen shows it, with the prices of all its steps.
 struct CardOffer {
