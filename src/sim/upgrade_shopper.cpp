@@ -142,44 +142,40 @@ void UpgradeShopper::close_shop() {
   driver_.advance(0.8);  // the shrink, after which the cards take presses again
 }
 
-// The daily special and the bundles, each when what the player would spend covers it.
-void UpgradeShopper::buy_offers(std::vector<std::string>& bought) {
-  auto affordable = [this](CoinsGems price) { return price.coins <= spendable_coins() && price.gems <= spendable_gems(); };
-  auto paid = [this](CoinsGems price) {
+bool UpgradeShopper::buy_offer(const char* tab, const std::string& buy_button, Price price) {
+  const int before = coins_shown();
+  const bool paid = open_shop_page("coins_btn", tab) && driver_.press(driver_.find(buy_button)) &&
+                    Preferences::total_coins < before;
+  if (paid) {
     shop_purchases_.spent_on_offers.coins += price.coins;
     shop_purchases_.spent_on_offers.gems += price.gems;
-  };
+  }
+  close_shop();
+  show_watch();
+  return paid;
+}
+
+// The daily special and the bundles, each when what the player would spend covers it.
+void UpgradeShopper::buy_offers(std::vector<std::string>& bought) {
+  auto affordable = [this](Price price) { return price.coins <= spendable_coins() && price.gems <= spendable_gems(); };
   if (const DailySpecial* special = driver_.find_object<DailySpecial>()) {
     const std::optional<OfferStep> step = special->step();
-    const CoinsGems price = special->price();
-    if (step && !special->bought_today() && affordable(price)) {
+    if (step && !special->bought_today() && affordable(special->price())) {
       const std::string key = step->card->table->stored_level->key();
-      const int before = coins_shown();
-      if (open_shop_page("coins_btn", "special_button") && driver_.press(driver_.find("daily_special_buy")) &&
-          Preferences::total_coins < before) {
+      if (buy_offer("special_button", "daily_special_buy", special->price())) {
         bought.push_back(key);
         ++shop_purchases_.specials;
-        paid(price);
       }
-      close_shop();
-      show_watch();
     }
   }
   for (const UpgradeBundle* bundle : driver_.find_objects<UpgradeBundle>()) {
     const std::vector<OfferStep> steps = bundle->steps();
-    const CoinsGems price = bundle->price();
-    if (steps.empty() || !affordable(price)) continue;
-    const std::string buy_button = bundle->gameObject().name + "_buy";
-    const int before = coins_shown();
-    if (open_shop_page("coins_btn", "bundle_button") && driver_.press(driver_.find(buy_button)) &&
-        Preferences::total_coins < before) {
+    if (steps.empty() || !affordable(bundle->price())) continue;
+    if (buy_offer("bundle_button", bundle->gameObject().name + "_buy", bundle->price())) {
       for (const OfferStep& step : steps) bought.push_back(step.card->table->stored_level->key());
       ++shop_purchases_.bundles;
       shop_purchases_.bundle_steps += static_cast<int>(steps.size());
-      paid(price);
     }
-    close_shop();
-    show_watch();
   }
 }
 

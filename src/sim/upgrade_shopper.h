@@ -89,6 +89,9 @@ class UpgradeShopper {
   // The shop pop-up of the screen, open on a page, and closed again.
   bool open_shop_page(const char* header_button, const char* tab);
   void close_shop();
+  // On the coins page's `tab`: presses `buy_button` and closes the shop again; true, with
+  // `price` counted as spent on offers, when the bank paid.
+  bool buy_offer(const char* tab, const std::string& buy_button, Price price);
   void buy_offers(std::vector<std::string>& bought);
 
   Driver& driver_;
