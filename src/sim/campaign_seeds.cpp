@@ -36,8 +36,14 @@ std::optional<SeedsRun> seeds_run_of(const CampaignArgs& args, int world, std::s
   return run;
 }
 
-std::string seeds_asked_text(const SeedsRun& run) {
-  return run.shard ? shard_text(run) + " (" + seeds_text(run.seeds) + ")" : seeds_text(run.seeds);
+void print_seeds_start(std::ostream& out, const SeedsRun& run, std::size_t total, int at_a_time) {
+  const bool journeys = run.world == 0;
+  out << "== " << (journeys ? std::string("the whole game from the start scene") : "world " + std::to_string(run.world))
+      << ", " << (run.shard ? shard_text(run) + " (" + seeds_text(run.seeds) + ")" : seeds_text(run.seeds))
+      << (run.relaxed < 100 ? ", relaxed pace " + std::to_string(run.relaxed) + " %" : std::string()) << ": " << total
+      << (journeys ? " journeys, " : " campaigns, ") << std::min<std::size_t>(static_cast<std::size_t>(at_a_time), total)
+      << " at a time\n";
+  out.flush();  // the processes start with a copy of what is not yet written
 }
 
 void print_speed(std::ostream& out, double game_seconds, double wall_seconds) {
@@ -55,11 +61,7 @@ int run_campaign_seeds(const CampaignArgs& args, const SeedsRun& run, const std:
                            args.relaxed};
   };
   const int jobs = args.jobs > 0 ? args.jobs : default_jobs();
-  out << "== world " << run.world << ", " << seeds_asked_text(run)
-      << (run.relaxed < 100 ? ", relaxed pace " + std::to_string(run.relaxed) + " %" : std::string()) << ": " << total
-      << " campaigns, "
-      << std::min<std::size_t>(static_cast<std::size_t>(jobs), total) << " at a time\n";
-  out.flush();  // the campaigns' processes start with a copy of what is not yet written
+  print_seeds_start(out, run, total, jobs);
 
   const auto wall_start = std::chrono::steady_clock::now();
   CampaignSummary summary(run.world);

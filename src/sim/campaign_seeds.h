@@ -17,8 +17,9 @@ namespace game::sim {
 // data it reads; `world` 0 for the journey. Nothing, with why, when that data cannot be read.
 std::optional<SeedsRun> seeds_run_of(const CampaignArgs& args, int world, std::string& problem);
 
-// "seeds 1-100" or "shard 2/4 of seeds 1-100 (seeds 26-50)".
-std::string seeds_asked_text(const SeedsRun& run);
+// "== world 2, shard 2/4 of seeds 1-100 (seeds 26-50): 75 campaigns, 4 at a time" (of the
+// whole game's journeys for world 0), flushed before the runs' processes start.
+void print_seeds_start(std::ostream& out, const SeedsRun& run, std::size_t total, int at_a_time);
 // "simulated 3437 game seconds in 0.11 wall seconds: 30367x"
 void print_speed(std::ostream& out, double game_seconds, double wall_seconds);
 

@@ -76,10 +76,7 @@ int run_journey_seeds(const CampaignArgs& args, const SeedsRun& run, const std::
   const auto job_of = [&](std::size_t i) { return JourneyJob{paces[i / per_pace], run.seeds.first + i % per_pace}; };
   const std::size_t total = paces.size() * per_pace;
   const int at_a_time = args.jobs > 0 ? args.jobs : default_jobs();
-  out << "== the whole game from the start scene, " << seeds_asked_text(run)
-      << (run.relaxed < 100 ? ", relaxed pace " + std::to_string(run.relaxed) + " %" : std::string()) << ": " << total << " journeys, "
-      << std::min<std::size_t>(static_cast<std::size_t>(at_a_time), total) << " at a time\n";
-  out.flush();  // the journeys' processes start with a copy of what is not yet written
+  print_seeds_start(out, run, total, at_a_time);
 
   const auto wall_start = std::chrono::steady_clock::now();
   const JourneyBatch batch = run_journeys(
