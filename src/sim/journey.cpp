@@ -383,10 +383,6 @@ class Journey {
 
 }  // namespace
 
-JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress) {
-  return run_journey(options, progress, {});
-}
-
 JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress, const std::string& assets) {
   return Journey(options, progress, assets).run();
 }

@@ -39,9 +39,9 @@ struct JourneyProgress {
   std::function<void(const WorldPurchase&)> world_bought;
 };
 
-JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress);
-// The same with the level data and art of `assets` (a folder like the shipped one).
-JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress, const std::string& assets);
+// With the level data and art of `assets` (a folder like the shipped one; empty: the shipped).
+JourneyOutcome run_journey(const JourneyOptions& options, const JourneyProgress& progress,
+                           const std::string& assets = {});
 
 // What a pace must achieve on the journey: the campaign's rules for each world played, and
 // for the casual player world 2 bought within world 1's levels (when the journey was to play
