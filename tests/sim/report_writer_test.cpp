@@ -32,13 +32,6 @@ CampaignReport sample(const std::string& pace, int earned_bonus) {
   return report;
 }
 
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ReportWriter, JsonHoldsOneRowPerLevelForEachPace) {
   const auto json = nlohmann::json::parse(report_json({sample("expert", 50), sample("casual", 10)}));
   ASSERT_EQ(json["campaigns"].size(), 2u);
@@ -128,7 +121,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   const auto path = dir / "report.json";
   std::ofstream(path) << "an old and much longer report that must vanish entirely";
   EXPECT_EQ(write_file_atomically(path.string(), "{}\n"), std::nullopt);
-  EXPECT_EQ(read(path), "{}\n");
+  EXPECT_EQ(text_of(path), "{}\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
@@ -142,7 +135,7 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenLeavesTheOldFileAsItWas) {
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
   ASSERT_TRUE(problem.has_value());
   EXPECT_NE(problem->find("is not writable"), std::string::npos) << *problem;
-  EXPECT_EQ(read(path), "old");
+  EXPECT_EQ(text_of(path), "old");
 }
 
 }  // namespace
